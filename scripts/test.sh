@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds the debug and the sanitizer builds and runs every test and check. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+JOBS="$(nproc)"
+echo "== layering check"
+tools/check_layering.sh .
+tools/check_layering_test.sh
+
+for preset in debug asan; do
+  echo "== build $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j"$JOBS"
+  echo "== test $preset"
+  ctest --preset "$preset" -j"$JOBS"
+done
+echo "== all tests and checks passed"

@@ -344,7 +344,8 @@ void Animator::Advance(float deltaSeconds) {
     if (!controller) return;
     // Keeps the clips alive while their events run, even if a handler swaps the controller.
     const std::shared_ptr<const AnimatorController> playing = controller;
-    if (bound_ != controller) Bind();
+    // A controller that gained states after binding (content is meant to be finished first) is bound again.
+    if (bound_ != controller || (boundValid_ && stateTracks_.size() != controller->states.size())) Bind();
     if (!boundValid_) return;
     if (state_ < 0) StartState(controller->FindState(controller->entryState), 0.0f);
     TakeTrigger();

@@ -1,5 +1,7 @@
 #include "engine/device/Random.hpp"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 std::uint64_t SplitMix(std::uint64_t& x) {
@@ -33,7 +35,11 @@ float Random::Value() {
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    // In double so wide spans cannot overflow; clamped because rounding may step an ulp outside.
+    const double value = minInclusive + (static_cast<double>(maxInclusive) - minInclusive) * Value();
+    const float low = std::min(minInclusive, maxInclusive);
+    const float high = std::max(minInclusive, maxInclusive);
+    return std::clamp(static_cast<float>(value), low, high);
 }
 
 int Random::Range(int minInclusive, int maxExclusive) {

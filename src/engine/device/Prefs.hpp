@@ -1,0 +1,47 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// The key-value preference store: strings and integers kept in one JSON file. Setting changes
+// memory only; Flush writes the whole file atomically.
+class Prefs {
+public:
+    // The store of "prefs.json" in DataFolder::Path(); reopened (unflushed changes dropped, with a
+    // warning) when the data folder has changed since the last call.
+    static Prefs& Default();
+
+    // Reads the file now. A missing file gives an empty store; a file that cannot be read as prefs
+    // is moved aside (logged) and the store starts empty.
+    explicit Prefs(std::string filePath);
+    Prefs(const Prefs&) = delete;
+    Prefs& operator=(const Prefs&) = delete;
+
+    void SetString(const std::string& key, const std::string& value);
+    void SetInt(const std::string& key, int value);
+    // "" when the key is missing or holds an integer.
+    std::string GetString(const std::string& key) const;
+    // 0 when the key is missing or holds a string.
+    int GetInt(const std::string& key) const;
+    bool Has(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+    // Writes the store (creating the folder); false, logged, when it could not.
+    bool Flush();
+
+    const std::string& FilePath() const { return filePath_; }
+    bool HasUnflushedChanges() const { return dirty_; }
+
+private:
+    void Load();
+    bool KeepDamagedAside(const std::string& reason);
+
+    std::string filePath_;
+    std::map<std::string, std::variant<std::string, int>> values_;
+    bool dirty_ = false;
+    // A damaged file that could not be moved aside: never overwrite it.
+    bool damagedInPlace_ = false;
+};
+
+}  // namespace engine

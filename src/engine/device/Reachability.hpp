@@ -1,0 +1,18 @@
+#pragma once
+
+struct sockaddr;
+
+namespace engine {
+
+// Whether the internet may be reachable: some network interface other than loopback is up, running
+// and has a routable IPv4 or IPv6 address. Says nothing about a particular server.
+class Reachability {
+public:
+    static bool IsInternetReachable();
+    // While true, the internet reads as unreachable (the --offline switch, tests).
+    static void SetOfflineOverride(bool offline);
+    // One interface address as getifaddrs reports it; link-local addresses do not count.
+    static bool CountsAsOnline(unsigned int flags, const sockaddr* address);
+};
+
+}  // namespace engine

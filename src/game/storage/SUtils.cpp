@@ -1,0 +1,41 @@
+#include "game/storage/SUtils.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace huck {
+
+double SUtils::GetSeconds(const engine::LocalDateTime& date, double modifier) {
+    using engine::LocalClock;
+    const std::int64_t days = LocalClock::DaysFromCivil(date.year, date.month, date.day) -
+                              LocalClock::DaysFromCivil(1, 1, 1);
+    // Whole milliseconds are exact in 64 bits; one rounding to double at the end.
+    const std::int64_t ms =
+        ((days * 24 + date.hour) * 60 + date.minute) * 60'000LL + date.second * 1000LL + date.millisecond;
+    return static_cast<double>(ms) / 1000.0 + modifier;
+}
+
+std::string SUtils::SecondsText(double seconds) {
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, seconds);
+    return std::string(text, result.ptr);
+}
+
+std::string SUtils::NowStamp(double modifier) {
+    return SecondsText(GetSeconds(engine::LocalClock::Now(), modifier));
+}
+
+double SUtils::ElapsedSince(const std::string& storedStamp) {
+    const std::size_t first = storedStamp.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return 0;
+    const std::size_t last = storedStamp.find_last_not_of(" \t\r\n");
+    const char* begin = storedStamp.data() + first;
+    const char* end = storedStamp.data() + last + 1;
+    double stamp = 0;
+    const auto result = std::from_chars(begin, end, stamp);
+    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(stamp)) return 0;
+    return GetSeconds(engine::LocalClock::Now(), 0) - stamp;
+}
+
+}  // namespace huck

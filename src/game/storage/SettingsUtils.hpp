@@ -1,0 +1,109 @@
+#pragma once
+#include <concepts>
+#include <optional>
+#include <string>
+
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/Json.hpp"
+#include "engine/device/Log.hpp"
+
+namespace huck {
+
+enum class LoadStatus { Missing, Ok, Damaged };
+
+template <class T>
+struct LoadResult {
+    LoadStatus status = LoadStatus::Missing;
+    std::optional<T> record;  // set only when Ok
+    std::string message;      // why a Damaged file could not be read
+};
+
+// Anything with a mute flag, such as an audio source.
+template <class A>
+concept Mutable = requires(A& source) {
+    { source.mute } -> std::convertible_to<bool>;
+    source.mute = true;
+};
+
+// Saved records as JSON files in the data folder, and the preference store.
+class SettingsUtils {
+public:
+    static constexpr const char* storageFolder = "/data";
+
+    // The persistent data folder followed by storageFolder.
+    static std::string FolderPath();
+    // The file of a record key: FolderPath() + "/" + dataKey + ".json".
+    static std::string FilePath(const std::string& dataKey);
+
+    // Writes the record's JSON text to its file, creating the folder, replacing the file atomically.
+    // False (logged) when it could not; the old file is then unchanged.
+    template <class T>
+    static bool Save(const std::string& dataKey, const T& data) {
+        if (!CheckKey(dataKey)) return false;
+        return WriteFile(dataKey, engine::ToJsonText(data));
+    }
+
+    // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see
+    // KeepAside). Never creates the folder.
+    template <class T>
+    static LoadResult<T> LoadChecked(const std::string& dataKey) {
+        LoadResult<T> result;
+        if (!CheckKey(dataKey)) {
+            result.status = LoadStatus::Damaged;
+            result.message = "unusable key \"" + dataKey + "\"";
+            return result;
+        }
+        std::string error;
+        const std::optional<std::string> text = engine::ReadWholeFile(FilePath(dataKey), &error);
+        if (!text) {
+            result.status = error.empty() ? LoadStatus::Missing : LoadStatus::Damaged;
+            result.message = error;
+            return result;
+        }
+        T record{};
+        if (!engine::FromJsonText(*text, record, &error)) {
+            result.status = LoadStatus::Damaged;
+            result.message = error;
+            return result;
+        }
+        result.status = LoadStatus::Ok;
+        result.record = std::move(record);
+        return result;
+    }
+
+    // The record, or none when the file is missing or damaged. A damaged file is kept aside (and
+    // logged) here, since a caller that only sees none will save defaults over it.
+    template <class T>
+    static std::optional<T> Load(const std::string& dataKey) {
+        LoadResult<T> result = LoadChecked<T>(dataKey);
+        if (result.status == LoadStatus::Damaged) ReportDamaged(dataKey, result.message);
+        return std::move(result.record);
+    }
+
+    // Renames the key's file to "<key>.json.damaged-YYYYMMDD-HHMMSS" (never over another file).
+    static bool KeepAside(const std::string& dataKey, std::string* newPath = nullptr);
+
+    // Store in the preference store, then flush it to disk. False (logged) when the flush failed.
+    static bool SaveToPref(const std::string& key, const std::string& value);
+    static bool SaveToPref(const std::string& key, int value);
+    static std::string GetStringFromPrefs(const std::string& key);
+    static int GetIntFromPrefs(const std::string& key);
+
+    // Flips the mute flag; returns the new flag (true = muted).
+    template <Mutable A>
+    static bool ToggleSound(A& audioSource) {
+        audioSource.mute = !audioSource.mute;
+        return audioSource.mute;
+    }
+    template <Mutable A>
+    static void EnableSound(A& audioSource, bool enable) {
+        audioSource.mute = !enable;
+    }
+
+private:
+    static bool CheckKey(const std::string& dataKey);
+    static bool WriteFile(const std::string& dataKey, const std::string& text);
+    static void ReportDamaged(const std::string& dataKey, const std::string& message);
+};
+
+}  // namespace huck

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/device/DataFolder.hpp"
+
+using namespace engine;
+
+namespace {
+
+// Sets (or unsets) an environment variable for the scope.
+class EnvVar {
+public:
+    EnvVar(const char* name, const char* value) : name_(name) {
+        if (const char* old = ::getenv(name)) old_ = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            ::setenv(name_, old_->c_str(), 1);
+        else
+            ::unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+}  // namespace
+
+TEST(DataFolder, OverrideThenXdgDataHomeThenHome) {
+    EnvVar home("HOME", "/home/player");
+    {
+        EnvVar xdg("XDG_DATA_HOME", "/srv/data/");
+        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
+        DataFolder::SetOverride("/tmp/elsewhere/");
+        EXPECT_EQ(DataFolder::Path(), "/tmp/elsewhere");
+        DataFolder::SetOverride("");
+        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
+        DataFolder::SetOverride("/tmp/elsewhere");
+        DataFolder::ClearOverride();
+        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
+    }
+    for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/path"}) {
+        EnvVar unusable("XDG_DATA_HOME", xdg);
+        EXPECT_EQ(DataFolder::Path(), "/home/player/.local/share/huck");
+    }
+}

@@ -1,0 +1,70 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/DataFolder.hpp"
+#include "engine/device/LocalClock.hpp"
+#include "engine/device/Log.hpp"
+
+namespace huck_test {
+
+// Each test gets its own empty data folder (removed afterwards) and leaves no fault or fixed time set.
+class TempDataFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "huck-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        engine::DataFolder::SetOverride(root);
+    }
+    void TearDown() override {
+        engine::FileFaults::Reset();
+        engine::LocalClock::SetFixedForTests(std::nullopt);
+        engine::DataFolder::ClearOverride();
+        std::filesystem::remove_all(root);
+    }
+
+    // Names of the entries of a folder, sorted; empty if it does not exist.
+    static std::vector<std::string> Entries(const std::string& folder) {
+        std::vector<std::string> names;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::string root;
+};
+
+// Collects log lines (as written) while alive.
+class LogCapture {
+public:
+    LogCapture() {
+        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view module, std::string_view message) {
+            lines.push_back(engine::Log::FormatLine(level, module, message));
+        });
+    }
+    ~LogCapture() { engine::Log::RemoveSink(id_); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool Contains(const std::string& text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    int id_ = 0;
+};
+
+}  // namespace huck_test

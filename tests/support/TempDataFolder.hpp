@@ -48,9 +48,10 @@ protected:
 class LogCapture {
 public:
     LogCapture() {
-        id_ = engine::Log::AddSink([this](engine::LogLevel level, std::string_view module, std::string_view message) {
-            lines.push_back(engine::Log::FormatLine(level, module, message));
-        });
+        id_ = engine::Log::AddSink(
+            [this](engine::LogLevel level, std::string_view module, std::string_view message) {
+                lines.push_back(engine::Log::FormatLine(level, module, message));
+            });
     }
     ~LogCapture() { engine::Log::RemoveSink(id_); }
     LogCapture(const LogCapture&) = delete;

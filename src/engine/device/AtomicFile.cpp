@@ -40,7 +40,7 @@ std::string ParentFolder(const std::string& path) {
 }
 
 bool IsFolder(const std::string& path, bool* exists) {
-    struct stat info{};
+    struct stat info {};
     *exists = ::stat(path.c_str(), &info) == 0;
     return *exists && S_ISDIR(info.st_mode);
 }
@@ -111,7 +111,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
         }
         written += static_cast<std::size_t>(n);
     }
-    if (faults.failFsync) return fail("cannot flush " + temp + " to the device: " + ErrnoText(EIO) + " (simulated)");
+    if (faults.failFsync)
+        return fail("cannot flush " + temp + " to the device: " + ErrnoText(EIO) + " (simulated)");
     if (::fsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
     const int closed = ::close(fd);
     fd = -1;
@@ -125,7 +126,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Some file systems cannot flush folders (EINVAL); the rename is then as durable as they allow.
     if (folderFd < 0 || (::fsync(folderFd) != 0 && errno != EINVAL))
-        Log::Warning("files", "cannot flush folder " + folder + " after replacing " + path + ": " + ErrnoText(errno));
+        Log::Warning("files",
+                     "cannot flush folder " + folder + " after replacing " + path + ": " + ErrnoText(errno));
     if (folderFd >= 0) ::close(folderFd);
     SetError(error, "");
     return true;
@@ -167,7 +169,7 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
         if (errno == EEXIST) continue;
         if (errno == EINVAL || errno == ENOSYS) {
             // The file system cannot refuse to replace: look first (main thread only, so no race here).
-            struct stat info{};
+            struct stat info {};
             if (::lstat(candidate.c_str(), &info) == 0) continue;
             if (::rename(path.c_str(), candidate.c_str()) == 0) {
                 if (newPath) *newPath = candidate;
@@ -185,8 +187,8 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
 std::string DamagedSuffix() {
     const LocalDateTime now = LocalClock::Now();
     char text[64];
-    std::snprintf(text, sizeof text, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day, now.hour,
-                  now.minute, now.second);
+    std::snprintf(text, sizeof text, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
     return text;
 }
 

@@ -58,7 +58,9 @@ struct FieldProbe {
 };
 
 template <class T>
-concept Record = std::is_class_v<T> && requires(T& record, FieldProbe& probe) { record.Fields(probe); };
+concept Record = std::is_class_v<T> && requires(T& record, FieldProbe& probe) {
+    record.Fields(probe);
+};
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -143,7 +145,9 @@ Json WriteValue(const T& value) {
     }
 }
 
-inline std::string Member(const std::string& where) { return where.empty() ? "top level" : "member '" + where + "'"; }
+inline std::string Member(const std::string& where) {
+    return where.empty() ? "top level" : "member '" + where + "'";
+}
 
 inline bool Fail(std::string& error, const std::string& where, const char* expected, const Json& got) {
     error = Member(where) + ": expected " + expected + ", got " + got.type_name();

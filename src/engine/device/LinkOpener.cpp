@@ -3,10 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <strings.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 #include <vector>
 
 #include "engine/device/Log.hpp"

@@ -14,7 +14,9 @@ std::optional<LocalDateTime>& Fixed() {
 
 constexpr std::int64_t MS_PER_DAY = 86'400'000;
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 // Inverse of DaysFromCivil, on 400-year cycles of 146097 days counted from 0000-03-01.
 void CivilFromDays(std::int64_t days, int& year, int& month, int& day) {
@@ -43,8 +45,8 @@ std::int64_t LocalClock::DaysFromCivil(int year, int month, int day) {
 
 LocalDateTime LocalClock::AddSeconds(const LocalDateTime& time, double seconds) {
     const std::int64_t ms = DaysFromCivil(time.year, time.month, time.day) * MS_PER_DAY +
-                            ((time.hour * 60LL + time.minute) * 60LL + time.second) * 1000LL + time.millisecond +
-                            std::llround(seconds * 1000.0);
+                            ((time.hour * 60LL + time.minute) * 60LL + time.second) * 1000LL +
+                            time.millisecond + std::llround(seconds * 1000.0);
     const std::int64_t days = FloorDiv(ms, MS_PER_DAY);
     std::int64_t rest = ms - days * MS_PER_DAY;
     LocalDateTime result;
@@ -64,8 +66,12 @@ LocalDateTime LocalClock::Now() {
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
     localtime_r(&now.tv_sec, &local);
-    return LocalDateTime{local.tm_year + 1900, local.tm_mon + 1,  local.tm_mday,
-                         local.tm_hour,        local.tm_min,      local.tm_sec,
+    return LocalDateTime{local.tm_year + 1900,
+                         local.tm_mon + 1,
+                         local.tm_mday,
+                         local.tm_hour,
+                         local.tm_min,
+                         local.tm_sec,
                          static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 

@@ -26,9 +26,12 @@ LogState& State() {
 
 char LevelLetter(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return 'I';
-        case LogLevel::Warning: return 'W';
-        case LogLevel::Error: return 'E';
+        case LogLevel::Info:
+            return 'I';
+        case LogLevel::Warning:
+            return 'W';
+        case LogLevel::Error:
+            return 'E';
     }
     return '?';
 }
@@ -65,7 +68,9 @@ void Log::Info(std::string_view module, std::string_view message) { Write(LogLev
 void Log::Warning(std::string_view module, std::string_view message) {
     Write(LogLevel::Warning, module, message);
 }
-void Log::Error(std::string_view module, std::string_view message) { Write(LogLevel::Error, module, message); }
+void Log::Error(std::string_view module, std::string_view message) {
+    Write(LogLevel::Error, module, message);
+}
 
 void Log::SetFile(const std::string& path) {
     std::string failure;

@@ -38,7 +38,8 @@ Prefs& Prefs::Default() {
     const std::string path = DataFolder::Path() + "/prefs.json";
     if (!store || store->filePath_ != path) {
         if (store && store->dirty_)
-            Log::Warning(MODULE, "data folder changed: unflushed changes of " + store->filePath_ + " dropped");
+            Log::Warning(MODULE,
+                         "data folder changed: unflushed changes of " + store->filePath_ + " dropped");
         store = std::make_unique<Prefs>(path);
     }
     return *store;

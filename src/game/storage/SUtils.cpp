@@ -8,8 +8,8 @@ namespace huck {
 
 double SUtils::GetSeconds(const engine::LocalDateTime& date, double modifier) {
     using engine::LocalClock;
-    const std::int64_t days = LocalClock::DaysFromCivil(date.year, date.month, date.day) -
-                              LocalClock::DaysFromCivil(1, 1, 1);
+    const std::int64_t days =
+        LocalClock::DaysFromCivil(date.year, date.month, date.day) - LocalClock::DaysFromCivil(1, 1, 1);
     // Whole milliseconds are exact in 64 bits; one rounding to double at the end.
     const std::int64_t ms =
         ((days * 24 + date.hour) * 60 + date.minute) * 60'000LL + date.second * 1000LL + date.millisecond;

@@ -10,7 +10,9 @@ constexpr const char* MODULE = "storage";
 
 std::string SettingsUtils::FolderPath() { return engine::DataFolder::Path() + storageFolder; }
 
-std::string SettingsUtils::FilePath(const std::string& dataKey) { return FolderPath() + "/" + dataKey + ".json"; }
+std::string SettingsUtils::FilePath(const std::string& dataKey) {
+    return FolderPath() + "/" + dataKey + ".json";
+}
 
 bool SettingsUtils::CheckKey(const std::string& dataKey) {
     // Keys are names of files in the data folder, never paths.
@@ -22,7 +24,8 @@ bool SettingsUtils::CheckKey(const std::string& dataKey) {
 
 bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& text) {
     std::string error;
-    if (!engine::EnsureFolder(FolderPath(), &error) || !engine::ReplaceFile(FilePath(dataKey), text, &error)) {
+    if (!engine::EnsureFolder(FolderPath(), &error) ||
+        !engine::ReplaceFile(FilePath(dataKey), text, &error)) {
         engine::Log::Error(MODULE, "cannot save " + dataKey + ": " + error);
         return false;
     }
@@ -32,7 +35,8 @@ bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& tex
 void SettingsUtils::ReportDamaged(const std::string& dataKey, const std::string& message) {
     std::string aside;
     if (KeepAside(dataKey, &aside))
-        engine::Log::Warning(MODULE, FilePath(dataKey) + " cannot be read (" + message + "); kept aside as " + aside);
+        engine::Log::Warning(MODULE,
+                             FilePath(dataKey) + " cannot be read (" + message + "); kept aside as " + aside);
 }
 
 bool SettingsUtils::KeepAside(const std::string& dataKey, std::string* newPath) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "engine/device/AtomicFile.hpp"
 #include "support/TempDataFolder.hpp"
@@ -13,7 +13,9 @@ namespace {
 
 class AtomicFileTest : public huck_test::TempDataFolder {};
 
-void WriteRaw(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+void WriteRaw(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
 
 }  // namespace
 

@@ -135,8 +135,9 @@ TEST(Json, MembersAreWrittenInDeclarationOrderBaseFirst) {
     const Json json = ToJson(Filled());
     std::vector<std::string> keys;
     for (const auto& [key, value] : json.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"dataVersion", "flag", "level", "big", "f", "d", "slot", "name", "v2",
-                                              "v4", "item", "ints", "flags", "floats", "names", "items"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"dataVersion", "flag", "level", "big", "f", "d", "slot", "name", "v2",
+                                        "v4", "item", "ints", "flags", "floats", "names", "items"}));
     EXPECT_EQ(ToJsonText(Filled().item), R"({"a":3.0,"s":"cap","color":{"x":0.1,"y":0.2,"z":0.3}})");
 }
 
@@ -183,10 +184,10 @@ TEST(Json, MissingMembersKeepTheirValuesAndUnknownOnesAreIgnored) {
     EXPECT_EQ(e.dataVersion, 4);
     EXPECT_EQ(e.name, Filled().name);
     EXPECT_EQ(e.item.s, "hat");
-    EXPECT_EQ(e.item.a, 3.0f);                       // kept inside a present nested record
+    EXPECT_EQ(e.item.a, 3.0f);  // kept inside a present nested record
     EXPECT_EQ(e.v4, glm::vec4(1, 0.5f, 0.015686275f, 1));
-    ASSERT_EQ(e.items.size(), 1u);                   // an array is replaced whole,
-    EXPECT_EQ(e.items[0].s, "only");                 // its elements start from their defaults
+    ASSERT_EQ(e.items.size(), 1u);    // an array is replaced whole,
+    EXPECT_EQ(e.items[0].s, "only");  // its elements start from their defaults
     EXPECT_EQ(e.items[0].color, glm::vec3(0, 0, 0));
     // A float field takes an integer.
     ASSERT_TRUE(FromJsonText(R"({"f": 2})", e, &error));

@@ -58,8 +58,8 @@ TEST_F(LinkOpenerTest, HandsTheLinkToXdgOpenAsOneArgumentWithoutAShell) {
     const std::string bin = root + "/bin";
     const std::string record = root + "/args";
     std::filesystem::create_directory(bin);
-    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " << record
-                                     << ".tmp && mv " << record << ".tmp " << record << "\n";
+    std::ofstream(bin + "/xdg-open") << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > " << record << ".tmp && mv "
+                                     << record << ".tmp " << record << "\n";
     std::filesystem::permissions(bin + "/xdg-open", std::filesystem::perms::owner_all);
     const std::string oldPath = ::getenv("PATH") ? ::getenv("PATH") : "";
     ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);

@@ -17,7 +17,8 @@ TEST(LocalClock, DaysFromCivilKnownDatesAndConsecutiveDays) {
         for (int month = 1; month <= 12; ++month) {
             const int days = monthDays[month - 1] + (month == 2 && leap ? 1 : 0);
             for (int day = 1; day <= days; ++day, ++expected)
-                ASSERT_EQ(LocalClock::DaysFromCivil(year, month, day), expected) << year << "-" << month << "-" << day;
+                ASSERT_EQ(LocalClock::DaysFromCivil(year, month, day), expected)
+                    << year << "-" << month << "-" << day;
         }
     }
 }

@@ -30,7 +30,8 @@ TEST_F(LogTest, LinesReachSinksAndTheFileInOrder) {
     Log::SetFile("");
     Log::SetStderr(true);
 
-    EXPECT_EQ(seen, (std::vector<std::string>{"[huck] I app: started", "[huck] W storage: USER_DATA.json kept aside"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"[huck] I app: started",
+                                              "[huck] W storage: USER_DATA.json kept aside"}));
     EXPECT_EQ(ReadWholeFile(path),
               "[huck] I app: started\n[huck] W storage: USER_DATA.json kept aside\n"
               "[huck] E prefs: cannot save\n[huck] I app: again\n");

@@ -50,10 +50,10 @@ TEST_F(PrefsTest, SettingWritesNothingUntilFlushWhichCreatesTheFolder) {
 
 TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     const char* damaged[] = {
-        "{\"sound\": 1",           // truncated
-        "[1, 2]",                  // not an object
-        "{\"sound\": 1.5}",        // neither text nor integer
-        "{\"sound\": 3000000000}", // beyond 32 bits
+        "{\"sound\": 1",            // truncated
+        "[1, 2]",                   // not an object
+        "{\"sound\": 1.5}",         // neither text nor integer
+        "{\"sound\": 3000000000}",  // beyond 32 bits
         "{\"sound\": null}",
         "\xFF\xFE",
     };
@@ -66,7 +66,8 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         huck_test::LogCapture log;
         Prefs prefs(path);
         EXPECT_FALSE(prefs.Has("sound"));
-        EXPECT_TRUE(log.Contains("W prefs: " + path + " cannot be read")) << (log.lines.empty() ? "" : log.lines[0]);
+        EXPECT_TRUE(log.Contains("W prefs: " + path + " cannot be read"))
+            << (log.lines.empty() ? "" : log.lines[0]);
         const auto entries = Entries(root);
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].rfind("prefs.json.damaged-", 0), 0u) << entries[0];

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -51,7 +51,8 @@ TEST(Reachability, OnlyARunningNonLoopbackInterfaceWithARoutableAddressCounts) {
     };
     for (const Case& c : cases) {
         const sockaddr_storage address = Address(c.family, c.address);
-        EXPECT_EQ(Reachability::CountsAsOnline(c.flags, reinterpret_cast<const sockaddr*>(&address)), c.online)
+        EXPECT_EQ(Reachability::CountsAsOnline(c.flags, reinterpret_cast<const sockaddr*>(&address)),
+                  c.online)
             << c.address;
     }
     EXPECT_FALSE(Reachability::CountsAsOnline(upRunning, nullptr));

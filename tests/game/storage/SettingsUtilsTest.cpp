@@ -101,7 +101,8 @@ TEST_F(SettingsUtilsTest, FailedSaveIsLoggedAndKeepsTheOldFile) {
     EXPECT_EQ(SettingsUtils::Load<Progress>("USER_DATA")->level, 5);
     EXPECT_EQ(Entries(Folder()), std::vector<std::string>{"USER_DATA.json"});
 
-    for (const char* key : {"", "../escape", "a/b", ".."}) EXPECT_FALSE(SettingsUtils::Save(key, progress)) << key;
+    for (const char* key : {"", "../escape", "a/b", ".."})
+        EXPECT_FALSE(SettingsUtils::Save(key, progress)) << key;
     EXPECT_EQ(Entries(root), std::vector<std::string>{"data"});
 }
 

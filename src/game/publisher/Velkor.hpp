@@ -1,0 +1,89 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/sdk/AnalyticsTypes.hpp"
+#include "game/storage/SettingsUtils.hpp"
+
+namespace engine {
+class AudioSource;
+}
+
+namespace huck::Velkor {
+
+// The publisher's services behind one facade: records and preference values, time stamps of rounds
+// and play time, the store and social page links, and analytics events (each sent to the analytics
+// and the social-network services). Obtain the one instance with CREATOR::GetVelkor().
+//
+// The record operations are member templates (a virtual cannot be generic) and pass straight to
+// SettingsUtils; everything else is virtual so a scene or a test may stand in its own facade.
+class Velkor {
+public:
+    virtual ~Velkor() = default;
+
+    // 1. Initialises the social-network service, then analytics. Run once when the instance is made.
+    virtual void Init() = 0;
+    // 2. Flips the source's mute flag; returns the new flag (true = muted).
+    virtual bool ToggleSound(engine::AudioSource& audioSource) = 0;
+    // 3. Mute flag = !enable.
+    virtual void EnableSound(engine::AudioSource& audioSource, bool enable) = 0;
+    // 4, 5. Preference store writes, flushed at once.
+    virtual void SavePrefData(const std::string& key, const std::string& value) = 0;
+    virtual void SavePrefData(const std::string& key, int value) = 0;
+    // 6, 7. Preference reads: "" and 0 for keys never stored.
+    virtual std::string GetPrefStringData(const std::string& key) = 0;
+    virtual int GetPrefIntData(const std::string& key) = 0;
+
+    // 8. The record as the JSON file `key` + ".json" in the data folder, replaced atomically.
+    template <class T>
+    void SaveUserData(const std::string& key, const T& value) {
+        SettingsUtils::Save(key, value);
+    }
+    // 9. The record stored under `key`, or none when there is no such file.
+    template <class T>
+    std::optional<T> GetUserData(const std::string& key) {
+        return SettingsUtils::Load<T>(key);
+    }
+    // 9 with the outcome told apart (missing / read / damaged), so a caller can keep a damaged file
+    // aside instead of overwriting it with defaults.
+    template <class T>
+    auto GetUserDataChecked(const std::string& key) {
+        return SettingsUtils::LoadChecked<T>(key);
+    }
+
+    // 10. Whole seconds since the "time_last_interstitial" stamp; 0 when missing or not a number.
+    virtual int SecondsPassedFromLastInterstitial() = 0;
+    // 11. Stamps "time_last_interstitial" with now + modifierSeconds (negative back-dates it).
+    virtual void SaveInterstitialTimeStamp(double modifierSeconds) = 0;
+    // 12. Not available: always fails (logs and returns false). Wire it to nothing.
+    virtual bool ProcessDailyReward() = 0;
+    // 13, 14. Open the app's store page / the publisher's social page.
+    virtual void NavigateToStorePage() = 0;
+    virtual void NavigateToFacebookPage() = 0;
+    // 15, 16. Round timer under "round_time"; whole seconds, 0 when missing or not a number.
+    virtual void StartRoundTimeStamp() = 0;
+    virtual int GetRoundSeconds() = 0;
+    // 17, 18. Play-time timer under "game_timer".
+    virtual void StartGameTimer() = 0;
+    virtual float GetGamePlayInSeconds() = 0;
+    // 19-21. Progression events ("00007" to analytics) and "round_start" / "round_end" / "round_fail".
+    virtual void FireRoundStartEvent(int level, int attempt) = 0;
+    virtual void FireRoundEndEvent(int level, int attempt, int playSeconds) = 0;
+    virtual void FireRoundFailEvent(int level, int attempt, int playSeconds) = 0;
+    // 22, 23. Design event and app event of that name, without or with a value.
+    virtual void FireSingleEvent(const std::string& singleEvent) = 0;
+    virtual void FireSingleEvent(const std::string& singleEvent, float eventValue) = 0;
+    // 24. Resource event; the app event is named after the flow ("Source" / "Sink").
+    virtual void FireResourceEvent(engine::ResourceFlowType action, const std::string& currency, float amount,
+                                   const std::string& itemType, const std::string& itemId) = 0;
+    // 25. Error event of severity error; app event of that name.
+    virtual void FireErrorEvent(const std::string& errorEvent) = 0;
+};
+
+// Hands out the facade: VelkorImp::GetInstance(), made on first use.
+class CREATOR {
+public:
+    static Velkor& GetVelkor();
+};
+
+}  // namespace huck::Velkor

@@ -5,18 +5,14 @@
 #include "engine/sdk/AnalyticsTypes.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
-namespace engine {
-class AudioSource;
-}
-
 namespace huck::Velkor {
 
 // The publisher's services behind one facade: records and preference values, time stamps of rounds
 // and play time, the store and social page links, and analytics events (each sent to the analytics
 // and the social-network services). Obtain the one instance with CREATOR::GetVelkor().
 //
-// The record operations are member templates (a virtual cannot be generic) and pass straight to
-// SettingsUtils; everything else is virtual so a scene or a test may stand in its own facade.
+// The sound and record operations are member templates (a virtual cannot be generic) and pass
+// straight to SettingsUtils; everything else is virtual so a test may stand in its own facade.
 class Velkor {
 public:
     virtual ~Velkor() = default;
@@ -24,9 +20,15 @@ public:
     // 1. Initialises the social-network service, then analytics. Run once when the instance is made.
     virtual void Init() = 0;
     // 2. Flips the source's mute flag; returns the new flag (true = muted).
-    virtual bool ToggleSound(engine::AudioSource& audioSource) = 0;
+    template <Mutable A>
+    bool ToggleSound(A& audioSource) {
+        return SettingsUtils::ToggleSound(audioSource);
+    }
     // 3. Mute flag = !enable.
-    virtual void EnableSound(engine::AudioSource& audioSource, bool enable) = 0;
+    template <Mutable A>
+    void EnableSound(A& audioSource, bool enable) {
+        SettingsUtils::EnableSound(audioSource, enable);
+    }
     // 4, 5. Preference store writes, flushed at once.
     virtual void SavePrefData(const std::string& key, const std::string& value) = 0;
     virtual void SavePrefData(const std::string& key, int value) = 0;
@@ -35,11 +37,13 @@ public:
     virtual int GetPrefIntData(const std::string& key) = 0;
 
     // 8. The record as the JSON file `key` + ".json" in the data folder, replaced atomically.
+    // False (logged) when it could not be written; the old file is then unchanged.
     template <class T>
-    void SaveUserData(const std::string& key, const T& value) {
-        SettingsUtils::Save(key, value);
+    bool SaveUserData(const std::string& key, const T& value) {
+        return SettingsUtils::Save(key, value);
     }
-    // 9. The record stored under `key`, or none when there is no such file.
+    // 9. The record stored under `key`, or none when there is no such file (or it is damaged; it is
+    // then kept aside).
     template <class T>
     std::optional<T> GetUserData(const std::string& key) {
         return SettingsUtils::Load<T>(key);
@@ -47,7 +51,7 @@ public:
     // 9 with the outcome told apart (missing / read / damaged), so a caller can keep a damaged file
     // aside instead of overwriting it with defaults.
     template <class T>
-    auto GetUserDataChecked(const std::string& key) {
+    LoadResult<T> GetUserDataChecked(const std::string& key) {
         return SettingsUtils::LoadChecked<T>(key);
     }
 

@@ -1,0 +1,16 @@
+#include "game/publisher/AttributionStartup.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/sdk/SdkServices.hpp"
+
+namespace huck {
+
+const char* const AttributionStartup::BUILD_DEV_KEY = HUCK_ATTRIBUTION_DEV_KEY;
+
+void AttributionStartup::Start() {
+    engine::Attribution& attribution = engine::SdkServices::Default().attribution();
+    attribution.SetDeveloperKey(devKey);
+    attribution.InitSDK(devKey, gameObject().name);
+}
+
+}  // namespace huck

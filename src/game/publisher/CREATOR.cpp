@@ -1,0 +1,7 @@
+#include "game/publisher/VelkorImp.hpp"
+
+namespace huck::Velkor {
+
+Velkor& CREATOR::GetVelkor() { return VelkorImp::GetInstance(); }
+
+}  // namespace huck::Velkor

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace huck::Velkor {
+
+// Opens the publisher's pages with the platform's link opener.
+class RoutingUtils {
+public:
+    // The app's store page (VelkorAppConfig::RATE_URL).
+    static bool RequestRate();
+    // The publisher's social page (VelkorAppConfig::FB_URL).
+    static bool RequestFacebook();
+    // False, logged, when the opener refused the link (only plain http and https links open).
+    static bool Open(const std::string& url);
+};
+
+}  // namespace huck::Velkor

@@ -1,0 +1,35 @@
+#include "game/settings/HapticManager.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/device/Log.hpp"
+#include "engine/sdk/SdkServices.hpp"
+#include "game/settings/VibrationSetting.hpp"
+
+namespace huck {
+
+engine::Ref<engine::Component> HapticManager::gameData;
+
+void HapticManager::Awake() {
+    auto* setting = FindObjectOfType<VibrationSetting>();
+    gameData = dynamic_cast<engine::Component*>(setting);
+    if (!gameData) engine::Log::Warning("haptics", "no data hub in the scene: haptic cues stay off");
+}
+
+bool HapticManager::VibrationOn() {
+    const auto* setting = dynamic_cast<const VibrationSetting*>(gameData.Get());
+    return setting && setting->Vibration();
+}
+
+void HapticManager::Play(engine::HapticPattern pattern) {
+    if (!VibrationOn()) return;
+    engine::SdkServices::Default().haptics().Play(pattern);
+}
+
+void HapticManager::HapticTap() { Play(engine::HapticPattern::LightImpact); }
+void HapticManager::HapticMedium() { Play(engine::HapticPattern::MediumImpact); }
+void HapticManager::HapticHeavy() { Play(engine::HapticPattern::HeavyImpact); }
+void HapticManager::HapticLevelPassed() { Play(engine::HapticPattern::Success); }
+void HapticManager::HapticGameOver() { Play(engine::HapticPattern::Failure); }
+void HapticManager::HapticSuperLight() { Play(engine::HapticPattern::Selection); }
+
+}  // namespace huck

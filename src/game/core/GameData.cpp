@@ -1,0 +1,325 @@
+#include "game/core/GameData.hpp"
+
+#include <glm/geometric.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Transform.hpp"
+#include "engine/device/Log.hpp"
+#include "engine/device/Random.hpp"
+#include "game/shop/ClothesStorage.hpp"
+
+namespace huck {
+namespace {
+
+constexpr const char* MODULE = "GameData";
+
+// Entry i of a cycling table, for an i that may run past its end (non-negative i only).
+template <class T>
+const T& Cycled(const std::vector<T>& table, int i) {
+    return table[static_cast<std::size_t>(i % static_cast<int>(table.size()))];
+}
+
+float DistanceBetween(const engine::Component* a, const engine::Component* b) {
+    if (!a || !b) return 0.0f;
+    return glm::distance(a->transform().position(), b->transform().position());
+}
+
+}  // namespace
+
+void GameData::Awake() {
+    velkor = &Velkor::CREATOR::GetVelkor();
+    records_.emplace(*velkor);
+    LoadUserData();
+}
+
+// ---- Saved progress ----
+
+void GameData::SaveUserData() {
+    userData.dataVersion = USER_DATA_VERSION;
+    if (!records_) return;
+    records_->Save(UserData::USER_DATA_KEY, userData, !loading_);
+}
+
+void GameData::LoadUserData() {
+    loading_ = true;
+    bool loaded = false;
+    for (int attempt = 0; attempt < MAX_LOAD_ATTEMPTS && !loaded; ++attempt) {
+        RecordRead<UserData> read = records_->Load<UserData>(UserData::USER_DATA_KEY);
+        switch (read.origin) {
+            case RecordOrigin::Stored:
+            case RecordOrigin::Backup:
+                ApplyLoadedRecord(read);
+                loaded = true;
+                break;
+            case RecordOrigin::Missing:
+                // A first start (or the unreadable file was kept aside): store the defaults, read again.
+                SaveUserData();
+                break;
+            case RecordOrigin::Blocked:
+                // RecordStore refuses to save over the unreadable file: play from memory.
+                engine::Log::Error(MODULE, "the saved progress cannot be read; playing from the defaults in memory");
+                attempt = MAX_LOAD_ATTEMPTS;
+                break;
+        }
+    }
+    if (!loaded && !records_->IsBlocked(UserData::USER_DATA_KEY))
+        engine::Log::Error(MODULE, "the saved progress cannot be stored (" + std::to_string(MAX_LOAD_ATTEMPTS) +
+                                       " attempts); playing from memory");
+    EnsureOutfits();
+    loading_ = false;
+    if (loaded) records_->SaveBackupOnly(UserData::USER_DATA_KEY, userData);
+}
+
+void GameData::ApplyLoadedRecord(const RecordRead<UserData>& read) {
+    const UserData& stored = read.record;
+    // The record as it will be: the defaults, and what the stored version supplies.
+    UserData merged;
+    merged.level = stored.level;
+    merged.zone = stored.zone;
+    merged.bestScore = stored.bestScore;
+    merged.attempt = stored.attempt;
+    merged.sound = stored.sound;
+    merged.vibration = stored.vibration;
+    const bool hasMatches = stored.dataVersion >= 2;
+    const bool hasOutfits = stored.dataVersion >= 3;
+    if (hasMatches) {
+        merged.colorIndex = stored.colorIndex;
+        merged.currentChampionshipIndex = stored.currentChampionshipIndex;
+        merged.currentLeagueIndex = stored.currentLeagueIndex;
+        merged.currentLeaguePos = stored.currentLeaguePos;
+        merged.playerTeamName = stored.playerTeamName;
+        merged.opponentTeamName = stored.opponentTeamName;
+        merged.money = stored.money;
+        merged.playerScore = stored.playerScore;
+        merged.opponentScore = stored.opponentScore;
+        merged.gameNumber = stored.gameNumber;
+        merged.tournamentNumber = stored.tournamentNumber;
+    }
+    if (hasOutfits) merged.sectionUnlockProgress = stored.sectionUnlockProgress;
+
+    const std::vector<std::string> repairs = RepairOutOfBounds(merged);
+    if (!repairs.empty()) {
+        records_->KeepCopyAside(UserData::USER_DATA_KEY, read.origin);
+        for (const std::string& line : repairs) engine::Log::Warning(MODULE, "saved progress repaired: " + line);
+    }
+    if (stored.dataVersion < USER_DATA_VERSION)
+        engine::Log::Info(MODULE, "saved progress of version " + std::to_string(stored.dataVersion) +
+                                      " upgraded to version " + std::to_string(USER_DATA_VERSION));
+
+    // Every copy below saves the whole record. Taking the merged values first means each of those
+    // saves writes the complete record, never one with later fields still at their defaults.
+    merged.clothingState = userData.clothingState;
+    merged.opponentClothingState = userData.opponentClothingState;
+    userData = merged;
+
+    SetLevel(merged.level);
+    SetZone(merged.zone);
+    SetBestScore(merged.bestScore);
+    SetAttempt(merged.attempt);
+    SetSound(merged.sound);
+    SetVibration(merged.vibration);
+    if (hasMatches) {
+        SetColorIndex(merged.colorIndex);
+        SetCurrentChampionshipIndex(merged.currentChampionshipIndex);
+        SetCurrentLeagueIndex(merged.currentLeagueIndex);
+        SetCurrentLeaguePos(merged.currentLeaguePos);
+        SetPlayerTeamName(merged.playerTeamName);
+        SetOpponentTeamName(merged.opponentTeamName);
+        SetMoney(merged.money);
+        SetPlayerScore(merged.playerScore);
+        SetOpponentScore(merged.opponentScore);
+        SetGameNumber(merged.gameNumber);
+        SetTournamentNumber(merged.tournamentNumber);
+    }
+    if (hasOutfits) {
+        LoadUserClothes();
+        SetSectionUnlockProgress(merged.sectionUnlockProgress);
+    }
+}
+
+std::vector<std::string> GameData::RepairOutOfBounds(UserData& record) const {
+    std::vector<std::string> repairs;
+    auto atLeast = [&](const char* name, int& field, int least) {
+        if (field >= least) return;
+        repairs.push_back(std::string(name) + " " + std::to_string(field) + " -> " + std::to_string(least));
+        field = least;
+    };
+    atLeast("level", record.level, 1);
+    atLeast("gameNumber", record.gameNumber, 1);
+    atLeast("tournamentNumber", record.tournamentNumber, 1);
+    atLeast("bestScore", record.bestScore, 0);
+    atLeast("attempt", record.attempt, 0);
+    atLeast("money", record.money, 0);
+    atLeast("colorIndex", record.colorIndex, 0);
+    atLeast("currentLeaguePos", record.currentLeaguePos, 0);
+    atLeast("currentLeagueIndex", record.currentLeagueIndex, 0);
+    atLeast("currentChampionshipIndex", record.currentChampionshipIndex, 0);
+    atLeast("playerScore", record.playerScore, 0);
+    atLeast("opponentScore", record.opponentScore, 0);
+
+    const int lastPos = std::max(static_cast<int>(DotsStack.size()) - 1, 0);
+    if (record.currentLeaguePos > lastPos) {
+        repairs.push_back("currentLeaguePos " + std::to_string(record.currentLeaguePos) + " -> " +
+                          std::to_string(lastPos));
+        record.currentLeaguePos = lastPos;
+    }
+    const float progress = record.sectionUnlockProgress;
+    const float bounded = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
+    if (bounded != progress || std::isnan(progress)) {
+        repairs.push_back("sectionUnlockProgress " + std::to_string(progress) + " -> " + std::to_string(bounded));
+        record.sectionUnlockProgress = bounded;
+    }
+    return repairs;
+}
+
+void GameData::EnsureOutfits() {
+    // Records older than the outfits, or a progress that could not be stored, leave them unloaded;
+    // the rest of the game always finds both.
+    if (!userData.clothingState) userData.clothingState = std::make_shared<ClothingState>(false);
+    if (!userData.opponentClothingState) userData.opponentClothingState = std::make_shared<ClothingState>(true);
+}
+
+void GameData::LoadUserClothes() { ClothesStorage::Load(*this); }
+
+void GameData::SaveUserClothes() { ClothesStorage::Save(*this); }
+
+// ---- Derived values ----
+
+huck::Stickman* GameData::CurrentStickman() {
+    huck::Zone* zone = currentLevel ? currentLevel->CurrentZone() : nullptr;
+    currentStickman = zone ? zone->Stickman() : nullptr;
+    return currentStickman.Get();
+}
+
+huck::Stickman* GameData::NextStickman() const {
+    huck::Zone* zone = currentLevel ? currentLevel->NextZone() : nullptr;
+    return zone ? zone->Stickman() : nullptr;
+}
+
+int GameData::FeverThrowQuality() const {
+    return std::min(std::max(CurrentZoneIndex + FeverQualityResultIndex, 0), finalIndex) - CurrentZoneIndex;
+}
+
+huck::Stickman* GameData::FeverThrowNextStickman() const {
+    huck::Zone* zone = currentLevel ? currentLevel->ZoneAt(CurrentZoneIndex + FeverThrowQuality()) : nullptr;
+    return zone ? zone->Stickman() : nullptr;
+}
+
+bool GameData::IsFeverThrowReady() {
+    isFeverThrow = FeverProgression >= 1.0f;
+    return isFeverThrow;
+}
+
+float GameData::FeverHeightYOffset() {
+    if (feverHeightYOffset.empty()) return currentFeverHeight = 0.0f;
+    // A reach outside 1 .. the table's length takes the nearest entry.
+    const int last = static_cast<int>(feverHeightYOffset.size()) - 1;
+    const int i = std::clamp(FeverThrowQuality() - 1, 0, last);
+    currentFeverHeight = feverHeightYOffset[static_cast<std::size_t>(i)];
+    return currentFeverHeight;
+}
+
+bool GameData::IsFinishThrow() {
+    isFeverThrow = FeverProgression >= 1.0f;
+    if (!currentLevel) return false;
+    huck::Zone* finish = currentLevel->FinishZone();
+    if (!finish) return false;
+    if (isFeverThrow) return FeverThrowNextStickman() == finish->Stickman();
+    return currentLevel->ZoneAt(CurrentZoneIndex + 1) == finish;
+}
+
+bool GameData::isFinish() const {
+    if (!currentLevel) return false;
+    huck::Zone* finish = currentLevel->FinishZone();
+    return finish && currentLevel->ZoneAt(CurrentZoneIndex) == finish;
+}
+
+float GameData::DistanceFromFrisbeeToFinish() const {
+    huck::Zone* finish = currentLevel ? currentLevel->FinishZone() : nullptr;
+    return DistanceBetween(finish ? finish->Stickman() : nullptr, CurrentFrisbee.Get());
+}
+
+float GameData::DistanceFromCurrentStickmanToFeverNextStickman() const {
+    huck::Zone* zone = currentLevel ? currentLevel->ZoneAt(CurrentZoneIndex) : nullptr;
+    return DistanceBetween(zone ? zone->Stickman() : nullptr, FeverThrowNextStickman());
+}
+
+float GameData::DistanceFromFrisbeeToFeverNextStickman() const {
+    return DistanceBetween(CurrentFrisbee.Get(), FeverThrowNextStickman());
+}
+
+float GameData::LevelProgress() {
+    // Before a round has measured its length there is no progress to show.
+    levelProgress = DistanceFromStartToFinish > 0.0f ? 1.0f - DistanceFromFrisbeeToFinish() / DistanceFromStartToFinish
+                                                     : 0.0f;
+    return levelProgress;
+}
+
+int GameData::CurrentMaxScore() const {
+    if (DotsStack.empty()) return 0;
+    const int last = static_cast<int>(DotsStack.size()) - 1;
+    return DotsStack[static_cast<std::size_t>(std::clamp(userData.currentLeaguePos, 0, last))];
+}
+
+bool GameData::CanGetReward() const {
+    const bool decided = GameState == huck::GameState::GameWin || GameState == huck::GameState::LeagueWin ||
+                         GameState == huck::GameState::ChampionshipWin;
+    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() && decided;
+}
+
+int GameData::StartZoneIndexCalculated() const {
+    const int level = std::max(userData.level, 1);
+    const std::vector<int>& table = level <= easyLevelsCap ? easyLevelsIndexes : ordinarLevelsIndexes;
+    if (table.empty()) return 0;
+    return std::clamp(finalIndex - Cycled(table, level - 1), 0, std::max(finalIndex, 0));
+}
+
+engine::Template GameData::CurrentLevelPrefab() const {
+    const int level = std::max(userData.level, 1);
+    const bool easy = level <= easyLevelsCap;
+    const std::vector<engine::Template>& list = easy ? easyLevelPrefabs : levelPrefabs;
+    if (list.empty()) {
+        engine::Log::Error(MODULE, easy ? "no easy level templates" : "no level templates");
+        return {};
+    }
+    return Cycled(list, easy ? level - 1 : level - easyLevelsCap - 1);
+}
+
+float GameData::RandomStickmanDeffenceRadius() const {
+    return engine::Random::Global().Range(stickmanDeffenceRadiusMin, stickmanDeffenceRadiusMax);
+}
+
+float GameData::RandomFloat() const { return engine::Random::Global().Range(randomFloatMin, randomFloatMax); }
+
+int GameData::RandomInt() const {
+    if (randomIntMax <= randomIntMin) return randomIntMin;
+    // Both ends included; counted in 64 bits so the widest range cannot overflow.
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(randomIntMax) - randomIntMin) + 1u;
+    return static_cast<int>(randomIntMin + static_cast<std::int64_t>(engine::Random::Global().NextU64() % span));
+}
+
+float GameData::RandomSign() const { return engine::Random::Global().Value() > 0.5f ? 1.0f : -1.0f; }
+
+glm::vec3 GameData::RandomVector() const {
+    glm::vec3 v;
+    for (int i = 0; i < 3; ++i) {
+        const float magnitude = RandomFloat();
+        v[i] = magnitude * RandomSign();
+    }
+    return v;
+}
+
+engine::Template GameData::RandomPrefab() const {
+    if (prefabs.empty()) {
+        engine::Log::Info(MODULE, "no prefabs");
+        return {};
+    }
+    const int count = static_cast<int>(prefabs.size());
+    return prefabs[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
+}
+
+float GameData::SpawnTimer() const { return engine::Random::Global().Range(spawnTimerMin, spawnTimerMax); }
+
+}  // namespace huck

@@ -1,0 +1,55 @@
+#include "game/core/RecordStore.hpp"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/LocalClock.hpp"
+
+namespace huck {
+namespace {
+
+std::string RepairSuffix() {
+    const engine::LocalDateTime now = engine::LocalClock::Now();
+    char text[64];
+    std::snprintf(text, sizeof text, ".before-repair-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
+                  now.hour, now.minute, now.second);
+    return text;
+}
+
+}  // namespace
+
+bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& why) {
+    std::string aside;
+    if (SettingsUtils::KeepAside(key, &aside)) {
+        engine::Log::Warning(MODULE, SettingsUtils::FilePath(key) + " cannot be read (" + why + "); kept aside as " +
+                                         aside);
+        return true;
+    }
+    blocked_.insert(key);
+    engine::Log::Error(MODULE, SettingsUtils::FilePath(key) + " cannot be read (" + why +
+                                   ") nor moved aside; it is left as it is and not saved over");
+    return false;
+}
+
+bool RecordStore::KeepCopyAside(const std::string& key, RecordOrigin origin) {
+    const std::string path = SettingsUtils::FilePath(origin == RecordOrigin::Backup ? BackupKey(key) : key);
+    std::string error;
+    const std::optional<std::string> bytes = engine::ReadWholeFile(path, &error);
+    if (!bytes) {
+        engine::Log::Error(MODULE, "cannot keep a copy of " + path + " before repairing it: " + error);
+        return false;
+    }
+    const std::string base = path + RepairSuffix();
+    std::string target = base;
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
+    if (!engine::ReplaceFile(target, *bytes, &error)) {
+        engine::Log::Error(MODULE, "cannot keep a copy of " + path + " before repairing it: " + error);
+        return false;
+    }
+    engine::Log::Warning(MODULE, path + " holds values out of bounds; the original is kept as " + target);
+    return true;
+}
+
+}  // namespace huck

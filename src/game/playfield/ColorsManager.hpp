@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/core/Component.hpp"
+
+namespace huck {
+
+// Paints the environment with the colour theme of the saved theme index.
+class ColorsManager : public engine::Component {};
+
+}  // namespace huck

@@ -25,7 +25,8 @@ struct RecordRead {
 
 // Saved records through the publisher facade, with the rules for files that cannot be read:
 //  - every save replaces the file atomically (the storage utility does) and, for records the game
-//    reads back, then writes the same record as the last good copy under BackupKey(key);
+//    reads back, once that has worked writes the same record as the last good copy under
+//    BackupKey(key) (also atomically);
 //  - a file that cannot be read as its record is moved aside (".damaged-<stamp>") and logged, and
 //    the last good copy is read instead; a last good copy that cannot be read is moved aside too;
 //  - a damaged file that cannot be moved aside is never overwritten: saves of that key are refused
@@ -40,12 +41,12 @@ public:
 
     Velkor::Velkor& velkor() const { return *velkor_; }
 
-    // `withBackup`: also refresh the last good copy. Records that are never read back need none.
+    // `withBackup`: once the file is written, refresh the last good copy as well. Records that are
+    // never read back need none.
     template <class T>
     void Save(const std::string& key, const T& record, bool withBackup) {
         if (IsBlocked(key)) return;
-        velkor_->SaveUserData(key, record);
-        if (withBackup && !IsBlocked(BackupKey(key))) velkor_->SaveUserData(BackupKey(key), record);
+        if (velkor_->SaveUserData(key, record) && withBackup) SaveBackupOnly(key, record);
     }
 
     template <class T>

@@ -54,7 +54,7 @@ void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& 
             continue;
         }
         const bool playerBody = player && &file.slot == &state.Body;
-        const std::vector<std::string> repairs = RepairOutOfBounds(read.record, playerBody, colorCount);
+        const std::vector<std::string> repairs = ClothesStorage::RepairOutOfBounds(read.record, playerBody, colorCount);
         if (!repairs.empty()) {
             records.KeepCopyAside(file.key, read.origin);
             for (const std::string& line : repairs) engine::Log::Warning(MODULE, file.key + " repaired: " + line);

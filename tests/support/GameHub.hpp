@@ -1,0 +1,67 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "game/core/GameData.hpp"
+#include "game/shop/ColorContent.hpp"
+#include "game/storage/SettingsUtils.hpp"
+
+namespace huck_test {
+
+// The game scene's data hub with the managers the progress and outfit rules read. The hub loads the
+// saved progress when the scene wakes it; the section lists fill on the first frame.
+class GameHub {
+public:
+    GameHub() {
+        const huck::OutfitColors outfitColors = huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+        scene.Build([&] {
+            engine::GameObject& root = scene.CreateGameObject("Game");
+            data = &root.AddComponent<huck::GameData>();
+            sections = &root.AddComponent<huck::UnlockShopSectionsManager>();
+            colors = &root.AddComponent<huck::ClothColorManager>();
+            championships = &root.AddComponent<huck::ChampionshipManager>();
+            colors->colorContainers = outfitColors.colorContainers;
+            colors->opponentColorContainers = outfitColors.opponentColorContainers;
+            championships->championshipsList.resize(3);
+            championships->championshipsList[2].IsWorldCap = true;
+            data->unlockShopSectionsManager = sections;
+            data->clothColorManager = colors;
+            data->championshipManager = championships;
+            sections->gameData = data;
+            colors->gameData = data;
+            championships->gameData = data;
+        });
+        runner.emplace(scene);
+    }
+
+    void Step(int frames = 1) { runner->Step(frames); }
+
+    engine::Scene scene;
+    huck::GameData* data = nullptr;
+    huck::UnlockShopSectionsManager* sections = nullptr;
+    huck::ClothColorManager* colors = nullptr;
+    huck::ChampionshipManager* championships = nullptr;
+    std::optional<engine::HeadlessRunner> runner;
+};
+
+inline std::string FileOf(const std::string& key) { return huck::SettingsUtils::FilePath(key); }
+
+inline std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+}  // namespace huck_test

@@ -19,7 +19,8 @@ namespace huck_test {
 class GameHub {
 public:
     GameHub() {
-        const huck::OutfitColors outfitColors = huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+        const huck::OutfitColors outfitColors =
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
         scene.Build([&] {
             engine::GameObject& root = scene.CreateGameObject("Game");
             data = &root.AddComponent<huck::GameData>();

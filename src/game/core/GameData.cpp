@@ -1,9 +1,9 @@
 #include "game/core/GameData.hpp"
 
-#include <glm/geometric.hpp>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <glm/geometric.hpp>
 
 #include "engine/core/Transform.hpp"
 #include "engine/device/Log.hpp"
@@ -54,19 +54,21 @@ void GameData::LoadUserData() {
                 loaded = true;
                 break;
             case RecordOrigin::Missing:
-                // A first start (or the unreadable file was kept aside): store the defaults, read again.
+            case RecordOrigin::KeptAside:
+                // A first start, or the unreadable file is out of the way: store the defaults, read again.
                 SaveUserData();
                 break;
             case RecordOrigin::Blocked:
                 // RecordStore refuses to save over the unreadable file: play from memory.
-                engine::Log::Error(MODULE, "the saved progress cannot be read; playing from the defaults in memory");
+                engine::Log::Error(MODULE,
+                                   "the saved progress cannot be read; playing from the defaults in memory");
                 attempt = MAX_LOAD_ATTEMPTS;
                 break;
         }
     }
     if (!loaded && !records_->IsBlocked(UserData::USER_DATA_KEY))
-        engine::Log::Error(MODULE, "the saved progress cannot be stored (" + std::to_string(MAX_LOAD_ATTEMPTS) +
-                                       " attempts); playing from memory");
+        engine::Log::Error(MODULE, "the saved progress cannot be stored (" +
+                                       std::to_string(MAX_LOAD_ATTEMPTS) + " attempts); playing from memory");
     EnsureOutfits();
     loading_ = false;
     if (loaded) records_->SaveBackupOnly(UserData::USER_DATA_KEY, userData);
@@ -102,7 +104,8 @@ void GameData::ApplyLoadedRecord(const RecordRead<UserData>& read) {
     const std::vector<std::string> repairs = RepairOutOfBounds(merged);
     if (!repairs.empty()) {
         records_->KeepCopyAside(UserData::USER_DATA_KEY, read.origin);
-        for (const std::string& line : repairs) engine::Log::Warning(MODULE, "saved progress repaired: " + line);
+        for (const std::string& line : repairs)
+            engine::Log::Warning(MODULE, "saved progress repaired: " + line);
     }
     if (stored.dataVersion < USER_DATA_VERSION)
         engine::Log::Info(MODULE, "saved progress of version " + std::to_string(stored.dataVersion) +
@@ -168,7 +171,8 @@ std::vector<std::string> GameData::RepairOutOfBounds(UserData& record) const {
     const float progress = record.sectionUnlockProgress;
     const float bounded = std::isnan(progress) ? 0.0f : std::clamp(progress, 0.0f, 1.0f);
     if (bounded != progress || std::isnan(progress)) {
-        repairs.push_back("sectionUnlockProgress " + std::to_string(progress) + " -> " + std::to_string(bounded));
+        repairs.push_back("sectionUnlockProgress " + std::to_string(progress) + " -> " +
+                          std::to_string(bounded));
         record.sectionUnlockProgress = bounded;
     }
     return repairs;
@@ -178,7 +182,8 @@ void GameData::EnsureOutfits() {
     // Records older than the outfits, or a progress that could not be stored, leave them unloaded;
     // the rest of the game always finds both.
     if (!userData.clothingState) userData.clothingState = std::make_shared<ClothingState>(false);
-    if (!userData.opponentClothingState) userData.opponentClothingState = std::make_shared<ClothingState>(true);
+    if (!userData.opponentClothingState)
+        userData.opponentClothingState = std::make_shared<ClothingState>(true);
 }
 
 void GameData::LoadUserClothes() { ClothesStorage::Load(*this); }
@@ -252,8 +257,9 @@ float GameData::DistanceFromFrisbeeToFeverNextStickman() const {
 
 float GameData::LevelProgress() {
     // Before a round has measured its length there is no progress to show.
-    levelProgress = DistanceFromStartToFinish > 0.0f ? 1.0f - DistanceFromFrisbeeToFinish() / DistanceFromStartToFinish
-                                                     : 0.0f;
+    levelProgress = DistanceFromStartToFinish > 0.0f
+                        ? 1.0f - DistanceFromFrisbeeToFinish() / DistanceFromStartToFinish
+                        : 0.0f;
     return levelProgress;
 }
 
@@ -266,7 +272,8 @@ int GameData::CurrentMaxScore() const {
 bool GameData::CanGetReward() const {
     const bool decided = GameState == huck::GameState::GameWin || GameState == huck::GameState::LeagueWin ||
                          GameState == huck::GameState::ChampionshipWin;
-    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() && decided;
+    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() &&
+           decided;
 }
 
 int GameData::StartZoneIndexCalculated() const {
@@ -297,7 +304,8 @@ int GameData::RandomInt() const {
     if (randomIntMax <= randomIntMin) return randomIntMin;
     // Both ends included; counted in 64 bits so the widest range cannot overflow.
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(randomIntMax) - randomIntMin) + 1u;
-    return static_cast<int>(randomIntMin + static_cast<std::int64_t>(engine::Random::Global().NextU64() % span));
+    return static_cast<int>(randomIntMin +
+                            static_cast<std::int64_t>(engine::Random::Global().NextU64() % span));
 }
 
 float GameData::RandomSign() const { return engine::Random::Global().Value() > 0.5f ? 1.0f : -1.0f; }

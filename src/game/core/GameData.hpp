@@ -200,7 +200,9 @@ public:
     void SetUserClothingState(std::shared_ptr<ClothingState> value) {
         Persist(userData.clothingState, std::move(value));
     }
-    const std::shared_ptr<ClothingState>& OpponentClothingState() const { return userData.opponentClothingState; }
+    const std::shared_ptr<ClothingState>& OpponentClothingState() const {
+        return userData.opponentClothingState;
+    }
     void SetOpponentClothingState(std::shared_ptr<ClothingState> value) {
         Persist(userData.opponentClothingState, std::move(value));
     }
@@ -211,9 +213,9 @@ public:
     huck::Stickman* NextStickman() const;
     int FeverThrowQuality() const;  // zones a fever throw reaches, clamped at the finish
     huck::Stickman* FeverThrowNextStickman() const;
-    bool IsFeverThrowReady();     // also kept in isFeverThrow
-    float FeverHeightYOffset();   // also kept in currentFeverHeight
-    bool IsFinishThrow();         // keeps the full-gauge test in isFeverThrow
+    bool IsFeverThrowReady();    // also kept in isFeverThrow
+    float FeverHeightYOffset();  // also kept in currentFeverHeight
+    bool IsFinishThrow();        // keeps the full-gauge test in isFeverThrow
     bool isFinish() const;
     float DistanceFromFrisbeeToFinish() const;
     float DistanceFromCurrentStickmanToFeverNextStickman() const;
@@ -255,7 +257,9 @@ public:
     huck::ColorsManager* ColorsManager() const { return colorsManager.Get(); }
     huck::ChampionshipManager* ChampionshipManager() const { return championshipManager.Get(); }
     huck::ClothColorManager* ClothColorManager() const { return clothColorManager.Get(); }
-    huck::UnlockShopSectionsManager* UnlockShopSectionsManager() const { return unlockShopSectionsManager.Get(); }
+    huck::UnlockShopSectionsManager* UnlockShopSectionsManager() const {
+        return unlockShopSectionsManager.Get();
+    }
     huck::AdsManager* AdsManager() const { return adsManager.Get(); }
     Velkor::Velkor* _Velkor() const { return velkor; }
 

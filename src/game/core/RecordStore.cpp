@@ -22,8 +22,8 @@ std::string RepairSuffix() {
 bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& why) {
     std::string aside;
     if (SettingsUtils::KeepAside(key, &aside)) {
-        engine::Log::Warning(MODULE, SettingsUtils::FilePath(key) + " cannot be read (" + why + "); kept aside as " +
-                                         aside);
+        engine::Log::Warning(
+            MODULE, SettingsUtils::FilePath(key) + " cannot be read (" + why + "); kept aside as " + aside);
         return true;
     }
     blocked_.insert(key);

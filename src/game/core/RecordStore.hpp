@@ -11,10 +11,11 @@ namespace huck {
 
 // Where a record read by RecordStore came from.
 enum class RecordOrigin {
-    Missing,  // no file under the key: a first start, or the file was removed
-    Stored,   // the key's own file
-    Backup,   // the key's file could not be read (it is kept aside); this is the last good copy
-    Blocked,  // the key's file could not be read and could not be moved aside either
+    Missing,    // no file under the key: a first start, or the file was removed
+    Stored,     // the key's own file
+    Backup,     // the key's file could not be read (it is kept aside); this is the last good copy
+    KeptAside,  // the key's file could not be read (it is kept aside) and there is no good copy
+    Blocked,    // the key's file could not be read and could not be moved aside either
 };
 
 template <class T>
@@ -85,6 +86,7 @@ public:
         }
         if (backup.status == LoadStatus::Damaged) KeepDamagedAside(backupKey, backup.message);
         engine::Log::Warning(MODULE, key + ": no last good copy; going on from the defaults");
+        read.origin = RecordOrigin::KeptAside;
         return read;
     }
 

@@ -35,7 +35,8 @@ std::array<SlotFile, 6> OpponentSlots(GameData& g, ClothingState& s) {
              {g.opGloves, s.Gloves}}};
 }
 
-void SaveTeam(GameData& g, const std::string& wholeKey, ClothingState& state, const std::array<SlotFile, 6>& slots) {
+void SaveTeam(GameData& g, const std::string& wholeKey, ClothingState& state,
+              const std::array<SlotFile, 6>& slots) {
     RecordStore& records = g.Records();
     records.Save(wholeKey, state, false);
     for (const SlotFile& file : slots) {
@@ -45,7 +46,8 @@ void SaveTeam(GameData& g, const std::string& wholeKey, ClothingState& state, co
 
 void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& slots, bool player) {
     RecordStore& records = g.Records();
-    const int colorCount = g.clothColorManager ? static_cast<int>(g.clothColorManager->ColorContainers().size()) : 0;
+    const int colorCount =
+        g.clothColorManager ? static_cast<int>(g.clothColorManager->ColorContainers().size()) : 0;
     for (const SlotFile& file : slots) {
         RecordRead<ClothingItem> read = records.Load<ClothingItem>(file.key);
         if (read.origin != RecordOrigin::Stored && read.origin != RecordOrigin::Backup) {
@@ -54,10 +56,12 @@ void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& 
             continue;
         }
         const bool playerBody = player && &file.slot == &state.Body;
-        const std::vector<std::string> repairs = ClothesStorage::RepairOutOfBounds(read.record, playerBody, colorCount);
+        const std::vector<std::string> repairs =
+            ClothesStorage::RepairOutOfBounds(read.record, playerBody, colorCount);
         if (!repairs.empty()) {
             records.KeepCopyAside(file.key, read.origin);
-            for (const std::string& line : repairs) engine::Log::Warning(MODULE, file.key + " repaired: " + line);
+            for (const std::string& line : repairs)
+                engine::Log::Warning(MODULE, file.key + " repaired: " + line);
         }
         file.slot = std::make_shared<ClothingItem>(std::move(read.record));
     }
@@ -65,7 +69,8 @@ void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& 
 
 }  // namespace
 
-std::vector<std::string> ClothesStorage::RepairOutOfBounds(ClothingItem& item, bool playerBody, int colorCount) {
+std::vector<std::string> ClothesStorage::RepairOutOfBounds(ClothingItem& item, bool playerBody,
+                                                           int colorCount) {
     std::vector<std::string> repairs;
     const auto size = item.UnlockedItemIndex.size();
     if (size != static_cast<std::size_t>(ClothingItem::UNLOCKED_ITEM_COUNT)) {

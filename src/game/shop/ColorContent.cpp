@@ -28,12 +28,14 @@ public:
         throw ColorContentError(source_ + ": " + (member.empty() ? "(top level)" : member) + ": " + what);
     }
 
-    void CheckMembers(const Json& object, const std::string& member, const std::vector<std::string>& known) const {
+    void CheckMembers(const Json& object, const std::string& member,
+                      const std::vector<std::string>& known) const {
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
             std::string list;
             for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
-            Fail(member.empty() ? it.key() : member + "." + it.key(), "unknown member (known members: " + list + ")");
+            Fail(member.empty() ? it.key() : member + "." + it.key(),
+                 "unknown member (known members: " + list + ")");
         }
     }
 
@@ -46,7 +48,8 @@ public:
     glm::vec4 Colour(const Json& value, const std::string& member) const {
         if (value.is_string()) return Hex(value.get<std::string>(), member);
         if (!value.is_array() || (value.size() != 3 && value.size() != 4))
-            Fail(member, "must be \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, found " + Describe(value));
+            Fail(member, "must be \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, found " +
+                             Describe(value));
         glm::vec4 colour(1.0f);
         for (std::size_t i = 0; i < value.size(); ++i) {
             const Json& c = value[i];
@@ -61,8 +64,8 @@ public:
     std::vector<ColorContainer> List(const Json& value, const std::string& member) const {
         if (!value.is_array()) Fail(member, "must be an array, found " + std::string(value.type_name()));
         if (value.size() < static_cast<std::size_t>(ColorContent::MIN_RECORDS))
-            Fail(member, "must hold at least " + std::to_string(ColorContent::MIN_RECORDS) + " records, found " +
-                             std::to_string(value.size()));
+            Fail(member, "must hold at least " + std::to_string(ColorContent::MIN_RECORDS) +
+                             " records, found " + std::to_string(value.size()));
         std::vector<ColorContainer> out;
         out.reserve(value.size());
         for (std::size_t i = 0; i < value.size(); ++i) out.push_back(Record(value[i], Index(member, i)));
@@ -76,9 +79,11 @@ private:
         ColorContainer record;
         const Json& colors = Member(object, member, "colors");
         const std::string colorsMember = member + ".colors";
-        if (!colors.is_array()) Fail(colorsMember, "must be an array, found " + std::string(colors.type_name()));
+        if (!colors.is_array())
+            Fail(colorsMember, "must be an array, found " + std::string(colors.type_name()));
         if (colors.empty()) Fail(colorsMember, "must not be empty");
-        for (std::size_t i = 0; i < colors.size(); ++i) record.colors.push_back(Colour(colors[i], Index(colorsMember, i)));
+        for (std::size_t i = 0; i < colors.size(); ++i)
+            record.colors.push_back(Colour(colors[i], Index(colorsMember, i)));
         record.bodyColor = Colour(Member(object, member, "bodyColor"), member + ".bodyColor");
         record.flagColor = Colour(Member(object, member, "flagColor"), member + ".flagColor");
         record.flagTextColor = Colour(Member(object, member, "flagTextColor"), member + ".flagTextColor");
@@ -87,12 +92,14 @@ private:
 
     glm::vec4 Hex(const std::string& text, const std::string& member) const {
         const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                             std::all_of(text.begin() + 1, text.end(),
-                                         [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+                             std::all_of(text.begin() + 1, text.end(), [](char c) {
+                                 return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+                             });
         if (!shapeOk) Fail(member, "must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
         glm::vec4 colour(1.0f);
         for (std::size_t i = 0; 1 + 2 * i < text.size(); ++i)
-            colour[static_cast<int>(i)] = static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
+            colour[static_cast<int>(i)] =
+                static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
         return colour;
     }
 
@@ -107,7 +114,8 @@ OutfitColors ColorContent::Parse(const Json& doc, const std::string& source) {
     r.CheckMembers(doc, "", {"colorContainers", "opponentColorContainers"});
     OutfitColors colors;
     colors.colorContainers = r.List(r.Member(doc, "", "colorContainers"), "colorContainers");
-    colors.opponentColorContainers = r.List(r.Member(doc, "", "opponentColorContainers"), "opponentColorContainers");
+    colors.opponentColorContainers =
+        r.List(r.Member(doc, "", "opponentColorContainers"), "opponentColorContainers");
     // The opponent list is indexed with the indices of the player list.
     if (colors.opponentColorContainers.size() < colors.colorContainers.size())
         r.Fail("opponentColorContainers", "must hold at least as many records as colorContainers (" +

@@ -67,8 +67,8 @@ void OpponentOutfit::UpdateOpponentsOutfit(GameData& g) {
 void OpponentOutfit::UpdateOpponentColor(GameData& g) {
     if (!HaveBothOutfits(g)) return;
     ClothingItem& body = *g.userData.opponentClothingState->Body;
-    body.ItemIndex =
-        NextColor(body.ItemIndex, g.userData.clothingState->Body->ItemIndex, ColorCount(g), engine::Random::Global());
+    body.ItemIndex = NextColor(body.ItemIndex, g.userData.clothingState->Body->ItemIndex, ColorCount(g),
+                               engine::Random::Global());
 }
 
 void OpponentOutfit::UpdateOpponentOutfitColor(GameData& g) {

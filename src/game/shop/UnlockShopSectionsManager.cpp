@@ -1,5 +1,6 @@
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "game/core/GameData.hpp"
 
 namespace huck {
@@ -16,9 +17,11 @@ int UnlockShopSectionsManager::NextUnlockingSection() const {
 
 void UnlockShopSectionsManager::ProcessSections() {
     if (!gameData) return;
-    auto append = [](std::vector<std::shared_ptr<ClothingItem>>& list, const std::shared_ptr<ClothingState>& state) {
+    auto append = [](std::vector<std::shared_ptr<ClothingItem>>& list,
+                     const std::shared_ptr<ClothingState>& state) {
         if (!state) return;
-        for (const auto& slot : {state->Body, state->Shorts, state->TShirt, state->Boots, state->Cap, state->Gloves})
+        for (const auto& slot :
+             {state->Body, state->Shorts, state->TShirt, state->Boots, state->Cap, state->Gloves})
             list.push_back(slot);
     };
     append(clothingSections, gameData->userData.clothingState);

@@ -25,7 +25,9 @@ public:
 
     // Position of the first locked player section, or the number of sections when all are open.
     int NextUnlockingSection() const;
-    bool CanUnlockSections() const { return NextUnlockingSection() < static_cast<int>(clothingSections.size()); }
+    bool CanUnlockSections() const {
+        return NextUnlockingSection() < static_cast<int>(clothingSections.size());
+    }
     // Fills both lists from the data hub's outfit records (after it has loaded them).
     void ProcessSections();
 };

@@ -31,11 +31,12 @@ protected:
     Level& BuildLevel(int zones = 10) {
         Level* level = nullptr;
         hub->scene.Build([&] {
-            engine::GameObject& root = hub->scene.CreateGameObject("Level");
-            level = &root.AddComponent<Level>();
+            engine::GameObject& levelObject = hub->scene.CreateGameObject("Level");
+            level = &levelObject.AddComponent<Level>();
             level->gameData = data;
             for (int i = 0; i < zones; ++i) {
-                engine::GameObject& zoneObject = hub->scene.CreateGameObject("Zone", &root.transform());
+                engine::GameObject& zoneObject =
+                    hub->scene.CreateGameObject("Zone", &levelObject.transform());
                 Zone& zone = zoneObject.AddComponent<Zone>();
                 engine::GameObject& figure = hub->scene.CreateGameObject("Stickman", &zoneObject.transform());
                 figure.transform().SetPosition({0.0f, 0.0f, 10.0f * static_cast<float>(i)});
@@ -59,7 +60,7 @@ TEST_F(GameDataTest, StartZoneFollowsTheEasyTableThenTheOrdinaryCycle) {
     struct Case {
         int level, startZone;
     };
-    const Case cases[] = {{1, 3}, {2, 3}, {3, 4}, {4, 4}, {5, 5}, {6, 4}, {7, 3},
+    const Case cases[] = {{1, 3}, {2, 3}, {3, 4},  {4, 4},  {5, 5},  {6, 4}, {7, 3},
                           {8, 2}, {9, 4}, {10, 1}, {11, 4}, {15, 1}, {16, 4}};
     for (const Case& c : cases) {
         data->userData.level = c.level;
@@ -68,13 +69,15 @@ TEST_F(GameDataTest, StartZoneFollowsTheEasyTableThenTheOrdinaryCycle) {
 }
 
 TEST_F(GameDataTest, LevelTemplatesCycleThroughTheirLists) {
-    for (int i = 0; i < 3; ++i) data->easyLevelPrefabs.emplace_back("easy" + std::to_string(i), [](engine::GameObject&) {});
-    for (int i = 0; i < 7; ++i) data->levelPrefabs.emplace_back("level" + std::to_string(i), [](engine::GameObject&) {});
+    for (int i = 0; i < 3; ++i)
+        data->easyLevelPrefabs.emplace_back("easy" + std::to_string(i), [](engine::GameObject&) {});
+    for (int i = 0; i < 7; ++i)
+        data->levelPrefabs.emplace_back("level" + std::to_string(i), [](engine::GameObject&) {});
     struct Case {
         int level;
         const char* name;
     };
-    const Case cases[] = {{1, "easy0"},   {3, "easy2"},   {4, "easy0"},   {5, "easy1"},
+    const Case cases[] = {{1, "easy0"},  {3, "easy2"},   {4, "easy0"},   {5, "easy1"},
                           {6, "level0"}, {12, "level6"}, {13, "level0"}, {20, "level0"}};
     for (const Case& c : cases) {
         data->userData.level = c.level;
@@ -115,7 +118,8 @@ TEST_F(GameDataTest, FinishThrowDependsOnTheGauge) {
         int zone;
         bool finish;
     };
-    const Case cases[] = {{0.0f, 7, false}, {0.0f, 8, true}, {1.0f, 5, false}, {1.0f, 6, true}, {1.0f, 8, true}};
+    const Case cases[] = {
+        {0.0f, 7, false}, {0.0f, 8, true}, {1.0f, 5, false}, {1.0f, 6, true}, {1.0f, 8, true}};
     for (const Case& c : cases) {
         data->FeverProgression = c.gauge;
         data->CurrentZoneIndex = c.zone;
@@ -161,15 +165,16 @@ TEST_F(GameDataTest, RewardIsOfferedOnlyAfterAWonGameWhileSectionsRemain) {
         bool canGetReward, allSectionsOpen, offered;
     };
     const Case cases[] = {
-        {GameState::PlayerScored, true, false, false},    {GameState::OpponentScored, true, false, false},
-        {GameState::GameLoose, true, false, false},       {GameState::GameWin, true, false, true},
-        {GameState::LeagueWin, true, false, true},        {GameState::ChampionshipWin, true, false, true},
-        {GameState::GameWin, false, false, false},        {GameState::GameWin, true, true, false},
+        {GameState::PlayerScored, true, false, false}, {GameState::OpponentScored, true, false, false},
+        {GameState::GameLoose, true, false, false},    {GameState::GameWin, true, false, true},
+        {GameState::LeagueWin, true, false, true},     {GameState::ChampionshipWin, true, false, true},
+        {GameState::GameWin, false, false, false},     {GameState::GameWin, true, true, false},
     };
     for (const Case& c : cases) {
         data->GameState = c.state;
         data->SetCanGetReward(c.canGetReward);
-        for (const auto& slot : hub->sections->clothingSections) slot->UnlockedState = c.allSectionsOpen || slot == hub->sections->clothingSections[0];
+        for (const auto& slot : hub->sections->clothingSections)
+            slot->UnlockedState = c.allSectionsOpen || slot == hub->sections->clothingSections[0];
         EXPECT_EQ(data->CanGetReward(), c.offered) << "state " << static_cast<int>(c.state);
     }
 }

@@ -48,7 +48,8 @@ protected:
 
     // A record of the current version with no field at its default.
     static engine::Json Seasoned() {
-        return engine::Json::parse(R"({"dataVersion":4,"level":23,"gameNumber":5,"tournamentNumber":2,"zone":3,
+        return engine::Json::parse(
+            R"({"dataVersion":4,"level":23,"gameNumber":5,"tournamentNumber":2,"zone":3,
             "bestScore":8,"attempt":40,"money":310,"sound":false,"vibration":false,"colorIndex":6,
             "currentLeaguePos":2,"currentLeagueIndex":1,"currentChampionshipIndex":1,"playerTeamName":"ACES",
             "opponentTeamName":"Riot","playerScore":1,"opponentScore":2,"sectionUnlockProgress":0.5})");
@@ -62,11 +63,11 @@ TEST_F(UserDataStorageTest, FirstStartStoresTheDefaultsWithMembersInOrder) {
     const engine::Json stored = StoredRecord();
     std::vector<std::string> members;
     for (auto it = stored.begin(); it != stored.end(); ++it) members.push_back(it.key());
-    EXPECT_EQ(members, (std::vector<std::string>{"dataVersion", "level", "gameNumber", "tournamentNumber", "zone",
-                                                 "bestScore", "attempt", "money", "sound", "vibration", "colorIndex",
-                                                 "currentLeaguePos", "currentLeagueIndex",
-                                                 "currentChampionshipIndex", "playerTeamName", "opponentTeamName",
-                                                 "playerScore", "opponentScore", "sectionUnlockProgress"}));
+    EXPECT_EQ(members, (std::vector<std::string>{
+                           "dataVersion", "level", "gameNumber", "tournamentNumber", "zone", "bestScore",
+                           "attempt", "money", "sound", "vibration", "colorIndex", "currentLeaguePos",
+                           "currentLeagueIndex", "currentChampionshipIndex", "playerTeamName",
+                           "opponentTeamName", "playerScore", "opponentScore", "sectionUnlockProgress"}));
     EXPECT_EQ(stored["dataVersion"], 4);
     EXPECT_EQ(stored["level"], 1);
     EXPECT_EQ(stored["sound"], true);
@@ -164,7 +165,8 @@ std::string Junk(std::size_t size) {
 const Damage DAMAGES[] = {
     {"empty file", [] { return std::string(); }},
     {"truncated JSON", [] { return std::string(R"({"dataVersion":4,"level":23,"gameNumber":5,"mon)"); }},
-    {"text where a number belongs", [] { return std::string(R"({"dataVersion":4,"level":"twenty","money":310})"); }},
+    {"text where a number belongs",
+     [] { return std::string(R"({"dataVersion":4,"level":"twenty","money":310})"); }},
     {"50 MB of junk", [] { return Junk(50u << 20); }},
 };
 
@@ -235,8 +237,8 @@ TEST_F(UserDataStorageTest, OneFieldOutOfBoundsIsRepairedAndTheRestIsKept) {
         expected[c.member] = c.repaired;
         EXPECT_EQ(StoredRecord(), expected);
         EXPECT_EQ(engine::ToJson(hub.data->userData), expected);
-        EXPECT_TRUE(log.Contains(std::string("repaired: ") + c.member + " " + std::to_string(c.stored) + " -> " +
-                                 std::to_string(c.repaired)));
+        EXPECT_TRUE(log.Contains(std::string("repaired: ") + c.member + " " + std::to_string(c.stored) +
+                                 " -> " + std::to_string(c.repaired)));
         const auto aside = FilesStartingWith("USER_DATA.json.before-repair-");
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(engine::Json::parse(ReadText(folder + "/" + aside[0])), record);

@@ -116,9 +116,7 @@ TEST_F(ClothesStorageTest, DamagedSlotFileIsKeptAsideAndOnlyThatSlotFallsBack) {
 }
 
 TEST_F(ClothesStorageTest, SlotOutOfBoundsIsRepairedMemberByMember) {
-    {
-        GameHub hub;
-    }
+    { GameHub hub; }
     const std::string stored =
         R"({"dataVersion":0,"UnlockedState":false,"ItemIndex":-3,)"
         R"("UnlockedItemIndex":[true,true,false,true,false,false,false,false,false,false]})";

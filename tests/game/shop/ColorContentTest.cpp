@@ -60,7 +60,8 @@ TEST(ColorContent, FaultsNameTheFileAndTheMember) {
     const Case cases[] = {
         {"missing member", missing, "colors.json: colorContainers[4].bodyColor: is missing"},
         {"bad colour", badColour, "colors.json: opponentColorContainers[2].colors[1]: must be \"#RRGGBB\""},
-        {"component out of range", outOfRange, "colors.json: colorContainers[0].flagColor[1]: must be from 0 to 1"},
+        {"component out of range", outOfRange,
+         "colors.json: colorContainers[0].flagColor[1]: must be from 0 to 1"},
         {"unknown member", unknown, "colors.json: colorContainers[1].bodyColour: unknown member"},
         {"no garment colours", emptyColors, "colors.json: colorContainers[3].colors: must not be empty"},
         {"short list", Lists(8, 9), "colors.json: colorContainers: must hold at least 9 records, found 8"},
@@ -83,8 +84,9 @@ TEST(ColorContent, UnreadableFileIsNamed) {
         ColorContent::LoadFile("/nonexistent/outfit_colors.json");
         ADD_FAILURE() << "accepted";
     } catch (const ColorContentError& e) {
-        EXPECT_NE(std::string(e.what()).find("/nonexistent/outfit_colors.json: (top level): cannot be opened"),
-                  std::string::npos);
+        EXPECT_NE(
+            std::string(e.what()).find("/nonexistent/outfit_colors.json: (top level): cannot be opened"),
+            std::string::npos);
     }
 }
 

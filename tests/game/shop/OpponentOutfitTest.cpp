@@ -81,7 +81,8 @@ TEST_F(OpponentOutfitTest, LevelStartChangesOnlyAColourThatEqualsThePlayers) {
         Player().Body->ItemIndex = c.player;
         Opponent().Body->ItemIndex = c.opponent;
         Player().TShirt->ItemIndex = c.player;
-        for (const auto& slot : {Opponent().Shorts, Opponent().TShirt, Opponent().Boots, Opponent().Cap, Opponent().Gloves})
+        for (const auto& slot :
+             {Opponent().Shorts, Opponent().TShirt, Opponent().Boots, Opponent().Cap, Opponent().Gloves})
             slot->ItemIndex = c.opponent;
 
         OpponentOutfit::CheckShouldUpdateOpponentColor(*data);
@@ -111,14 +112,15 @@ TEST_F(OpponentOutfitTest, GarmentColourIsOneNewColourOnAllFiveGarments) {
 }
 
 TEST_F(OpponentOutfitTest, GarmentsWornGrowWithTheLeagueAndAreFullInTheWorldCup) {
-    for (const auto& slot : hub->sections->clothingSections) slot->UnlockedState = true;  // every section open
+    for (const auto& slot : hub->sections->clothingSections)
+        slot->UnlockedState = true;  // every section open
     struct Case {
         int championship, league;
         std::set<int> worn;
     };
     const Case cases[] = {
-        {0, 0, {1, 2}}, {0, 1, {1, 2, 3, 4}}, {1, 2, {1, 2, 3, 4, 5}}, {0, 3, {}}, {1, 7, {}},
-        {2, 0, {0, 1, 2, 3, 4, 5}}, {2, 5, {0, 1, 2, 3, 4, 5}},
+        {0, 0, {1, 2}}, {0, 1, {1, 2, 3, 4}},       {1, 2, {1, 2, 3, 4, 5}},    {0, 3, {}},
+        {1, 7, {}},     {2, 0, {0, 1, 2, 3, 4, 5}}, {2, 5, {0, 1, 2, 3, 4, 5}},
     };
     for (const Case& c : cases) {
         data->userData.currentChampionshipIndex = c.championship;

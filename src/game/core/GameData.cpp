@@ -1,6 +1,7 @@
 #include "game/core/GameData.hpp"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
@@ -43,6 +44,7 @@ void GameData::SaveUserData() {
 }
 
 void GameData::LoadUserData() {
+    assert(records_ && "the data hub loads the progress once it has the facade (Awake)");
     loading_ = true;
     bool loaded = false;
     for (int attempt = 0; attempt < MAX_LOAD_ATTEMPTS && !loaded; ++attempt) {

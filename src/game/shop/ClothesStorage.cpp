@@ -44,12 +44,16 @@ void SaveTeam(GameData& g, const std::string& wholeKey, ClothingState& state,
     }
 }
 
-void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& slots, bool player) {
+// True when a slot file has to be written again: it was missing, unreadable (and is now kept
+// aside), read from its last good copy, or repaired.
+bool LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& slots, bool player) {
+    bool rewrite = false;
     RecordStore& records = g.Records();
     const int colorCount =
         g.clothColorManager ? static_cast<int>(g.clothColorManager->ColorContainers().size()) : 0;
     for (const SlotFile& file : slots) {
         RecordRead<ClothingItem> read = records.Load<ClothingItem>(file.key);
+        if (read.origin != RecordOrigin::Stored) rewrite = true;
         if (read.origin != RecordOrigin::Stored && read.origin != RecordOrigin::Backup) {
             if (read.origin == RecordOrigin::Missing)
                 engine::Log::Warning(MODULE, file.key + " is missing; that slot starts new");
@@ -59,12 +63,14 @@ void LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& 
         const std::vector<std::string> repairs =
             ClothesStorage::RepairOutOfBounds(read.record, playerBody, colorCount);
         if (!repairs.empty()) {
+            rewrite = true;
             records.KeepCopyAside(file.key, read.origin);
             for (const std::string& line : repairs)
                 engine::Log::Warning(MODULE, file.key + " repaired: " + line);
         }
         file.slot = std::make_shared<ClothingItem>(std::move(read.record));
     }
+    return rewrite;
 }
 
 }  // namespace
@@ -115,12 +121,16 @@ void ClothesStorage::Load(GameData& g) {
     if (!g.Records().Exists<ClothingItem>(g.userBody)) Save(g);
 
     auto player = std::make_shared<ClothingState>(false);
-    LoadTeam(g, *player, PlayerSlots(g, *player), true);
+    const bool rewritePlayer = LoadTeam(g, *player, PlayerSlots(g, *player), true);
     g.SetUserClothingState(player);
 
     auto opponent = std::make_shared<ClothingState>(true);
-    LoadTeam(g, *opponent, OpponentSlots(g, *opponent), false);
+    const bool rewriteOpponent = LoadTeam(g, *opponent, OpponentSlots(g, *opponent), false);
     g.SetOpponentClothingState(opponent);
+
+    // Make the files whole again at once: a slot file left missing (say "uBody", kept aside) would
+    // otherwise make the next start take the player for a new one and reset every slot.
+    if (rewritePlayer || rewriteOpponent) Save(g);
 }
 
 }  // namespace huck

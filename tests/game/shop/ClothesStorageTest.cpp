@@ -110,9 +110,30 @@ TEST_F(ClothesStorageTest, DamagedSlotFileIsKeptAsideAndOnlyThatSlotFallsBack) {
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(ReadText(SettingsUtils::FolderPath() + "/" + aside[0]), c.bytes);
 
-        hub.data->SaveUserClothes();  // the slot file is whole again
+        // The slot file is whole again, without waiting for the next outfit change.
         EXPECT_EQ(engine::Json::parse(ReadText(FileOf("uTShirt")))["ItemIndex"], c.expectedItem);
     }
+}
+
+TEST_F(ClothesStorageTest, UnreadableBodyFileDoesNotMakeANewPlayerNextTime) {
+    {
+        GameHub hub;
+        hub.data->UserClothingState()->Body->ItemIndex = 5;
+        hub.data->UserClothingState()->TShirt->UnlockedState = true;
+        hub.data->UserClothingState()->TShirt->ItemIndex = 3;
+        hub.data->SaveUserClothes();
+    }
+    WriteText(FileOf("uBody"), "{");
+    WriteText(FileOf(RecordStore::BackupKey("uBody")), "{");
+    {
+        GameHub hub;
+        EXPECT_EQ(hub.data->UserClothingState()->Body->ItemIndex, 0);
+        EXPECT_EQ(hub.data->UserClothingState()->TShirt->ItemIndex, 3);
+    }
+    GameHub hub;
+    EXPECT_EQ(hub.data->UserClothingState()->Body->ItemIndex, 0);
+    EXPECT_EQ(hub.data->UserClothingState()->TShirt->ItemIndex, 3);
+    EXPECT_TRUE(hub.data->UserClothingState()->TShirt->UnlockedState);
 }
 
 TEST_F(ClothesStorageTest, SlotOutOfBoundsIsRepairedMemberByMember) {

@@ -47,30 +47,28 @@ void GameData::LoadUserData() {
     assert(records_ && "the data hub loads the progress once it has the facade (Awake)");
     loading_ = true;
     bool loaded = false;
-    for (int attempt = 0; attempt < MAX_LOAD_ATTEMPTS && !loaded; ++attempt) {
-        RecordRead<UserData> read = records_->Load<UserData>(UserData::USER_DATA_KEY);
-        switch (read.origin) {
-            case RecordOrigin::Stored:
-            case RecordOrigin::Backup:
-                ApplyLoadedRecord(read);
-                loaded = true;
-                break;
-            case RecordOrigin::Missing:
-            case RecordOrigin::KeptAside:
-                // A first start, or the unreadable file is out of the way: store the defaults, read again.
-                SaveUserData();
-                break;
-            case RecordOrigin::Blocked:
-                // RecordStore refuses to save over the unreadable file: play from memory.
-                engine::Log::Error(MODULE,
-                                   "the saved progress cannot be read; playing from the defaults in memory");
-                attempt = MAX_LOAD_ATTEMPTS;
-                break;
+    for (int savesOfDefaults = 0;; ++savesOfDefaults) {
+        const RecordRead<UserData> read = records_->Load<UserData>(UserData::USER_DATA_KEY);
+        if (read.origin == RecordOrigin::Stored || read.origin == RecordOrigin::Backup) {
+            ApplyLoadedRecord(read);
+            loaded = true;
+            break;
         }
+        if (read.origin == RecordOrigin::Blocked) {
+            // The unreadable file stays as it is and is not saved over.
+            engine::Log::Error(MODULE,
+                               "the saved progress cannot be read; playing from the defaults in memory");
+            break;
+        }
+        if (savesOfDefaults == MAX_LOAD_ATTEMPTS) {
+            engine::Log::Error(MODULE, "the saved progress cannot be stored (" +
+                                           std::to_string(MAX_LOAD_ATTEMPTS) +
+                                           " attempts); playing from memory");
+            break;
+        }
+        // A first start, or the unreadable file is out of the way: store the defaults, read them back.
+        SaveUserData();
     }
-    if (!loaded && !records_->IsBlocked(UserData::USER_DATA_KEY))
-        engine::Log::Error(MODULE, "the saved progress cannot be stored (" +
-                                       std::to_string(MAX_LOAD_ATTEMPTS) + " attempts); playing from memory");
     EnsureOutfits();
     loading_ = false;
     if (loaded) records_->SaveBackupOnly(UserData::USER_DATA_KEY, userData);

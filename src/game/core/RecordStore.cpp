@@ -17,9 +17,22 @@ std::string RepairSuffix() {
     return text;
 }
 
+// The reader's message may quote bytes of the file, which can be anything: keep the log line text.
+std::string Printable(const std::string& text) {
+    constexpr std::size_t MAX_CHARS = 200;
+    std::string out;
+    for (const char c : text.substr(0, MAX_CHARS)) {
+        const auto byte = static_cast<unsigned char>(c);
+        out += byte >= 0x20 && byte < 0x7f ? c : '?';
+    }
+    if (text.size() > MAX_CHARS) out += "...";
+    return out;
+}
+
 }  // namespace
 
-bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& why) {
+bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& damage) {
+    const std::string why = Printable(damage);
     std::string aside;
     if (SettingsUtils::KeepAside(key, &aside)) {
         engine::Log::Warning(

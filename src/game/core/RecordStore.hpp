@@ -30,8 +30,8 @@ struct RecordRead {
 //    BackupKey(key) (also atomically);
 //  - a file that cannot be read as its record is moved aside (".damaged-<stamp>") and logged, and
 //    the last good copy is read instead; a last good copy that cannot be read is moved aside too;
-//  - a damaged file that cannot be moved aside is never overwritten: saves of that key are refused
-//    (logged) for the life of this store, so the game goes on from memory.
+//  - a damaged file that cannot be moved aside is never overwritten: saves of that key are skipped
+//    for the life of this store (the load logs why), so the game goes on from memory.
 class RecordStore {
 public:
     static constexpr const char* MODULE = "storage";
@@ -39,8 +39,6 @@ public:
     explicit RecordStore(Velkor::Velkor& velkor) : velkor_(&velkor) {}
 
     static std::string BackupKey(const std::string& key) { return key + ".bak"; }
-
-    Velkor::Velkor& velkor() const { return *velkor_; }
 
     // `withBackup`: once the file is written, refresh the last good copy as well. Records that are
     // never read back need none.
@@ -97,7 +95,7 @@ public:
     bool IsBlocked(const std::string& key) const { return blocked_.count(key) != 0; }
 
 private:
-    bool KeepDamagedAside(const std::string& key, const std::string& why);
+    bool KeepDamagedAside(const std::string& key, const std::string& damage);
 
     Velkor::Velkor* velkor_;
     std::set<std::string> blocked_;

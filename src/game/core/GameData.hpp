@@ -23,12 +23,12 @@
 #include "game/playfield/SlowMotionManager.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/publisher/Velkor.hpp"
+#include "game/settings/AudioManager.hpp"
+#include "game/settings/VibrationSetting.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
-
-class AudioManager;
 
 // The scene's data hub: tuning values of play, the run-time state of the round, the scene's managers
 // and templates, the saved progress and the values derived from them. Every other component finds it
@@ -37,7 +37,7 @@ class AudioManager;
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.
-class GameData : public engine::Component {
+class GameData : public engine::Component, public VibrationSetting {
 public:
     // Object tags.
     static constexpr const char* WinZoneTag = "WinZone";
@@ -172,7 +172,7 @@ public:
     void SetMoney(int value) { Persist(userData.money, value); }
     bool Sound() const { return userData.sound; }
     void SetSound(bool value) { Persist(userData.sound, value); }
-    bool Vibration() const { return userData.vibration; }
+    bool Vibration() const override { return userData.vibration; }
     void SetVibration(bool value) { Persist(userData.vibration, value); }
     int ColorIndex() const { return userData.colorIndex; }
     void SetColorIndex(int value) { Persist(userData.colorIndex, value); }
@@ -252,6 +252,7 @@ public:
 
     huck::LineManager* LineManager() const { return lineManager.Get(); }
     huck::SlowMotionManager* SlowMotionManager() const { return slowMotionManager.Get(); }
+    huck::AudioManager* AudioManager() const { return audioManager.Get(); }
     huck::CheatManager* CheatManager() const { return cheatManager.Get(); }
     huck::PrefabSpawner* PrefabSpawner() const { return prefabSpawner.Get(); }
     huck::ColorsManager* ColorsManager() const { return colorsManager.Get(); }

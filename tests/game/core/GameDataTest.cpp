@@ -8,6 +8,7 @@
 
 #include "game/core/GameData.hpp"
 #include "game/playfield/Level.hpp"
+#include "game/settings/HapticManager.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -197,6 +198,13 @@ TEST_F(GameDataTest, RandomIntCoversBothEndsAndRandomSignIsNeverZero) {
 
     const glm::vec3 v = data->RandomVector();  // range 1 .. 1, so only the signs vary
     for (int i = 0; i < 3; ++i) EXPECT_EQ(std::abs(v[i]), 1.0f);
+}
+
+TEST_F(GameDataTest, HapticCuesFollowTheSavedVibrationSwitch) {
+    hub->scene.Build([&] { hub->scene.CreateGameObject("Haptics").AddComponent<HapticManager>(); });
+    EXPECT_TRUE(HapticManager::VibrationOn());
+    data->SetVibration(false);
+    EXPECT_FALSE(HapticManager::VibrationOn());
 }
 
 }  // namespace

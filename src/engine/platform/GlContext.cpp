@@ -1,0 +1,140 @@
+#include "engine/platform/GlContext.hpp"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::Create(int width, int height, int samples, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<GlContext> {
+        if (error) *error = why;
+        std::fprintf(stderr, "[platform] offscreen GL: %s\n", why.c_str());
+        return nullptr;
+    };
+    auto getPlatformDisplay =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    EGLDisplay display = EGL_NO_DISPLAY;
+    if (getPlatformDisplay) display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY) return fail("no surfaceless EGL display");
+    EGLint major = 0, minor = 0;
+    if (!eglInitialize(display, &major, &minor)) return fail("eglInitialize failed");
+    if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("OpenGL ES not available through EGL");
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
+                                    EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    EGLConfig config = nullptr;
+    EGLint count = 0;
+    if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count == 0) {
+        return fail("no EGL config for OpenGL ES 3");
+    }
+    const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
+    EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
+    if (context == EGL_NO_CONTEXT) return fail("cannot create an OpenGL ES 3.0 context");
+    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+        eglDestroyContext(display, context);
+        return fail("cannot make the context current without a surface");
+    }
+    std::unique_ptr<GlContext> ctx(new GlContext());
+    ctx->display_ = display;
+    ctx->context_ = context;
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    ctx->samples_ = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    if (ctx->samples_ == 1) ctx->samples_ = 0;
+    if (!ctx->Resize(width, height)) return fail("framebuffer size not usable");
+    return ctx;
+}
+
+GlContext::~GlContext() {
+    if (!display_) return;
+    auto display = static_cast<EGLDisplay>(display_);
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, static_cast<EGLContext>(context_));
+    FreeFramebuffer();
+    eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    eglDestroyContext(display, static_cast<EGLContext>(context_));
+    // The display stays initialised: Mesa shares it process-wide and other contexts may use it.
+}
+
+void GlContext::BindForDrawing() {
+    eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
+                   static_cast<EGLContext>(context_));
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
+
+bool GlContext::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return false;
+    if (width == width_ && height == height_ && drawFbo_) return true;
+    eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
+                   static_cast<EGLContext>(context_));
+    FreeFramebuffer();
+    width_ = width;
+    height_ = height;
+    return MakeFramebuffer();
+}
+
+bool GlContext::MakeFramebuffer() {
+    glGenFramebuffers(1, &drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (samples_ > 0) {
+        glGenFramebuffers(1, &resolveFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+        glGenRenderbuffers(1, &resolveRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveRb_);
+        complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    if (!complete) std::fprintf(stderr, "[platform] offscreen framebuffer incomplete\n");
+    return complete;
+}
+
+void GlContext::FreeFramebuffer() {
+    const GLuint fbos[2] = {drawFbo_, resolveFbo_};
+    const GLuint rbs[3] = {colorRb_, depthRb_, resolveRb_};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = 0;
+}
+
+std::vector<std::uint8_t> GlContext::ReadPixels() {
+    BindForDrawing();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    GLuint source = drawFbo_;
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolveFbo_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return pixels;
+}
+
+std::string GlContext::Version() const {
+    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return v ? v : "";
+}
+
+}  // namespace engine

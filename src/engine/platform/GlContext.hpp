@@ -1,0 +1,52 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/GlSurface.hpp"
+
+namespace engine {
+
+// An offscreen OpenGL ES 3 context without any display (EGL surfaceless; Mesa's llvmpipe on machines
+// without a GPU) drawing into its own framebuffer: colour RGBA8 with depth and stencil, optionally
+// multisampled and resolved on read-back. Screenshots, render tests and benchmarks use it.
+class GlContext final : public GlSurface {
+public:
+    // Null when no EGL display or ES 3 context can be had; `error` says why.
+    static std::unique_ptr<GlContext> Create(int width, int height, int samples = 4, std::string* error = nullptr);
+    ~GlContext() override;
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    glm::ivec2 DrawableSize() const override { return {width_, height_}; }
+    void BindForDrawing() override;
+    bool IsDesktopGl() const override { return false; }
+
+    // Reallocates the framebuffer; returns false if the size is not usable.
+    bool Resize(int width, int height);
+    // Waits for drawing to finish and reads the picture as RGBA8, rows from the bottom up; alpha is
+    // forced opaque.
+    std::vector<std::uint8_t> ReadPixels();
+    int samples() const { return samples_; }
+    // Driver name, e.g. "OpenGL ES 3.2 Mesa 22.3.6".
+    std::string Version() const;
+
+private:
+    GlContext() = default;
+    bool MakeFramebuffer();
+    void FreeFramebuffer();
+
+    void* display_ = nullptr;
+    void* context_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    int samples_ = 0;
+    unsigned drawFbo_ = 0;    // multisampled target (or the single-sampled one)
+    unsigned resolveFbo_ = 0; // single-sampled copy read back when multisampling
+    unsigned colorRb_ = 0;
+    unsigned depthRb_ = 0;
+    unsigned resolveRb_ = 0;
+};
+
+}  // namespace engine

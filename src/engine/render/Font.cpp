@@ -1,0 +1,230 @@
+#include "engine/render/Font.hpp"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "engine/render/Utf8.hpp"
+
+namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> nextFontId{1};
+
+constexpr int ATLAS_SIZE = 1024;
+
+}  // namespace
+
+struct Font::Info {
+    std::vector<unsigned char> data;
+    stbtt_fontinfo font{};
+    float scale = 0.0f;       // font units to atlas pixels
+    float emPerUnit = 0.0f;   // font units to em
+};
+
+Font::Font() : id_(nextFontId++) {}
+Font::~Font() = default;
+
+std::shared_ptr<const Font> Font::Default() {
+    static std::shared_ptr<const Font> font = [] {
+        std::string error;
+        std::shared_ptr<const Font> f = Load(HUCK_FONT_FILE, &error);
+        if (!f) {
+            std::fprintf(stderr, "[render] font: %s; text will not be visible\n", error.c_str());
+            f = std::make_shared<const Font>();
+        }
+        return f;
+    }();
+    return font;
+}
+
+std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot open " + path;
+        return nullptr;
+    }
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stbtt_fontinfo info;
+    const int offset = data.empty() ? -1 : stbtt_GetFontOffsetForIndex(data.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, data.data(), offset)) {
+        if (error) *error = path + " is not a TrueType font";
+        return nullptr;
+    }
+
+    auto font = std::make_shared<Font>();
+    font->info_ = std::make_unique<Info>();
+    Info& fi = *font->info_;
+    fi.data = std::move(data);
+    stbtt_InitFont(&fi.font, fi.data.data(), offset);
+    fi.scale = stbtt_ScaleForMappingEmToPixels(&fi.font, BAKE_EM_PIXELS);
+    fi.emPerUnit = fi.scale / BAKE_EM_PIXELS;
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&fi.font, &ascent, &descent, &lineGap);
+    font->ascent_ = static_cast<float>(ascent) * fi.emPerUnit;
+    font->descent_ = static_cast<float>(descent) * fi.emPerUnit;
+    font->lineHeight_ = static_cast<float>(ascent - descent + lineGap) * fi.emPerUnit;
+    font->atlasWidth_ = ATLAS_SIZE;
+    font->atlasHeight_ = ATLAS_SIZE;
+    font->atlas_.assign(static_cast<std::size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
+    return font;
+}
+
+const Font::Glyph& Font::Bake(char32_t c) const {
+    Glyph g;
+    const int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(c));
+    if (index == 0 && c != U' ') {
+        // Not in the font: show the question mark instead.
+        if (c == U'?') return glyphs_.emplace(c, g).first->second;
+        return glyphs_.emplace(c, GetGlyph(U'?')).first->second;
+    }
+    int advance = 0, lsb = 0;
+    stbtt_GetGlyphHMetrics(&info_->font, index, &advance, &lsb);
+    g.advance = static_cast<float>(advance) * info_->emPerUnit;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+    const float distScale = 128.0f / static_cast<float>(SDF_PADDING);
+    unsigned char* sdf = atlasFull_ ? nullptr
+                                    : stbtt_GetGlyphSDF(&info_->font, info_->scale, index, SDF_PADDING, 128,
+                                                        distScale, &w, &h, &xoff, &yoff);
+    if (sdf && w > 0 && h > 0) {
+        // Shelf packing, one pixel of air between glyphs.
+        if (penX_ + w + 1 > ATLAS_SIZE) {
+            penX_ = 1;
+            penY_ += shelf_ + 1;
+            shelf_ = 0;
+        }
+        if (penY_ + h + 1 > ATLAS_SIZE) {
+            atlasFull_ = true;
+            std::fprintf(stderr, "[render] font atlas full; further characters are not drawn\n");
+        } else {
+            for (int row = 0; row < h; ++row) {
+                std::copy_n(sdf + row * w, w,
+                            atlas_.begin() + static_cast<std::ptrdiff_t>((penY_ + row) * ATLAS_SIZE + penX_));
+            }
+            g.visible = true;
+            g.min = {static_cast<float>(xoff) / BAKE_EM_PIXELS, -static_cast<float>(yoff + h) / BAKE_EM_PIXELS};
+            g.max = {static_cast<float>(xoff + w) / BAKE_EM_PIXELS, -static_cast<float>(yoff) / BAKE_EM_PIXELS};
+            // Atlas rows run top-down; the glyph's top edge is its first row.
+            g.uvMin = {static_cast<float>(penX_) / ATLAS_SIZE, static_cast<float>(penY_) / ATLAS_SIZE};
+            g.uvMax = {static_cast<float>(penX_ + w) / ATLAS_SIZE, static_cast<float>(penY_ + h) / ATLAS_SIZE};
+            penX_ += w + 1;
+            shelf_ = std::max(shelf_, h);
+            ++atlasVersion_;
+        }
+    }
+    if (sdf) stbtt_FreeSDF(sdf, nullptr);
+    return glyphs_.emplace(c, g).first->second;
+}
+
+const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
+    static const Glyph NONE;
+    if (!info_) return NONE;
+    auto it = glyphs_.find(codepoint);
+    return it != glyphs_.end() ? it->second : Bake(codepoint);
+}
+
+float Font::Kerning(char32_t left, char32_t right) const {
+    if (!info_ || left > 0xFFFF || right > 0xFFFF) return 0.0f;
+    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
+                                                            static_cast<int>(right))) *
+           info_->emPerUnit;
+}
+
+float Font::MeasureWidth(std::string_view utf8, float fontSize) const {
+    TextLayoutSettings s;
+    s.fontSize = fontSize;
+    return Layout(utf8, s).widest;
+}
+
+TextLayout Font::Layout(std::string_view utf8, const TextLayoutSettings& settings) const {
+    TextLayout out;
+    const float size = std::max(0.0f, settings.fontSize);
+    const std::u32string text = DecodeUtf8(utf8);
+    out.lineHeight = lineHeight_ * size * settings.lineSpacing;
+    out.ascent = ascent_ * size;
+    out.unitsPerAtlasPixel = size / BAKE_EM_PIXELS;
+
+    // Break into lines: explicit newlines, and with wrapping the last space that keeps the line in
+    // the box (a word wider than the box is broken between characters).
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
+    std::vector<Line> lines;
+    const bool wrap = settings.wrap && settings.box.x > 0.0f;
+    auto advanceOf = [&](std::size_t i) {
+        float a = GetGlyph(text[i]).advance * size;
+        if (i + 1 < text.size()) a += Kerning(text[i], text[i + 1]) * size;
+        return a;
+    };
+    std::size_t lineStart = 0;
+    while (lineStart <= text.size()) {
+        float width = 0.0f;
+        std::size_t i = lineStart;
+        std::size_t lastSpace = std::u32string::npos;
+        float widthAtSpace = 0.0f;
+        bool broke = false;
+        for (; i < text.size(); ++i) {
+            if (text[i] == U'\n') break;
+            const float a = advanceOf(i);
+            if (wrap && text[i] != U' ' && width + a > settings.box.x && i > lineStart) {
+                if (lastSpace != std::u32string::npos) {
+                    lines.push_back({lineStart, lastSpace, widthAtSpace});
+                    lineStart = lastSpace + 1;
+                } else {
+                    lines.push_back({lineStart, i, width});
+                    lineStart = i;
+                }
+                broke = true;
+                break;
+            }
+            if (text[i] == U' ') {
+                lastSpace = i;
+                widthAtSpace = width;
+            }
+            width += a;
+        }
+        if (broke) continue;
+        lines.push_back({lineStart, i, width});
+        if (i >= text.size()) break;
+        lineStart = i + 1;
+    }
+
+    out.lineCount = static_cast<int>(lines.size());
+    out.height = out.lineHeight * static_cast<float>(lines.size() - 1) + (ascent_ - descent_) * size;
+    const int col = static_cast<int>(settings.alignment) % 3;
+    const int row = static_cast<int>(settings.alignment) / 3;
+    // First baseline: the block of lines sits at the top, middle or bottom of the box.
+    float top = settings.box.y;
+    if (row == 1) top = settings.box.y * 0.5f + out.height * 0.5f;
+    if (row == 2) top = out.height;
+    float baseline = top - ascent_ * size;
+    for (const Line& line : lines) {
+        out.widest = std::max(out.widest, line.width);
+        float x = 0.0f;
+        if (col == 1) x = (settings.box.x - line.width) * 0.5f;
+        if (col == 2) x = settings.box.x - line.width;
+        for (std::size_t i = line.begin; i < line.end; ++i) {
+            const Glyph& g = GetGlyph(text[i]);
+            if (g.visible) {
+                GlyphQuad q;
+                q.min = {x + g.min.x * size, baseline + g.min.y * size};
+                q.max = {x + g.max.x * size, baseline + g.max.y * size};
+                q.uvMin = g.uvMin;
+                q.uvMax = g.uvMax;
+                out.quads.push_back(q);
+            }
+            x += advanceOf(i);
+        }
+        out.caret = {x, baseline};
+        baseline -= out.lineHeight;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// The built-in shapes. Sizes follow the usual unit primitives: box 1x1x1, sphere diameter 1,
+// capsule and cylinder 2 high and 1 across, plane 10x10 facing +y, quad 1x1 facing -z, cone 1 high
+// with a base 1 across, disc 1 across and 0.11 thick (a frisbee profile). All are centred on the origin.
+enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Disc, Plane, Cone, Quad };
+
+struct MeshVertex {
+    glm::vec3 position{0.0f};
+    glm::vec3 normal{0.0f, 1.0f, 0.0f};
+    glm::vec2 uv{0.0f};
+};
+
+// Triangle geometry on the CPU. The backend uploads it on first use and again when `version` moves;
+// each mesh has a process-unique id so caches never confuse two meshes.
+class Mesh {
+public:
+    Mesh();
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;  // triangles; outward faces by the right-hand rule
+
+    std::uint64_t Id() const { return id_; }
+    std::uint32_t Version() const { return version_; }
+    // Call after changing vertices or indices.
+    void MarkChanged();
+
+    glm::vec3 boundsMin() const { return boundsMin_; }
+    glm::vec3 boundsMax() const { return boundsMax_; }
+
+    // Appends a triangle, flipping it if needed so its face points along its vertices' normals.
+    void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+
+    static Mesh Create(PrimitiveType type);
+    // One shared instance per type, built on first use.
+    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+
+private:
+    std::uint64_t id_;
+    std::uint32_t version_ = 0;
+    glm::vec3 boundsMin_{0.0f};
+    glm::vec3 boundsMax_{0.0f};
+};
+
+}  // namespace engine

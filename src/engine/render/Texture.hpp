@@ -1,0 +1,45 @@
+#pragma once
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+// An RGBA8 picture on the CPU, rows from the bottom up (the GL convention). The backend uploads it on
+// first use and again when `Version()` moves. Pictures the game needs are generated in code.
+class Texture {
+public:
+    Texture(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::uint64_t Id() const { return id_; }
+    std::uint32_t Version() const { return version_; }
+
+    bool repeat = true;   // wrap (true) or clamp to the edge
+    bool filter = true;   // linear (true) or nearest sampling
+
+    glm::vec4 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const glm::vec4& color);
+    // Call after SetPixel calls so the backend uploads the new pixels.
+    void Apply() { ++version_; }
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+
+    // One colour everywhere.
+    static std::shared_ptr<Texture> Solid(const glm::vec4& color);
+    // A horizontal dash pattern for dashed lines: one rounded white dash per tile, `dashFraction` of
+    // the tile long, on transparent ground. Tile it along a line and scroll its offset to animate.
+    static std::shared_ptr<Texture> Dashes(float dashFraction = 0.55f);
+    // White rounded stripes across the tile for disc and ribbon decoration.
+    static std::shared_ptr<Texture> Stripes(int stripeCount, const glm::vec4& stripe, const glm::vec4& ground);
+
+private:
+    int width_;
+    int height_;
+    std::uint64_t id_;
+    std::uint32_t version_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render/RenderFrame.hpp"
+
+namespace engine {
+
+class GlSurface;
+
+// The OpenGL ES 3 backend: draws a RenderFrame into a GL surface (a window or an offscreen
+// framebuffer). Needs the surface's context current while it is built, used and destroyed. Caches the
+// GPU copies of meshes and textures by their ids and drops them when their owners are gone.
+class GlRenderer final : public RenderDevice {
+public:
+    explicit GlRenderer(GlSurface& surface);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // False when the shaders failed to build on this driver (the log says why); Render then only clears.
+    bool ok() const;
+    const std::string& error() const;
+
+    glm::ivec2 TargetSize() const override;
+    void Render(const RenderFrame& frame) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

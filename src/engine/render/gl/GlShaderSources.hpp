@@ -1,0 +1,343 @@
+#pragma once
+
+// Shader texts of the GL renderer, written for OpenGL ES 3.0 without the version line (GlProgram adds
+// the prelude of the context's dialect).
+namespace engine::shaders {
+
+// Full-screen gradient behind the scene. One triangle covering the screen, no vertex buffer.
+inline constexpr const char* SKY_VS = R"(
+out vec2 v_uv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    v_uv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* SKY_FS = R"(
+in vec2 v_uv;
+uniform vec4 u_top;
+uniform vec4 u_bottom;
+out vec4 o_color;
+void main() {
+    float t = clamp(v_uv.y, 0.0, 1.0);
+    vec3 c = mix(u_bottom.rgb, u_top.rgb, t * t * (3.0 - 2.0 * t) * 0.35 + t * 0.65);
+    // A little ordered noise keeps the wide gradient from banding in 8 bits.
+    float n = fract(sin(dot(gl_FragCoord.xy, vec2(12.9898, 78.233))) * 43758.5453) - 0.5;
+    o_color = vec4(c + n / 255.0, 1.0);
+}
+)";
+
+// Lit meshes: one directional light with a soft terminator, a sky/ground ambient, a faint rim and
+// distance fog toward the horizon colour.
+inline constexpr const char* LIT_VS = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+uniform mat4 u_model;
+uniform mat4 u_viewProj;
+uniform mat3 u_normalMatrix;
+uniform vec4 u_uvST;
+out vec3 v_normal;
+out vec3 v_world;
+out vec2 v_uv;
+void main() {
+    vec4 world = u_model * vec4(a_position, 1.0);
+    v_world = world.xyz;
+    v_normal = u_normalMatrix * a_normal;
+    v_uv = a_uv * u_uvST.xy + u_uvST.zw;
+    gl_Position = u_viewProj * world;
+}
+)";
+
+inline constexpr const char* LIT_FS = R"(
+in vec3 v_normal;
+in vec3 v_world;
+in vec2 v_uv;
+uniform vec4 u_color;
+uniform sampler2D u_tex;
+uniform vec3 u_lightDir;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambientSky;
+uniform vec3 u_ambientGround;
+uniform vec3 u_cameraPos;
+uniform vec4 u_fog;       // start, end, on (0/1), unlit (0/1)
+uniform vec3 u_fogColor;
+out vec4 o_color;
+void main() {
+    vec4 base = u_color * texture(u_tex, v_uv);
+    vec3 c = base.rgb;
+    if (u_fog.w < 0.5) {
+        vec3 n = normalize(v_normal);
+        if (!gl_FrontFacing) n = -n;
+        float ndl = dot(n, -normalize(u_lightDir));
+        float diffuse = smoothstep(-0.25, 0.75, ndl);
+        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+        vec3 v = normalize(u_cameraPos - v_world);
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.12;
+        c = base.rgb * mix(ambient, u_lightColor, diffuse) + rim * u_ambientSky;
+    }
+    if (u_fog.z > 0.5) {
+        float f = clamp((distance(v_world, u_cameraPos) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+        c = mix(c, u_fogColor, f * f);
+    }
+    o_color = vec4(c, base.a);
+}
+)";
+
+// Lines and trails: ribbons expanded on the CPU, textured and tinted, unlit.
+inline constexpr const char* STRIP_VS = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform mat4 u_viewProj;
+uniform vec4 u_uvST;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv * u_uvST.xy + u_uvST.zw;
+    v_color = a_color;
+    gl_Position = u_viewProj * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* STRIP_FS = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_tex;
+uniform vec4 u_tint;
+out vec4 o_color;
+void main() {
+    vec4 c = v_color * u_tint * texture(u_tex, v_uv);
+    if (c.a < 0.004) discard;
+    o_color = c;
+}
+)";
+
+// The sprite pass: UI images and text, particles, world text and blob shadows. Shapes are signed
+// distances in the quad's own units, antialiased by their screen-space derivative. Output is
+// premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw.
+inline constexpr const char* SPRITE_VS = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+layout(location = 3) in vec2 a_size;
+layout(location = 4) in vec4 a_shape;
+layout(location = 5) in vec4 a_fill;
+layout(location = 6) in float a_additive;
+uniform mat4 u_matrix;
+out vec2 v_uv;
+out vec4 v_color;
+flat out vec2 v_size;
+flat out vec4 v_shape;
+flat out vec4 v_fill;
+flat out float v_additive;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    v_size = a_size;
+    v_shape = a_shape;
+    v_fill = a_fill;
+    v_additive = a_additive;
+    gl_Position = u_matrix * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* SPRITE_FS = R"(
+in vec2 v_uv;
+in vec4 v_color;
+flat in vec2 v_size;
+flat in vec4 v_shape;
+flat in vec4 v_fill;
+flat in float v_additive;
+uniform sampler2D u_atlas;
+uniform float u_sdfUnit;   // atlas value units per atlas pixel of distance
+out vec4 o_color;
+
+const float PI = 3.14159265;
+
+float sdBox(vec2 p, vec2 b) {
+    vec2 q = abs(p) - b;
+    return length(max(q, 0.0)) + min(max(q.x, q.y), 0.0);
+}
+float sdSegment(vec2 p, vec2 a, vec2 b, float r) {
+    vec2 pa = p - a, ba = b - a;
+    float h = clamp(dot(pa, ba) / dot(ba, ba), 0.0, 1.0);
+    return length(pa - ba * h) - r;
+}
+float sdTriangle(vec2 p, vec2 p0, vec2 p1, vec2 p2) {
+    vec2 e0 = p1 - p0, e1 = p2 - p1, e2 = p0 - p2;
+    vec2 v0 = p - p0, v1 = p - p1, v2 = p - p2;
+    vec2 pq0 = v0 - e0 * clamp(dot(v0, e0) / dot(e0, e0), 0.0, 1.0);
+    vec2 pq1 = v1 - e1 * clamp(dot(v1, e1) / dot(e1, e1), 0.0, 1.0);
+    vec2 pq2 = v2 - e2 * clamp(dot(v2, e2) / dot(e2, e2), 0.0, 1.0);
+    float s = sign(e0.x * e2.y - e0.y * e2.x);
+    vec2 d = min(min(vec2(dot(pq0, pq0), s * (v0.x * e0.y - v0.y * e0.x)),
+                     vec2(dot(pq1, pq1), s * (v1.x * e1.y - v1.y * e1.x))),
+                 vec2(dot(pq2, pq2), s * (v2.x * e2.y - v2.y * e2.x)));
+    return -sqrt(d.x) * sign(d.y);
+}
+float sdUnevenCapsule(vec2 p, float r1, float r2, float h) {
+    p.x = abs(p.x);
+    float b = (r1 - r2) / h;
+    float a = sqrt(1.0 - b * b);
+    float k = dot(p, vec2(-b, a));
+    if (k < 0.0) return length(p) - r1;
+    if (k > a * h) return length(p - vec2(0.0, h)) - r2;
+    return dot(p, vec2(a, b)) - r1;
+}
+float sdStar5(vec2 p, float r, float rf) {
+    const vec2 k1 = vec2(0.809016994375, -0.587785252292);
+    const vec2 k2 = vec2(-k1.x, k1.y);
+    p.x = abs(p.x);
+    p -= 2.0 * max(dot(k1, p), 0.0) * k1;
+    p -= 2.0 * max(dot(k2, p), 0.0) * k2;
+    p.x = abs(p.x);
+    p.y -= r;
+    vec2 ba = rf * vec2(-k1.y, k1.x) - vec2(0.0, 1.0);
+    float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
+    return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
+}
+float sdHeart(vec2 p) {
+    p.x = abs(p.x);
+    if (p.y + p.x > 1.0) return length(p - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0;
+    vec2 a = p - vec2(0.0, 1.0);
+    vec2 b = p - 0.5 * max(p.x + p.y, 0.0);
+    return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
+}
+float sdEllipse(vec2 p, vec2 r) {
+    // First-order distance: exact enough for antialiasing at icon sizes.
+    float k = length(p / r);
+    return (k - 1.0) * k / max(length(p / (r * r)), 1e-5);
+}
+
+// Pictures, in a unit box [-0.5, 0.5]^2 (y up); returns a distance in the same units.
+float picture(int shape, vec2 q) {
+    if (shape == 6) {  // Flame
+        float wave = sin(q.y * 7.0 + 1.3) * 0.035 * (q.y + 0.25);
+        return sdUnevenCapsule(vec2(q.x + wave, q.y + 0.17), 0.31, 0.015, 0.64);
+    }
+    if (shape == 7) {  // Hand
+        float d = sdSegment(q, vec2(-0.02, -0.02), vec2(-0.02, 0.36), 0.085);
+        d = min(d, sdBox(q - vec2(0.05, -0.2), vec2(0.13, 0.1)) - 0.09);
+        d = min(d, sdSegment(q, vec2(0.13, -0.06), vec2(0.13, 0.02), 0.075));
+        d = min(d, sdSegment(q, vec2(0.26, -0.1), vec2(0.26, -0.04), 0.07));
+        d = min(d, sdSegment(q, vec2(-0.13, -0.16), vec2(-0.27, 0.0), 0.07));
+        d = min(d, sdBox(q - vec2(0.05, -0.43), vec2(0.17, 0.05)) - 0.02);
+        return d;
+    }
+    if (shape == 8) {  // Disc
+        float outer = sdEllipse(q, vec2(0.47, 0.22));
+        float groove = abs(sdEllipse(q - vec2(0.0, 0.015), vec2(0.3, 0.12))) - 0.022;
+        return max(outer, -groove);
+    }
+    if (shape == 9) {  // Gear
+        float a = atan(q.y, q.x);
+        float r = 0.37 + 0.08 * clamp(cos(a * 8.0) * 2.5, -1.0, 1.0);
+        float d = (length(q) - r) * 0.8;
+        return max(d, -(length(q) - 0.14));
+    }
+    if (shape == 10) {  // Crown
+        float d = sdBox(q - vec2(0.0, -0.27), vec2(0.38, 0.08)) - 0.03;
+        d = min(d, sdTriangle(q, vec2(-0.4, -0.22), vec2(-0.06, -0.22), vec2(-0.4, 0.24)));
+        d = min(d, sdTriangle(q, vec2(-0.24, -0.22), vec2(0.24, -0.22), vec2(0.0, 0.32)));
+        d = min(d, sdTriangle(q, vec2(0.06, -0.22), vec2(0.4, -0.22), vec2(0.4, 0.24)));
+        d = min(d, length(q - vec2(-0.4, 0.27)) - 0.065);
+        d = min(d, length(q - vec2(0.0, 0.37)) - 0.065);
+        d = min(d, length(q - vec2(0.4, 0.27)) - 0.065);
+        return d;
+    }
+    if (shape == 11) {  // Check
+        return min(sdSegment(q, vec2(-0.32, 0.02), vec2(-0.1, -0.22), 0.08),
+                   sdSegment(q, vec2(-0.1, -0.22), vec2(0.34, 0.26), 0.08));
+    }
+    if (shape == 12) return sdStar5(q - vec2(0.0, -0.03), 0.5, 0.45) - 0.015;  // Star
+    if (shape == 13) {  // Cross
+        return min(sdSegment(q, vec2(-0.3, -0.3), vec2(0.3, 0.3), 0.09),
+                   sdSegment(q, vec2(-0.3, 0.3), vec2(0.3, -0.3), 0.09));
+    }
+    if (shape == 14) return sdTriangle(q, vec2(-0.26, -0.36), vec2(0.38, 0.0), vec2(-0.26, 0.36)) - 0.05;
+    if (shape == 15) {  // Lock
+        float body = sdBox(q - vec2(0.0, -0.14), vec2(0.27, 0.2)) - 0.07;
+        float shackle = abs(length(q - vec2(0.0, 0.13)) - 0.18) - 0.055;
+        shackle = max(shackle, -(q.y - 0.1));
+        float hole = min(length(q - vec2(0.0, -0.09)) - 0.055, sdBox(q - vec2(0.0, -0.19), vec2(0.025, 0.08)));
+        return max(min(body, shackle), -hole);
+    }
+    if (shape == 16) {  // Coin
+        float d = length(q) - 0.47;
+        float groove = abs(length(q) - 0.36) - 0.025;
+        return max(d, -groove);
+    }
+    if (shape == 17) return sdHeart(q * 1.22 + vec2(0.0, 0.55)) / 1.22;  // Heart
+    return length(q) - 0.5;
+}
+
+void main() {
+    int shape = int(v_shape.x + 0.5);
+    float param = v_shape.y;
+    float grow = v_shape.z;
+    float soft = v_shape.w;
+    vec2 p = (v_uv - 0.5) * v_size;
+    float m = min(v_size.x, v_size.y);
+    float d;
+    float coverage = -1.0;
+    if (shape == 0) {
+        d = sdBox(p, v_size * 0.5);
+    } else if (shape == 1) {
+        float r = clamp(param, 0.0, m * 0.5);
+        d = sdBox(p, v_size * 0.5 - r) - r;
+    } else if (shape == 2) {
+        d = length(p) - m * 0.5;
+    } else if (shape == 3) {
+        float t = clamp(param, 0.0, m * 0.5);
+        d = abs(length(p) - (m * 0.5 - t * 0.5)) - t * 0.5;
+    } else if (shape == 4) {
+        float s = texture(u_atlas, v_uv).r;
+        d = -(s - 0.5) * u_sdfUnit * param;
+    } else if (shape == 5) {
+        float r = clamp(length(p) / (m * 0.5), 0.0, 1.0);
+        coverage = (1.0 - r) * (1.0 - r);
+        d = 0.0;
+    } else {
+        d = picture(shape, p / m) * m;
+    }
+    d -= grow;
+
+    int method = int(v_fill.x + 0.5);
+    float amount = v_fill.y;
+    int origin = int(v_fill.z + 0.5);
+    if (method == 1) {
+        float u = origin == 1 ? 1.0 - v_uv.x : v_uv.x;
+        d = max(d, (u - amount) * v_size.x);
+    } else if (method == 2) {
+        float u = origin == 1 ? 1.0 - v_uv.y : v_uv.y;
+        d = max(d, (u - amount) * v_size.y);
+    } else if (method == 3) {
+        if (amount <= 0.0) {
+            d = max(d, m);
+        } else if (amount < 1.0) {
+            vec2 o = origin == 0 ? vec2(0.0, -1.0) : origin == 1 ? vec2(1.0, 0.0) : origin == 2 ? vec2(0.0, 1.0) : vec2(-1.0, 0.0);
+            float ang = atan(p.x * o.y - p.y * o.x, dot(p, o));
+            if (v_fill.w < 0.5) ang = -ang;
+            if (ang < 0.0) ang += 2.0 * PI;
+            d = max(d, (ang - amount * 2.0 * PI) * length(p));
+        }
+    }
+
+    float a;
+    if (coverage >= 0.0) {
+        a = coverage;
+    } else {
+        float aa = max(fwidth(d), 1e-5);
+        float w = max(soft, 0.5 * aa);
+        a = clamp(0.5 - d / (2.0 * w), 0.0, 1.0);
+        if (soft > 0.5 * aa) a = a * a * (3.0 - 2.0 * a);
+    }
+    a *= v_color.a;
+    if (a < 0.002) discard;
+    o_color = vec4(v_color.rgb * a, a * (1.0 - v_additive));
+}
+)";
+
+}  // namespace engine::shaders

@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Renderer.hpp"
+
+namespace engine {
+
+// Draws a mesh at its object's placement, lit by the scene's light. The drawn colour is the
+// renderer's own `color` times its shared material's main colour (both white by default), so a
+// theme repaints every renderer of a material while an outfit or an animation tints one renderer.
+class MeshRenderer final : public Renderer, public Tintable {
+public:
+    PrimitiveType primitive = PrimitiveType::Box;
+    std::shared_ptr<const Mesh> customMesh;  // drawn instead of the primitive when set
+    glm::vec4 color{1.0f};
+    std::shared_ptr<Material> sharedMaterial;
+    bool castShadow = false;    // a soft blob on the ground under the object
+    float shadowRadius = 0.0f;  // world units; 0 takes it from the mesh's footprint
+
+    std::shared_ptr<const Mesh> mesh() const { return customMesh ? customMesh : Mesh::Primitive(primitive); }
+    glm::vec4 drawnColor() const { return sharedMaterial ? color * sharedMaterial->color : color; }
+
+    glm::vec4 GetTint() const override { return color; }
+    void SetTint(const glm::vec4& c) override { color = c; }
+
+    void Collect(RenderContext& context) const override;
+};
+
+}  // namespace engine

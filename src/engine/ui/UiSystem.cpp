@@ -1,0 +1,240 @@
+#include "engine/ui/UiSystem.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/Graphic.hpp"
+#include "engine/ui/InputField.hpp"
+#include "engine/ui/RectTransform.hpp"
+
+namespace engine {
+namespace {
+
+glm::mat3 Translate2(const glm::vec2& t) {
+    glm::mat3 m(1.0f);
+    m[2] = glm::vec3(t, 1.0f);
+    return m;
+}
+
+// Rotation about z and scale in x and y from the object's Transform.
+glm::mat3 RotateScale2(const Transform& t) {
+    const glm::quat q = t.localRotation();
+    const glm::vec3 xAxis = q * glm::vec3(1.0f, 0.0f, 0.0f);
+    const float angle = std::atan2(xAxis.y, xAxis.x);
+    const glm::vec3 s = t.localScale();
+    const float c = std::cos(angle), sn = std::sin(angle);
+    glm::mat3 m(1.0f);
+    m[0] = glm::vec3(c * s.x, sn * s.x, 0.0f);
+    m[1] = glm::vec3(-sn * s.y, c * s.y, 0.0f);
+    return m;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(Scene& scene) : SceneSystem(scene) { scene.GetSystem<RenderSystem>().SetOverlay(this); }
+
+void UiSystem::Place(RectTransform& rt, const RectTransform& parent, float pixelsPerUnit, Canvas* canvas) {
+    const Rect pr = parent.localRect_;
+    const glm::vec2 aMin = pr.min + rt.anchorMin * pr.size();
+    const glm::vec2 aMax = pr.min + rt.anchorMax * pr.size();
+    const glm::vec2 size = aMax - aMin + rt.sizeDelta;
+    const glm::vec2 pivotAt = aMin + (aMax - aMin) * rt.pivot + rt.anchoredPosition;
+    rt.localRect_ = {-rt.pivot * size, (glm::vec2(1.0f) - rt.pivot) * size};
+    const Transform& t = rt.transform();
+    glm::mat3 local = Translate2(pivotAt + glm::vec2(t.localPosition())) * RotateScale2(t);
+    float pressScale = 1.0f;
+    if (const Button* b = rt.GetComponent<Button>(); b && b->enabled()) pressScale = b->stateScale();
+    if (pressScale != 1.0f) local = local * glm::mat3(glm::vec3(pressScale, 0, 0), glm::vec3(0, pressScale, 0), glm::vec3(0, 0, 1));
+    rt.localToCanvas_ = parent.localToCanvas_ * local;
+    rt.pixelsPerUnit_ = pixelsPerUnit;
+    rt.canvas_ = canvas;
+}
+
+void UiSystem::Layout() {
+    items_.clear();
+    layers_.clear();
+    const glm::vec2 screen(std::max(1, scene().screenWidth()), std::max(1, scene().screenHeight()));
+    for (Canvas* canvas : scene().FindObjectsOfType<Canvas>()) {
+        if (!canvas->isActiveAndEnabled()) continue;
+        const Transform* parent = canvas->transform().parent();
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested: laid out with its root
+        RectTransform* rt = canvas->GetComponent<RectTransform>();
+        if (!rt) continue;
+        canvas->scale_ = canvas->ScaleFor(screen);
+        canvas->size_ = screen / canvas->scale_;
+        rt->localRect_ = {glm::vec2(0.0f), canvas->size_};
+        rt->localToCanvas_ = glm::mat3(1.0f);
+        rt->pixelsPerUnit_ = canvas->scale_;
+        rt->canvas_ = canvas;
+        layers_.push_back({canvas->sortingOrder, static_cast<int>(layers_.size())});
+        AddGraphics(canvas->gameObject(), *rt, static_cast<int>(layers_.size()) - 1);
+        LayoutNode(canvas->transform(), *rt, canvas, static_cast<int>(layers_.size()) - 1, canvas->scale_);
+    }
+    // Layers by sorting order (ties in scene order); inside a layer, hierarchy order.
+    std::vector<int> layerRank(layers_.size());
+    std::vector<int> byOrder(layers_.size());
+    std::iota(byOrder.begin(), byOrder.end(), 0);
+    std::stable_sort(byOrder.begin(), byOrder.end(),
+                     [&](int a, int b) { return layers_[static_cast<std::size_t>(a)].sortingOrder < layers_[static_cast<std::size_t>(b)].sortingOrder; });
+    for (std::size_t i = 0; i < byOrder.size(); ++i) layerRank[static_cast<std::size_t>(byOrder[i])] = static_cast<int>(i);
+    order_.resize(items_.size());
+    std::iota(order_.begin(), order_.end(), std::size_t{0});
+    std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
+        return layerRank[static_cast<std::size_t>(items_[a].layer)] < layerRank[static_cast<std::size_t>(items_[b].layer)];
+    });
+}
+
+void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer, float pixelsPerUnit) {
+    for (Transform* child : node.children()) {
+        GameObject& go = child->gameObject();
+        if (!go.activeInHierarchy()) continue;
+        RectTransform* rt = go.GetComponent<RectTransform>();
+        if (!rt) continue;  // not a UI element: neither it nor its children are laid out
+        Canvas* childCanvas = canvas;
+        int childLayer = layer;
+        if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested->enabled()) {
+            childCanvas = nested;
+            nested->scale_ = canvas->scale_;
+            nested->size_ = canvas->size_;
+            if (nested->overrideSorting) {
+                layers_.push_back({nested->sortingOrder, static_cast<int>(layers_.size())});
+                childLayer = static_cast<int>(layers_.size()) - 1;
+            }
+        }
+        Place(*rt, parent, pixelsPerUnit, childCanvas);
+        AddGraphics(go, *rt, childLayer);
+        LayoutNode(*child, *rt, childCanvas, childLayer, pixelsPerUnit);
+    }
+}
+
+void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int layer) {
+    for (const auto& c : object.components()) {
+        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
+            items_.push_back({g, rt.localToCanvas_, rt.pixelsPerUnit_, layer});
+        }
+    }
+}
+
+std::vector<Graphic*> UiSystem::drawOrder() const {
+    std::vector<Graphic*> out;
+    out.reserve(order_.size());
+    for (std::size_t i : order_) out.push_back(items_[i].graphic);
+    return out;
+}
+
+Graphic* UiSystem::RaycastTopmost(const glm::vec2& screenPixels) const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+        const Item& item = items_[*it];
+        Graphic* g = item.graphic;
+        if (!g->raycastTarget || g->color.a <= 0.0f) continue;
+        const RectTransform* rt = g->rectTransform();
+        if (rt && rt->ContainsScreenPoint(screenPixels)) return g;
+    }
+    return nullptr;
+}
+
+// The button or input field that owns the topmost target under the point: the first one on the
+// target's object or up its parent chain.
+Component* UiSystem::SelectableAt(const glm::vec2& screenPixels, bool* interactable) const {
+    *interactable = false;
+    Graphic* hit = RaycastTopmost(screenPixels);
+    if (!hit) return nullptr;
+    for (const Transform* t = &hit->transform(); t; t = t->parent()) {
+        const GameObject& go = t->gameObject();
+        if (Button* b = go.GetComponent<Button>(); b && b->enabled()) {
+            *interactable = b->interactable;
+            return b;
+        }
+        if (InputField* f = go.GetComponent<InputField>(); f && f->enabled()) {
+            *interactable = f->interactable;
+            return f;
+        }
+        if (go.GetComponent<Canvas>() && !t->parent()) break;
+    }
+    return nullptr;
+}
+
+void UiSystem::OnInput() {
+    Layout();
+    engine::Input& in = scene().input();
+    const glm::vec2 pointer = in.pointerPosition();
+    bool interactable = false;
+    Component* over = SelectableAt(pointer, &interactable);
+    overInteractable_ = over && interactable;
+    consumed_ = false;
+
+    if (in.GetPointerDown()) {
+        InputField* field = overInteractable_ ? dynamic_cast<InputField*>(over) : nullptr;
+        if (InputField* current = focused_.Get(); current && current != field) current->DeactivateInputField();
+        focused_ = field;
+        if (field) field->ActivateInputField();
+        Button* button = overInteractable_ ? dynamic_cast<Button*>(over) : nullptr;
+        pressed_ = button;
+        if (button) button->pressed_ = true;
+        holding_ = overInteractable_;
+        consumed_ = holding_;
+    } else if (holding_) {
+        consumed_ = true;
+        if (Button* b = pressed_.Get()) b->pressed_ = over == b && b->interactable;
+    }
+    if (in.GetPointerUp() && holding_) {
+        consumed_ = true;
+        holding_ = false;
+        Ref<Button> released = pressed_;
+        pressed_.Reset();
+        if (Button* b = released.Get()) {
+            b->pressed_ = false;
+            if (over == b && b->interactable && b->isActiveAndEnabled()) b->onClick.Invoke();
+        }
+    }
+
+    // Typed text goes to the focused field.
+    InputField* field = focused_.Get();
+    if (field && (!field->isFocused() || !field->isActiveAndEnabled())) {
+        focused_.Reset();
+        field = nullptr;
+    }
+    if (field) {
+        field->ApplyTyping(in.inputString(), in.GetKeyDown(KeyCode::Backspace), in.GetKeyDown(KeyCode::Return));
+        if (!field->isFocused()) focused_.Reset();
+    }
+}
+
+void UiSystem::AppendOverlay(RenderFrame& frame) {
+    Layout();
+    // The field being edited shows its caret.
+    InputField* field = focused_.Get();
+    Text* editing = field && field->isFocused() ? field->textComponent.Get() : nullptr;
+    // Button tints for their target graphics.
+    std::unordered_map<const Graphic*, glm::vec4> tints;
+    for (const Item& item : items_) {
+        for (const Transform* t = &item.graphic->transform(); t; t = t->parent()) {
+            if (const Button* b = t->gameObject().GetComponent<Button>(); b && b->enabled()) {
+                if (b->target() == item.graphic) tints[item.graphic] = b->stateTint();
+                break;
+            }
+        }
+    }
+    const double realTime = scene().time().unscaledTime;
+    for (std::size_t i : order_) {
+        const Item& item = items_[i];
+        auto tint = tints.find(item.graphic);
+        const glm::mat3 toPixels = glm::mat3(glm::vec3(item.pixelsPerUnit, 0, 0), glm::vec3(0, item.pixelsPerUnit, 0),
+                                             glm::vec3(0, 0, 1)) *
+                                   item.toCanvas;
+        UiPaint paint{frame.ui, toPixels, tint != tints.end() ? tint->second : glm::vec4(1.0f), realTime};
+        auto* text = dynamic_cast<Text*>(item.graphic);
+        if (text) {
+            text->showCaret_ = text == editing;
+            if (field) text->caretColor_ = field->caretColor;
+        }
+        item.graphic->Paint(paint);
+        if (text) text->showCaret_ = false;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Object.hpp"
+#include "engine/core/SceneSystem.hpp"
+#include "engine/render/RenderSystem.hpp"
+
+namespace engine {
+
+class Button;
+class Canvas;
+class Component;
+class GameObject;
+class Graphic;
+class InputField;
+class RectTransform;
+class Transform;
+
+// Lays out the canvases, routes the primary pointer and typed text to the widgets (at the input step
+// of the frame, before the game's updates) and paints the UI over the 3D scene.
+//
+// The UI takes the pointer before the game only over an interactable widget: game input asks
+// IsPointerOverInteractable() or PointerConsumedThisFrame() and leaves such touches alone.
+class UiSystem final : public SceneSystem, public OverlayPass {
+public:
+    explicit UiSystem(Scene& scene);
+
+    void OnInput() override;
+    void AppendOverlay(RenderFrame& frame) override;
+
+    // Recomputes every rectangle for the scene's current screen size.
+    void Layout();
+
+    // The pointer is over a button or input field that would take it.
+    bool IsPointerOverInteractable() const { return overInteractable_; }
+    // This frame's pointer press, hold or release belongs to a widget.
+    bool PointerConsumedThisFrame() const { return consumed_; }
+    InputField* focusedField() const { return focused_.Get(); }
+    // The topmost raycast target under a screen point (pixels), after the last layout; null if none.
+    Graphic* RaycastTopmost(const glm::vec2& screenPixels) const;
+
+    // The graphics in drawing order, after the last layout.
+    std::vector<Graphic*> drawOrder() const;
+
+private:
+    struct Item {
+        Graphic* graphic;
+        glm::mat3 toCanvas;
+        float pixelsPerUnit;
+        int layer;
+    };
+    struct Layer {
+        int sortingOrder;
+        int sequence;
+    };
+    void LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer, float pixelsPerUnit);
+    void Place(RectTransform& rt, const RectTransform& parent, float pixelsPerUnit, Canvas* canvas);
+    void AddGraphics(GameObject& object, const RectTransform& rt, int layer);
+    Component* SelectableAt(const glm::vec2& screenPixels, bool* interactable) const;
+
+    std::vector<Item> items_;
+    std::vector<Layer> layers_;
+    std::vector<std::size_t> order_;  // items_ indices in drawing order
+    Ref<Button> pressed_;
+    Ref<InputField> focused_;
+    bool overInteractable_ = false;
+    bool consumed_ = false;
+    bool holding_ = false;
+};
+
+}  // namespace engine

@@ -46,6 +46,13 @@ public:
     void PaceFrame(int targetFps);
     bool vsyncActive() const { return vsync_; }
     void SetFullscreen(bool fullscreen);
+    // Puts platform events on SDL's queue, as the system would (automation and tests). Window
+    // coordinates: points from the top-left.
+    void PushMouseButton(int x, int y, bool down);
+    void PushMouseMotion(int x, int y);
+    void PushText(const std::string& utf8);
+    void PushQuit();
+
     // Driver name of the context, e.g. "OpenGL ES 3.2 Mesa 22.3.6".
     std::string GlVersion() const;
 

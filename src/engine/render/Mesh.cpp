@@ -130,16 +130,16 @@ Mesh MakeCone() {
 
 Mesh MakeDisc() {
     Mesh m;
-    std::vector<ProfilePoint> profile{{0.0f, -0.035f, 0, -1}, {0.43f, -0.035f, 0, -1}};
+    std::vector<ProfilePoint> profile{{0.0f, -0.05f, 0, -1}, {0.44f, -0.05f, 0, -1}};
     // Rounded rim from underneath, round the outside, to the top.
     for (int i = 0; i <= 8; ++i) {
         const float a = -PI / 2 + PI * static_cast<float>(i) / 8.0f;
         const float c = std::cos(a);
         const float s = std::sin(a);
-        profile.push_back({0.44f + 0.06f * c, 0.015f + 0.04f * s, c, s, i == 0});
+        profile.push_back({0.44f + 0.06f * c, -0.01f + 0.04f * s, c, s, i == 0});
     }
-    profile.push_back({0.25f, 0.065f, 0.05f, 1});
-    profile.push_back({0.0f, 0.075f, 0, 1});
+    profile.push_back({0.25f, 0.04f, 0.05f, 1});
+    profile.push_back({0.0f, 0.05f, 0, 1});
     Lathe(m, profile, 40);
     return m;
 }

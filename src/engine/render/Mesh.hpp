@@ -8,7 +8,7 @@ namespace engine {
 
 // The built-in shapes. Sizes follow the usual unit primitives: box 1x1x1, sphere diameter 1,
 // capsule and cylinder 2 high and 1 across, plane 10x10 facing +y, quad 1x1 facing -z, cone 1 high
-// with a base 1 across, disc 1 across and 0.11 thick (a frisbee profile). All are centred on the origin.
+// with a base 1 across, disc 1 across and 0.1 thick (a frisbee profile). All are centred on the origin.
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Disc, Plane, Cone, Quad };
 
 struct MeshVertex {

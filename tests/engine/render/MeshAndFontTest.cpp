@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Font.hpp"
+#include "engine/render/Mesh.hpp"
+#include "engine/render/Utf8.hpp"
+
+using namespace engine;
+
+TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
+    struct Case {
+        PrimitiveType type;
+        glm::vec3 size;
+    };
+    const Case cases[] = {
+        {PrimitiveType::Box, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}}, {PrimitiveType::Capsule, {1, 2, 1}},
+        {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Cone, {1, 1, 1}},  {PrimitiveType::Plane, {10, 0, 10}},
+        {PrimitiveType::Quad, {1, 1, 0}},    {PrimitiveType::Disc, {1, 0.1f, 1}},
+    };
+    for (const Case& c : cases) {
+        const auto mesh = Mesh::Primitive(c.type);
+        const glm::vec3 size = mesh->boundsMax() - mesh->boundsMin();
+        EXPECT_NEAR(glm::distance(size, c.size), 0.0f, 0.01f) << static_cast<int>(c.type);
+        EXPECT_NEAR(glm::length(mesh->boundsMax() + mesh->boundsMin()), 0.0f, 0.01f) << "centred";
+        // Closed shapes: every face points away from the centre.
+        if (c.type == PrimitiveType::Plane || c.type == PrimitiveType::Quad) continue;
+        for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
+            const glm::vec3 a = mesh->vertices[mesh->indices[i]].position;
+            const glm::vec3 b = mesh->vertices[mesh->indices[i + 1]].position;
+            const glm::vec3 d = mesh->vertices[mesh->indices[i + 2]].position;
+            const glm::vec3 n = glm::cross(b - a, d - a);
+            if (glm::length(n) < 1e-7f) continue;
+            ASSERT_GE(glm::dot(n, (a + b + d) / 3.0f), -1e-6f) << static_cast<int>(c.type) << " face " << i / 3;
+        }
+    }
+}
+
+TEST(Utf8, DecodesEncodesAndSurvivesBadBytes) {
+    EXPECT_EQ(DecodeUtf8("a\xC3\xA9\xE2\x82\xAC"), U"a\u00E9\u20AC");
+    EXPECT_EQ(EncodeUtf8(U"a\u00E9\u20AC\U0001F600"), "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+    EXPECT_EQ(DecodeUtf8("x\xFFy\xC3"), U"x\uFFFDy\uFFFD");
+    EXPECT_FALSE(IsValidUtf8("\xC0\x80"));  // overlong
+    EXPECT_TRUE(IsValidUtf8("h\xC3\xA9"));
+    EXPECT_EQ(CodepointCount("h\xC3\xA9\xE2\x82\xAC"), 3u);
+    std::string s = "h\xC3\xA9";
+    EXPECT_TRUE(PopLastCodepoint(s));
+    EXPECT_EQ(s, "h");
+    std::string bad = "ab\x82";
+    EXPECT_TRUE(PopLastCodepoint(bad));
+    EXPECT_EQ(bad, "ab");
+    std::string empty;
+    EXPECT_FALSE(PopLastCodepoint(empty));
+}
+
+TEST(Font, LayoutAlignsAndWrapsInsideTheBox) {
+    const auto font = Font::Default();
+    ASSERT_FALSE(font->empty());
+    TextLayoutSettings s;
+    s.fontSize = 50.0f;
+    s.box = {400.0f, 300.0f};
+    s.alignment = TextAnchor::UpperLeft;
+    s.wrap = true;
+    const TextLayout wrapped = font->Layout("THE QUICK BROWN FOX JUMPS", s);
+    EXPECT_GT(wrapped.lineCount, 1);
+    for (const GlyphQuad& q : wrapped.quads) {
+        EXPECT_GE(q.min.x, -8.0f);  // quads carry the distance field's padding
+        EXPECT_LE(q.max.x, 408.0f);
+        EXPECT_LE(q.max.y, 308.0f);
+    }
+    s.alignment = TextAnchor::MiddleCenter;
+    s.wrap = false;
+    const TextLayout one = font->Layout("HI", s);
+    EXPECT_EQ(one.lineCount, 1);
+    float lo = 1e9f, hi = -1e9f;
+    for (const GlyphQuad& q : one.quads) {
+        lo = std::min(lo, q.min.x);
+        hi = std::max(hi, q.max.x);
+    }
+    EXPECT_NEAR((lo + hi) * 0.5f, 200.0f, 6.0f);
+    // Characters the font lacks take the question mark's place rather than vanishing.
+    EXPECT_EQ(font->Layout("\xE4\xB8\xAD", s).quads.size(), 1u);
+    EXPECT_EQ(font->Layout("", s).quads.size(), 0u);
+    EXPECT_GT(font->MeasureWidth("WWW", 50.0f), font->MeasureWidth("iii", 50.0f));
+}

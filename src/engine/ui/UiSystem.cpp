@@ -119,6 +119,8 @@ void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int laye
     }
 }
 
+InputField* UiSystem::focusedField() const { return focused_.Get(); }
+
 std::vector<Graphic*> UiSystem::drawOrder() const {
     std::vector<Graphic*> out;
     out.reserve(order_.size());

@@ -37,7 +37,7 @@ public:
     bool IsPointerOverInteractable() const { return overInteractable_; }
     // This frame's pointer press, hold or release belongs to a widget.
     bool PointerConsumedThisFrame() const { return consumed_; }
-    InputField* focusedField() const { return focused_.Get(); }
+    InputField* focusedField() const;
     // The topmost raycast target under a screen point (pixels), after the last layout; null if none.
     Graphic* RaycastTopmost(const glm::vec2& screenPixels) const;
 

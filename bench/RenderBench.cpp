@@ -34,7 +34,8 @@ struct Orbit final : Component {
     float phase = 0.0f;
     void Update() override {
         phase += Time().deltaTime * 2.0f;
-        transform().SetPosition({std::cos(phase) * 4.0f, 1.5f + std::sin(phase * 2.0f), 8.0f + std::sin(phase) * 4.0f});
+        transform().SetPosition(
+            {std::cos(phase) * 4.0f, 1.5f + std::sin(phase * 2.0f), 8.0f + std::sin(phase) * 4.0f});
     }
 };
 
@@ -49,11 +50,12 @@ void BuildBusyScene(Scene& scene) {
     ground.transform().SetLocalScale({6, 1, 6});
     ground.AddComponent<MeshRenderer>().primitive = PrimitiveType::Plane;
     // 150 meshes: a mix of primitives, a third casting shadows.
-    const PrimitiveType kinds[] = {PrimitiveType::Capsule, PrimitiveType::Sphere, PrimitiveType::Box,
-                                   PrimitiveType::Cylinder, PrimitiveType::Cone, PrimitiveType::Disc};
+    const PrimitiveType kinds[] = {PrimitiveType::Capsule,  PrimitiveType::Sphere, PrimitiveType::Box,
+                                   PrimitiveType::Cylinder, PrimitiveType::Cone,   PrimitiveType::Disc};
     for (int i = 0; i < 149; ++i) {
         GameObject& go = scene.CreateGameObject("Mesh");
-        go.transform().SetPosition({static_cast<float>(i % 10) * 1.6f - 7.2f, 0.6f, static_cast<float>(i / 10) * 1.8f});
+        go.transform().SetPosition(
+            {static_cast<float>(i % 10) * 1.6f - 7.2f, 0.6f, static_cast<float>(i / 10) * 1.8f});
         go.transform().SetLocalScale(glm::vec3(0.6f));
         auto& m = go.AddComponent<MeshRenderer>();
         m.primitive = kinds[i % 6];
@@ -91,12 +93,14 @@ void BuildBusyScene(Scene& scene) {
     // 40 widgets: panels, labels, buttons and a radial gauge.
     Canvas& canvas = UiFactory::CreateCanvas(scene, "HUD");
     for (int i = 0; i < 10; ++i) {
-        Image& img = UiFactory::CreateImage(scene, "Panel", canvas.transform(), {1, 1, 1, 0.5f}, SpriteShape::RoundedRect);
+        Image& img = UiFactory::CreateImage(scene, "Panel", canvas.transform(), {1, 1, 1, 0.5f},
+                                            SpriteShape::RoundedRect);
         img.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.9f});
         img.shadowColor = {0, 0, 0, 0.2f};
         Text& t = UiFactory::CreateText(scene, "Label", canvas.transform(), "SCORE 12", 40.0f);
         t.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.8f});
-        Image& gauge = UiFactory::CreateImage(scene, "Gauge", canvas.transform(), {0.3f, 0.6f, 1, 1}, SpriteShape::Ring);
+        Image& gauge =
+            UiFactory::CreateImage(scene, "Gauge", canvas.transform(), {0.3f, 0.6f, 1, 1}, SpriteShape::Ring);
         gauge.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.7f});
         gauge.fillMethod = FillMethod::Radial360;
         gauge.fillAmount = 0.6f;
@@ -145,7 +149,8 @@ void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(offscreen->ReadPixels());
     }
     const auto t1 = std::chrono::steady_clock::now();
-    const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / static_cast<double>(state.iterations());
+    const double ms =
+        std::chrono::duration<double, std::milli>(t1 - t0).count() / static_cast<double>(state.iterations());
     state.counters["ms_per_frame"] = ms;
     state.counters["empty_ms"] = emptyMs;
     state.counters["x_empty"] = ms / emptyMs;

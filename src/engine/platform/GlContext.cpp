@@ -5,7 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <cstdio>
+
+#include "engine/device/Log.hpp"
 
 namespace engine {
 namespace {
@@ -17,19 +18,29 @@ constexpr int MAX_SIDE = 8192;
 std::unique_ptr<GlContext> GlContext::Create(int width, int height, int samples, std::string* error) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<GlContext> {
         if (error) *error = why;
-        std::fprintf(stderr, "[platform] offscreen GL: %s\n", why.c_str());
+        Log::Error("platform", "offscreen GL: " + why);
         return nullptr;
     };
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     EGLDisplay display = EGL_NO_DISPLAY;
-    if (getPlatformDisplay) display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (getPlatformDisplay)
+        display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) return fail("no surfaceless EGL display");
     EGLint major = 0, minor = 0;
     if (!eglInitialize(display, &major, &minor)) return fail("eglInitialize failed");
     if (!eglBindAPI(EGL_OPENGL_ES_API)) return fail("OpenGL ES not available through EGL");
-    const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES3_BIT,
-                                    EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_NONE};
+    const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+                                    EGL_PBUFFER_BIT,
+                                    EGL_RENDERABLE_TYPE,
+                                    EGL_OPENGL_ES3_BIT,
+                                    EGL_RED_SIZE,
+                                    8,
+                                    EGL_GREEN_SIZE,
+                                    8,
+                                    EGL_BLUE_SIZE,
+                                    8,
+                                    EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display, configAttribs, &config, 1, &count) || count == 0) {
@@ -102,7 +113,7 @@ bool GlContext::MakeFramebuffer() {
         complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
-    if (!complete) std::fprintf(stderr, "[platform] offscreen framebuffer incomplete\n");
+    if (!complete) Log::Error("platform", "offscreen framebuffer incomplete");
     return complete;
 }
 
@@ -116,7 +127,8 @@ void GlContext::FreeFramebuffer() {
 
 std::vector<std::uint8_t> GlContext::ReadPixels() {
     BindForDrawing();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     4);
     GLuint source = drawFbo_;
     if (samples_ > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);

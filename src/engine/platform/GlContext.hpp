@@ -14,7 +14,8 @@ namespace engine {
 class GlContext final : public GlSurface {
 public:
     // Null when no EGL display or ES 3 context can be had; `error` says why.
-    static std::unique_ptr<GlContext> Create(int width, int height, int samples = 4, std::string* error = nullptr);
+    static std::unique_ptr<GlContext> Create(int width, int height, int samples = 4,
+                                             std::string* error = nullptr);
     ~GlContext() override;
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
@@ -42,8 +43,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int samples_ = 0;
-    unsigned drawFbo_ = 0;    // multisampled target (or the single-sampled one)
-    unsigned resolveFbo_ = 0; // single-sampled copy read back when multisampling
+    unsigned drawFbo_ = 0;     // multisampled target (or the single-sampled one)
+    unsigned resolveFbo_ = 0;  // single-sampled copy read back when multisampling
     unsigned colorRb_ = 0;
     unsigned depthRb_ = 0;
     unsigned resolveRb_ = 0;

@@ -4,33 +4,39 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <thread>
 #include <unordered_map>
 
 #include "engine/core/Scene.hpp"
+#include "engine/device/Log.hpp"
 
 namespace engine {
 namespace {
 
 KeyCode MapKey(SDL_Keycode k) {
     if (k >= SDLK_a && k <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (k - SDLK_a));
-    if (k >= SDLK_0 && k <= SDLK_9) return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
-    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_0 && k <= SDLK_9)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + (k - SDLK_0));
+    if (k >= SDLK_F1 && k <= SDLK_F12)
+        return static_cast<KeyCode>(static_cast<int>(KeyCode::F1) + (k - SDLK_F1));
     static const std::unordered_map<SDL_Keycode, KeyCode> table = {
-        {SDLK_SPACE, KeyCode::Space},      {SDLK_RETURN, KeyCode::Return},     {SDLK_KP_ENTER, KeyCode::Return},
-        {SDLK_ESCAPE, KeyCode::Escape},    {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
-        {SDLK_DELETE, KeyCode::Delete},    {SDLK_LEFT, KeyCode::LeftArrow},    {SDLK_RIGHT, KeyCode::RightArrow},
-        {SDLK_UP, KeyCode::UpArrow},       {SDLK_DOWN, KeyCode::DownArrow},    {SDLK_LSHIFT, KeyCode::LeftShift},
-        {SDLK_RSHIFT, KeyCode::RightShift}, {SDLK_LCTRL, KeyCode::LeftControl}, {SDLK_RCTRL, KeyCode::RightControl},
-        {SDLK_LALT, KeyCode::LeftAlt},     {SDLK_RALT, KeyCode::RightAlt},
+        {SDLK_SPACE, KeyCode::Space},         {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},     {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_BACKSPACE, KeyCode::Backspace}, {SDLK_TAB, KeyCode::Tab},
+        {SDLK_DELETE, KeyCode::Delete},       {SDLK_LEFT, KeyCode::LeftArrow},
+        {SDLK_RIGHT, KeyCode::RightArrow},    {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_DOWN, KeyCode::DownArrow},      {SDLK_LSHIFT, KeyCode::LeftShift},
+        {SDLK_RSHIFT, KeyCode::RightShift},   {SDLK_LCTRL, KeyCode::LeftControl},
+        {SDLK_RCTRL, KeyCode::RightControl},  {SDLK_LALT, KeyCode::LeftAlt},
+        {SDLK_RALT, KeyCode::RightAlt},
     };
     auto it = table.find(k);
     return it != table.end() ? it->second : KeyCode::None;
 }
 
 SDL_GLContext TryContext(SDL_Window* w, bool desktop) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                        desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, desktop ? 3 : 0);
     return SDL_GL_CreateContext(w);
@@ -41,13 +47,14 @@ SDL_GLContext TryContext(SDL_Window* w, bool desktop) {
 std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* error) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<Window> {
         if (error) *error = why;
-        std::fprintf(stderr, "[platform] window: %s\n", why.c_str());
+        Log::Error("platform", "window: " + why);
         return nullptr;
     };
     // One source for the primary pointer: real touches become mouse events, the mouse never becomes touches.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail(std::string("SDL video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        return fail(std::string("SDL video: ") + SDL_GetError());
 
     std::unique_ptr<Window> win(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -64,10 +71,11 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
         SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 0 ? samples : 0);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK,
+                            desktop ? SDL_GL_CONTEXT_PROFILE_CORE : SDL_GL_CONTEXT_PROFILE_ES);
         if (w) SDL_DestroyWindow(w);
-        w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+        w = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
         if (!w) continue;
         ctx = TryContext(w, desktop);
         if (ctx) win->desktopGl_ = desktop;
@@ -113,13 +121,16 @@ void Window::PumpEvents(Scene& scene) {
     SDL_GetWindowSize(w, &winW, &winH);
     const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(std::max(1, winW), std::max(1, winH));
     auto toPixels = [&](int x, int y) {
-        return glm::vec2(static_cast<float>(x) * scale.x, static_cast<float>(drawable.y) - static_cast<float>(y) * scale.y);
+        return glm::vec2(static_cast<float>(x) * scale.x,
+                         static_cast<float>(drawable.y) - static_cast<float>(y) * scale.y);
     };
     Input& input = scene.input();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pointerDown_) {
@@ -140,7 +151,9 @@ void Window::PumpEvents(Scene& scene) {
                     input.QueuePointerUp(toPixels(e.button.x, e.button.y));
                 }
                 break;
-            case SDL_MOUSEMOTION: input.QueuePointerMove(toPixels(e.motion.x, e.motion.y)); break;
+            case SDL_MOUSEMOTION:
+                input.QueuePointerMove(toPixels(e.motion.x, e.motion.y));
+                break;
             case SDL_KEYDOWN:
                 if (!e.key.repeat) {
                     if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) input.QueueKeyDown(k);
@@ -149,8 +162,11 @@ void Window::PumpEvents(Scene& scene) {
             case SDL_KEYUP:
                 if (KeyCode k = MapKey(e.key.keysym.sym); k != KeyCode::None) input.QueueKeyUp(k);
                 break;
-            case SDL_TEXTINPUT: input.QueueText(e.text.text); break;
-            default: break;  // finger events duplicate the mouse events: ignored
+            case SDL_TEXTINPUT:
+                input.QueueText(e.text.text);
+                break;
+            default:
+                break;  // finger events duplicate the mouse events: ignored
         }
     }
 }
@@ -160,7 +176,8 @@ void Window::SwapBuffers() { SDL_GL_SwapWindow(static_cast<SDL_Window*>(window_)
 void Window::PaceFrame(int targetFps) {
     if (vsync_ || targetFps <= 0) return;
     using clock = std::chrono::steady_clock;
-    const auto period = std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps));
+    const auto period =
+        std::chrono::duration_cast<clock::duration>(std::chrono::duration<double>(1.0 / targetFps));
     const auto now = clock::now();
     nextFrame_ += period;
     if (nextFrame_ < now - period) nextFrame_ = now;  // fell far behind: do not rush to catch up
@@ -168,7 +185,8 @@ void Window::PaceFrame(int targetFps) {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
+                            fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
 void Window::PushMouseButton(int x, int y, bool down) {

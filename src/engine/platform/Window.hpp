@@ -11,11 +11,11 @@ class Scene;
 
 struct WindowOptions {
     std::string title = "Huck";
-    int width = 540;   // portrait by default
+    int width = 540;  // portrait by default
     int height = 960;
     bool resizable = true;
     bool fullscreen = false;
-    int samples = 4;            // multisampling; dropped if the driver refuses
+    int samples = 4;  // multisampling; dropped if the driver refuses
     bool vsync = true;
     bool preferDesktopGl = false;  // skip OpenGL ES and open a desktop GL 3.3 core context
 };

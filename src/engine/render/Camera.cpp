@@ -21,7 +21,8 @@ glm::mat4 Camera::worldToCameraMatrix() const {
 glm::mat4 Camera::projectionMatrix() const {
     const float nearPlane = std::max(nearClipPlane, 1e-4f);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), aspect(), nearPlane, farPlane);
+    return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), aspect(), nearPlane,
+                                 farPlane);
 }
 
 Ray Camera::ScreenPointToRay(const glm::vec2& screenPixels) const {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 
+#include "engine/device/Log.hpp"
 #include "engine/render/Utf8.hpp"
 
 namespace engine {
@@ -23,8 +23,8 @@ constexpr int ATLAS_SIZE = 1024;
 struct Font::Info {
     std::vector<unsigned char> data;
     stbtt_fontinfo font{};
-    float scale = 0.0f;       // font units to atlas pixels
-    float emPerUnit = 0.0f;   // font units to em
+    float scale = 0.0f;      // font units to atlas pixels
+    float emPerUnit = 0.0f;  // font units to em
 };
 
 Font::Font() : id_(nextFontId++) {}
@@ -35,7 +35,7 @@ std::shared_ptr<const Font> Font::Default() {
         std::string error;
         std::shared_ptr<const Font> f = Load(HUCK_FONT_FILE, &error);
         if (!f) {
-            std::fprintf(stderr, "[render] font: %s; text will not be visible\n", error.c_str());
+            Log::Error("render", "font: " + error + "; text will not be visible");
             f = std::make_shared<const Font>();
         }
         return f;
@@ -100,18 +100,21 @@ const Font::Glyph& Font::Bake(char32_t c) const {
         }
         if (penY_ + h + 1 > ATLAS_SIZE) {
             atlasFull_ = true;
-            std::fprintf(stderr, "[render] font atlas full; further characters are not drawn\n");
+            Log::Warning("render", "font atlas full; further characters are not drawn");
         } else {
             for (int row = 0; row < h; ++row) {
                 std::copy_n(sdf + row * w, w,
                             atlas_.begin() + static_cast<std::ptrdiff_t>((penY_ + row) * ATLAS_SIZE + penX_));
             }
             g.visible = true;
-            g.min = {static_cast<float>(xoff) / BAKE_EM_PIXELS, -static_cast<float>(yoff + h) / BAKE_EM_PIXELS};
-            g.max = {static_cast<float>(xoff + w) / BAKE_EM_PIXELS, -static_cast<float>(yoff) / BAKE_EM_PIXELS};
+            g.min = {static_cast<float>(xoff) / BAKE_EM_PIXELS,
+                     -static_cast<float>(yoff + h) / BAKE_EM_PIXELS};
+            g.max = {static_cast<float>(xoff + w) / BAKE_EM_PIXELS,
+                     -static_cast<float>(yoff) / BAKE_EM_PIXELS};
             // Atlas rows run top-down; the glyph's top edge is its first row.
             g.uvMin = {static_cast<float>(penX_) / ATLAS_SIZE, static_cast<float>(penY_) / ATLAS_SIZE};
-            g.uvMax = {static_cast<float>(penX_ + w) / ATLAS_SIZE, static_cast<float>(penY_ + h) / ATLAS_SIZE};
+            g.uvMax = {static_cast<float>(penX_ + w) / ATLAS_SIZE,
+                       static_cast<float>(penY_ + h) / ATLAS_SIZE};
             penX_ += w + 1;
             shelf_ = std::max(shelf_, h);
             ++atlasVersion_;
@@ -130,8 +133,8 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
 
 float Font::Kerning(char32_t left, char32_t right) const {
     if (!info_ || left > 0xFFFF || right > 0xFFFF) return 0.0f;
-    return static_cast<float>(stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left),
-                                                            static_cast<int>(right))) *
+    return static_cast<float>(
+               stbtt_GetCodepointKernAdvance(&info_->font, static_cast<int>(left), static_cast<int>(right))) *
            info_->emPerUnit;
 }
 

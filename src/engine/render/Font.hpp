@@ -30,20 +30,20 @@ struct GlyphQuad {
 };
 
 struct TextLayoutSettings {
-    float fontSize = 32.0f;     // em size in output units
-    glm::vec2 box{0.0f};        // the box to align in, from (0, 0) bottom-left; zero size aligns on a point
+    float fontSize = 32.0f;  // em size in output units
+    glm::vec2 box{0.0f};     // the box to align in, from (0, 0) bottom-left; zero size aligns on a point
     TextAnchor alignment = TextAnchor::MiddleCenter;
-    bool wrap = false;          // break lines at spaces to fit box.x
-    float lineSpacing = 1.0f;   // multiple of the font's line height
+    bool wrap = false;         // break lines at spaces to fit box.x
+    float lineSpacing = 1.0f;  // multiple of the font's line height
 };
 
 struct TextLayout {
     std::vector<GlyphQuad> quads;
-    glm::vec2 caret{0.0f};       // baseline point just after the last character
-    float lineHeight = 0.0f;     // output units
-    float ascent = 0.0f;         // output units above the baseline
-    float widest = 0.0f;         // widest line, output units
-    float height = 0.0f;         // all lines, output units
+    glm::vec2 caret{0.0f};    // baseline point just after the last character
+    float lineHeight = 0.0f;  // output units
+    float ascent = 0.0f;      // output units above the baseline
+    float widest = 0.0f;      // widest line, output units
+    float height = 0.0f;      // all lines, output units
     int lineCount = 0;
     float unitsPerAtlasPixel = 0.0f;  // output units per atlas pixel at this size, for edge effects
 };
@@ -55,8 +55,8 @@ struct TextLayout {
 class Font {
 public:
     struct Glyph {
-        float advance = 0.0f;        // em units
-        glm::vec2 min{0.0f};         // quad relative to the pen on the baseline, em units
+        float advance = 0.0f;  // em units
+        glm::vec2 min{0.0f};   // quad relative to the pen on the baseline, em units
         glm::vec2 max{0.0f};
         glm::vec2 uvMin{0.0f};
         glm::vec2 uvMax{0.0f};

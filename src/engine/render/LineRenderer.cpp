@@ -1,9 +1,9 @@
 #include "engine/render/LineRenderer.hpp"
 
 #include <cassert>
-#include <cstdio>
 
 #include "engine/core/Transform.hpp"
+#include "engine/device/Log.hpp"
 #include "engine/render/RibbonBuilder.hpp"
 
 namespace engine {
@@ -16,7 +16,8 @@ void LineRenderer::SetPositionCount(int count) {
 
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
     if (index < 0 || index >= positionCount()) {
-        std::fprintf(stderr, "[render] LineRenderer::SetPosition: index %d outside 0..%d\n", index, positionCount() - 1);
+        Log::Warning("render", "LineRenderer::SetPosition: index " + std::to_string(index) + " outside 0.." +
+                                   std::to_string(positionCount() - 1));
         return;
     }
     positions_[static_cast<std::size_t>(index)] = position;
@@ -44,7 +45,8 @@ void LineRenderer::Collect(RenderContext& context) const {
         if (i > 0) along += glm::distance(world[i - 1], world[i]);
         const float t = total > 0.0f ? along / total : 0.0f;
         const float u = textureMode == TextureMode::Tile ? along : t;
-        points.push_back({world[i], startWidth + (endWidth - startWidth) * t, glm::mix(startColor, endColor, t), u});
+        points.push_back(
+            {world[i], startWidth + (endWidth - startWidth) * t, glm::mix(startColor, endColor, t), u});
     }
     StripDraw strip;
     AppendRibbon(points, context.cameraPosition, strip.vertices);

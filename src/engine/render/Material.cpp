@@ -16,7 +16,9 @@ glm::vec4 Material::GetColor(const std::string& name) const {
     return it != colors_.end() ? it->second : glm::vec4(1.0f);
 }
 
-bool Material::HasColor(const std::string& name) const { return name == "_Color" || colors_.count(name) != 0; }
+bool Material::HasColor(const std::string& name) const {
+    return name == "_Color" || colors_.count(name) != 0;
+}
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
     textures_[name] = std::move(texture);

@@ -34,7 +34,9 @@ public:
     void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
     std::shared_ptr<const Texture> GetTexture(const std::string& name) const;
     std::shared_ptr<const Texture> mainTexture() const { return GetTexture("_MainTex"); }
-    void SetMainTexture(std::shared_ptr<const Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+    void SetMainTexture(std::shared_ptr<const Texture> texture) {
+        SetTexture("_MainTex", std::move(texture));
+    }
 
     // (scale.x, scale.y, offset.x, offset.y) for the shaders.
     glm::vec4 uvScaleOffset() const { return {mainTextureScale, mainTextureOffset}; }
@@ -62,9 +64,9 @@ struct RenderSettings {
     glm::vec3 ambientSky{0.62f, 0.66f, 0.76f};
     glm::vec3 ambientGround{0.5f, 0.47f, 0.45f};
     FogData fog;
-    float shadowPlaneY = 0.0f;       // height of the ground that blob shadows lie on
-    float shadowStrength = 0.32f;    // opacity of a blob shadow at the ground
-    float shadowFadeHeight = 6.0f;   // a caster this high above the ground casts no shadow
+    float shadowPlaneY = 0.0f;      // height of the ground that blob shadows lie on
+    float shadowStrength = 0.32f;   // opacity of a blob shadow at the ground
+    float shadowFadeHeight = 6.0f;  // a caster this high above the ground casts no shadow
 };
 
 }  // namespace engine

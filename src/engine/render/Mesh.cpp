@@ -114,8 +114,12 @@ Mesh MakeCapsule() {
 Mesh MakeCylinder() {
     Mesh m;
     Lathe(m,
-          {{0.0f, -1.0f, 0, -1}, {0.5f, -1.0f, 0, -1}, {0.5f, -1.0f, 1, 0, true}, {0.5f, 1.0f, 1, 0},
-           {0.5f, 1.0f, 0, 1, true}, {0.0f, 1.0f, 0, 1}},
+          {{0.0f, -1.0f, 0, -1},
+           {0.5f, -1.0f, 0, -1},
+           {0.5f, -1.0f, 1, 0, true},
+           {0.5f, 1.0f, 1, 0},
+           {0.5f, 1.0f, 0, 1, true},
+           {0.0f, 1.0f, 0, 1}},
           32);
     return m;
 }
@@ -123,7 +127,8 @@ Mesh MakeCylinder() {
 Mesh MakeCone() {
     Mesh m;
     // Side normal of a cone 1 high with radius 0.5: perpendicular to the slant (0.5, -1).
-    Lathe(m, {{0.0f, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}, {0.5f, -0.5f, 1, 0.5f, true}, {0.0f, 0.5f, 1, 0.5f}},
+    Lathe(m,
+          {{0.0f, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}, {0.5f, -0.5f, 1, 0.5f, true}, {0.0f, 0.5f, 1, 0.5f}},
           32);
     return m;
 }
@@ -188,14 +193,30 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 Mesh Mesh::Create(PrimitiveType type) {
     Mesh m;
     switch (type) {
-        case PrimitiveType::Box: m = MakeBox(); break;
-        case PrimitiveType::Sphere: m = MakeSphere(); break;
-        case PrimitiveType::Capsule: m = MakeCapsule(); break;
-        case PrimitiveType::Cylinder: m = MakeCylinder(); break;
-        case PrimitiveType::Disc: m = MakeDisc(); break;
-        case PrimitiveType::Plane: m = MakePlane(); break;
-        case PrimitiveType::Cone: m = MakeCone(); break;
-        case PrimitiveType::Quad: m = MakeQuad(); break;
+        case PrimitiveType::Box:
+            m = MakeBox();
+            break;
+        case PrimitiveType::Sphere:
+            m = MakeSphere();
+            break;
+        case PrimitiveType::Capsule:
+            m = MakeCapsule();
+            break;
+        case PrimitiveType::Cylinder:
+            m = MakeCylinder();
+            break;
+        case PrimitiveType::Disc:
+            m = MakeDisc();
+            break;
+        case PrimitiveType::Plane:
+            m = MakePlane();
+            break;
+        case PrimitiveType::Cone:
+            m = MakeCone();
+            break;
+        case PrimitiveType::Quad:
+            m = MakeQuad();
+            break;
     }
     m.id_ = nextMeshId++;
     m.MarkChanged();

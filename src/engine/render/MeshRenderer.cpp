@@ -39,8 +39,9 @@ void MeshRenderer::Collect(RenderContext& context) const {
     const float height = std::max(0.0f, lo.y - s.shadowPlaneY);
     const float fade = s.shadowFadeHeight > 0.0f ? 1.0f - height / s.shadowFadeHeight : 1.0f;
     if (fade <= 0.0f) return;
-    const float radius =
-        shadowRadius > 0.0f ? shadowRadius : 0.55f * std::max(hi.x - lo.x, hi.z - lo.z) * (1.0f + 0.15f * height);
+    const float radius = shadowRadius > 0.0f
+                             ? shadowRadius
+                             : 0.55f * std::max(hi.x - lo.x, hi.z - lo.z) * (1.0f + 0.15f * height);
     const glm::vec2 c((lo.x + hi.x) * 0.5f, (lo.z + hi.z) * 0.5f);
     const float y = s.shadowPlaneY + 0.01f;
     SpriteQuad q;
@@ -48,7 +49,8 @@ void MeshRenderer::Collect(RenderContext& context) const {
     q.corners[1] = {c.x + radius, y, c.y - radius};
     q.corners[2] = {c.x + radius, y, c.y + radius};
     q.corners[3] = {c.x - radius, y, c.y + radius};
-    for (glm::vec4& col : q.colors) col = {0.05f, 0.08f, 0.12f, s.shadowStrength * fade * std::min(1.0f, draw.color.a)};
+    for (glm::vec4& col : q.colors)
+        col = {0.05f, 0.08f, 0.12f, s.shadowStrength * fade * std::min(1.0f, draw.color.a)};
     q.size = glm::vec2(radius * 2.0f);
     q.shape = SpriteShape::Circle;
     // The blur ends at the radius: a dark core fading out to the rim.

@@ -35,7 +35,9 @@ void ParticleSystem::Stop(bool clear) {
     if (particles_.empty()) playing_ = false;
 }
 
-float ParticleSystem::Pick(const FloatRange& r) { return r.min == r.max ? r.min : random_.Range(r.min, r.max); }
+float ParticleSystem::Pick(const FloatRange& r) {
+    return r.min == r.max ? r.min : random_.Range(r.min, r.max);
+}
 
 void ParticleSystem::Emit(int count) {
     const glm::vec3 at = transform().position();
@@ -53,7 +55,9 @@ void ParticleSystem::Spawn(const glm::vec3& emitterPosition) {
         return glm::vec3(r * std::cos(a), r * std::sin(a), z);
     };
     switch (shape) {
-        case EmitShape::Point: dir = randomUnit(); break;
+        case EmitShape::Point:
+            dir = randomUnit();
+            break;
         case EmitShape::Sphere:
             dir = randomUnit();
             offset = dir * radius * std::cbrt(random_.Value());
@@ -73,7 +77,8 @@ void ParticleSystem::Spawn(const glm::vec3& emitterPosition) {
             break;
         }
         case EmitShape::Box:
-            offset = glm::vec3(random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f)) *
+            offset = glm::vec3(random_.Range(-0.5f, 0.5f), random_.Range(-0.5f, 0.5f),
+                               random_.Range(-0.5f, 0.5f)) *
                      boxSize;
             dir = glm::vec3(0.0f, 0.0f, 1.0f);
             break;
@@ -92,9 +97,10 @@ void ParticleSystem::Spawn(const glm::vec3& emitterPosition) {
     p.size = Pick(startSize);
     p.rotation = Pick(startRotation);
     p.spin = Pick(rotationSpeed);
-    p.color = colorChoices.empty()
-                  ? startColor
-                  : colorChoices[static_cast<std::size_t>(random_.Range(0, static_cast<int>(colorChoices.size())))];
+    p.color =
+        colorChoices.empty()
+            ? startColor
+            : colorChoices[static_cast<std::size_t>(random_.Range(0, static_cast<int>(colorChoices.size())))];
     particles_.push_back(p);
 }
 
@@ -145,7 +151,8 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Collect(RenderContext& context) const {
     if (particles_.empty()) return;
-    const glm::vec4 tint = sharedMaterial ? sharedMaterial->color * sharedMaterial->GetColor("_TintColor") : glm::vec4(1.0f);
+    const glm::vec4 tint =
+        sharedMaterial ? sharedMaterial->color * sharedMaterial->GetColor("_TintColor") : glm::vec4(1.0f);
     const glm::mat4 local = simulateInWorldSpace ? glm::mat4(1.0f) : transform().localToWorldMatrix();
     for (const Particle& p : particles_) {
         const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);

@@ -33,8 +33,8 @@ public:
     FloatRange startLifetime{1.0f};
     FloatRange startSpeed{5.0f};
     FloatRange startSize{0.2f};
-    FloatRange startRotation{0.0f};   // degrees
-    FloatRange rotationSpeed{0.0f};   // degrees per second
+    FloatRange startRotation{0.0f};  // degrees
+    FloatRange rotationSpeed{0.0f};  // degrees per second
     glm::vec4 startColor{1.0f};
     std::vector<glm::vec4> colorChoices;  // when set, each particle takes one of these at random
     float gravityModifier = 0.0f;         // times 9.81 down
@@ -44,8 +44,8 @@ public:
     std::uint64_t randomSeed = 0;  // 0: taken from the engine's random source at creation
 
     // Emission.
-    float rateOverTime = 10.0f;      // per second
-    float rateOverDistance = 0.0f;   // per world unit the emitter moves
+    float rateOverTime = 10.0f;     // per second
+    float rateOverDistance = 0.0f;  // per world unit the emitter moves
     std::vector<Burst> bursts;
 
     // Shape: where particles start and which way they fly (local axes of the object).

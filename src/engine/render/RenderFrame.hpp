@@ -17,17 +17,17 @@ enum class SpriteShape : std::int32_t {
     RoundedRect,
     Circle,
     Ring,
-    Glyph,    // a character from the font atlas
-    Glow,     // soft radial falloff
+    Glyph,  // a character from the font atlas
+    Glow,   // soft radial falloff
     Flame,
-    Hand,     // a pointing hand
-    Disc,     // a frisbee seen at a slant
+    Hand,  // a pointing hand
+    Disc,  // a frisbee seen at a slant
     Gear,
     Crown,
     Check,
     Star,
     Cross,
-    Triangle, // pointing right (a play arrow)
+    Triangle,  // pointing right (a play arrow)
     Lock,
     Coin,
     Heart,
@@ -40,14 +40,14 @@ enum class FillMethod : std::int32_t { None = 0, Horizontal, Vertical, Radial360
 // pass's space (pixels for the UI, world units for the 3D sprites).
 struct SpriteQuad {
     glm::vec3 corners[4];
-    glm::vec4 colors[4];          // per corner, for gradients
-    glm::vec2 uvMin{0.0f};        // at the bottom-left corner (glyphs: atlas coordinates)
-    glm::vec2 uvMax{1.0f};        // at the top-right corner
-    glm::vec2 size{1.0f};         // the shape's size in its own units, for distances
+    glm::vec4 colors[4];    // per corner, for gradients
+    glm::vec2 uvMin{0.0f};  // at the bottom-left corner (glyphs: atlas coordinates)
+    glm::vec2 uvMax{1.0f};  // at the top-right corner
+    glm::vec2 size{1.0f};   // the shape's size in its own units, for distances
     SpriteShape shape = SpriteShape::Rect;
-    float param = 0.0f;           // corner radius, ring thickness or glyph units per atlas pixel
-    float grow = 0.0f;            // pushes the outline outward (outlines)
-    float softness = 0.0f;        // blur width in shape units (soft shadows, glows)
+    float param = 0.0f;     // corner radius, ring thickness or glyph units per atlas pixel
+    float grow = 0.0f;      // pushes the outline outward (outlines)
+    float softness = 0.0f;  // blur width in shape units (soft shadows, glows)
     FillMethod fill = FillMethod::None;
     float fillAmount = 1.0f;
     std::int32_t fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top;
@@ -117,8 +117,8 @@ struct RenderFrame {
     SkyData sky;
     LightData light;
     FogData fog;
-    std::vector<MeshDraw> meshes;          // opaque first in any order, then the blended far to near
-    std::vector<SpriteQuad> shadows;       // flat on the ground
+    std::vector<MeshDraw> meshes;     // opaque first in any order, then the blended far to near
+    std::vector<SpriteQuad> shadows;  // flat on the ground
     std::vector<StripDraw> strips;
     std::vector<SpriteQuad> worldSprites;  // far to near
     std::vector<SpriteQuad> ui;            // in drawing order

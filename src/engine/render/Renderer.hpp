@@ -20,7 +20,9 @@ struct RenderContext {
 
     float ViewDepth(const glm::vec3& world) const { return glm::dot(world - cameraPosition, cameraForward); }
     // Blended sprites are sorted far to near before drawing; quads of one item keep their order.
-    void AddWorldSprite(float depth, const SpriteQuad& quad) { sprites.push_back({depth, sprites.size(), quad}); }
+    void AddWorldSprite(float depth, const SpriteQuad& quad) {
+        sprites.push_back({depth, sprites.size(), quad});
+    }
 
     struct SortedSprite {
         float depth;

@@ -10,7 +10,9 @@ namespace {
 
 std::atomic<std::uint64_t> nextTextureId{1};
 
-std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+std::uint8_t ToByte(float v) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 }  // namespace
 
@@ -22,13 +24,15 @@ Texture::Texture(int width, int height)
 
 glm::vec4 Texture::GetPixel(int x, int y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Texture::GetPixel out of range");
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     return glm::vec4(pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]) / 255.0f;
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& color) {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Texture::SetPixel out of range");
-    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
     for (int c = 0; c < 4; ++c) pixels_[i + static_cast<std::size_t>(c)] = ToByte(color[c]);
 }
 
@@ -68,7 +72,8 @@ std::shared_ptr<Texture> Texture::Stripes(int stripeCount, const glm::vec4& stri
     for (int x = 0; x < W; ++x) {
         const float u = (static_cast<float>(x) + 0.5f) / W * static_cast<float>(n);
         const float f = u - std::floor(u);
-        const float edge = std::clamp((0.25f - std::abs(f - 0.5f)) * W / static_cast<float>(n) + 0.5f, 0.0f, 1.0f);
+        const float edge =
+            std::clamp((0.25f - std::abs(f - 0.5f)) * W / static_cast<float>(n) + 0.5f, 0.0f, 1.0f);
         const glm::vec4 c = glm::mix(ground, stripe, edge);
         for (int y = 0; y < H; ++y) t->SetPixel(x, y, c);
     }

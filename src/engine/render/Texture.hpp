@@ -17,8 +17,8 @@ public:
     std::uint64_t Id() const { return id_; }
     std::uint32_t Version() const { return version_; }
 
-    bool repeat = true;   // wrap (true) or clamp to the edge
-    bool filter = true;   // linear (true) or nearest sampling
+    bool repeat = true;  // wrap (true) or clamp to the edge
+    bool filter = true;  // linear (true) or nearest sampling
 
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& color);
@@ -32,7 +32,8 @@ public:
     // the tile long, on transparent ground. Tile it along a line and scroll its offset to animate.
     static std::shared_ptr<Texture> Dashes(float dashFraction = 0.55f);
     // White rounded stripes across the tile for disc and ribbon decoration.
-    static std::shared_ptr<Texture> Stripes(int stripeCount, const glm::vec4& stripe, const glm::vec4& ground);
+    static std::shared_ptr<Texture> Stripes(int stripeCount, const glm::vec4& stripe,
+                                            const glm::vec4& ground);
 
 private:
     int width_;

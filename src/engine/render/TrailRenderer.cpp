@@ -25,10 +25,12 @@ void TrailRenderer::Collect(RenderContext& context) const {
     // The head follows the object between recorded points.
     if (emitting) ribbon.push_back({transform().position(), startWidth, startColor, 0.0f});
     for (auto it = points_.rbegin(); it != points_.rend(); ++it) {
-        const float t = std::clamp(static_cast<float>((now - it->time) / static_cast<double>(time)), 0.0f, 1.0f);
+        const float t =
+            std::clamp(static_cast<float>((now - it->time) / static_cast<double>(time)), 0.0f, 1.0f);
         if (t >= 1.0f) continue;
         if (!ribbon.empty() && glm::distance(ribbon.back().position, it->position) < 1e-5f) continue;
-        ribbon.push_back({it->position, startWidth + (endWidth - startWidth) * t, glm::mix(startColor, endColor, t), t});
+        ribbon.push_back(
+            {it->position, startWidth + (endWidth - startWidth) * t, glm::mix(startColor, endColor, t), t});
     }
     if (ribbon.size() < 2) return;
     StripDraw strip;

@@ -10,7 +10,7 @@ namespace engine {
 // at the start (full width and colour), oldest at the end.
 class TrailRenderer final : public Renderer {
 public:
-    float time = 0.5f;               // game seconds a point lives
+    float time = 0.5f;  // game seconds a point lives
     float startWidth = 0.3f;
     float endWidth = 0.0f;
     glm::vec4 startColor{1.0f};

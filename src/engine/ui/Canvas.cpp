@@ -16,12 +16,14 @@ float Canvas::ScaleFor(const glm::vec2& screen) const {
     const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
     const glm::vec2 s = glm::max(screen, glm::vec2(1.0f)) / ref;
     switch (scaleMode) {
-        case ScaleMode::Expand: return std::min(s.x, s.y);
+        case ScaleMode::Expand:
+            return std::min(s.x, s.y);
         case ScaleMode::MatchWidthOrHeight: {
             const float t = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
             return std::exp2(std::log2(s.x) * (1.0f - t) + std::log2(s.y) * t);
         }
-        case ScaleMode::ConstantPixelSize: return 1.0f;
+        case ScaleMode::ConstantPixelSize:
+            return 1.0f;
     }
     return 1.0f;
 }

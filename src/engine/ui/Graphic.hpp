@@ -16,7 +16,9 @@ struct UiPaint {
     glm::vec4 tint{1.0f};  // press and disabled tints of a button
     double realTime = 0.0;
 
-    glm::vec3 ToPixels(const glm::vec2& local) const { return {glm::vec2(toPixels * glm::vec3(local, 1.0f)), 0.0f}; }
+    glm::vec3 ToPixels(const glm::vec2& local) const {
+        return {glm::vec2(toPixels * glm::vec3(local, 1.0f)), 0.0f};
+    }
 };
 
 // Base of the visible UI elements. Needs a RectTransform on its object (added at creation if

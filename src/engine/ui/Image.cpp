@@ -17,7 +17,8 @@ void Image::Paint(UiPaint& paint) const {
     const glm::vec4 base = color * paint.tint;
     const glm::vec4 top = useGradient ? gradientTopColor * glm::vec4(glm::vec3(paint.tint), base.a) : base;
 
-    auto emit = [&](glm::vec2 offset, float pad, float grow, float softness, glm::vec4 bottomColor, glm::vec4 topColor) {
+    auto emit = [&](glm::vec2 offset, float pad, float grow, float softness, glm::vec4 bottomColor,
+                    glm::vec4 topColor) {
         if (bottomColor.a <= 0.0f && topColor.a <= 0.0f) return;
         SpriteQuad q;
         const glm::vec2 lo = r.min + offset - pad;

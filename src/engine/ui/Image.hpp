@@ -14,14 +14,14 @@ public:
     float ringThickness = 12.0f;  // Ring, canvas units
 
     FillMethod fillMethod = FillMethod::None;
-    float fillAmount = 1.0f;      // 0..1
-    int fillOrigin = 0;           // see SpriteQuad::fillOrigin
+    float fillAmount = 1.0f;  // 0..1
+    int fillOrigin = 0;       // see SpriteQuad::fillOrigin
     bool fillClockwise = true;
 
-    bool useGradient = false;     // colour at the bottom, gradientTopColor at the top
+    bool useGradient = false;  // colour at the bottom, gradientTopColor at the top
     glm::vec4 gradientTopColor{1.0f};
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
-    float outlineWidth = 0.0f;    // canvas units
+    float outlineWidth = 0.0f;  // canvas units
     glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
     glm::vec2 shadowOffset{0.0f, -8.0f};
     float shadowSoftness = 14.0f;

@@ -1,14 +1,14 @@
 #include "engine/ui/InputField.hpp"
 
-#include <cstdio>
-
 #include "engine/core/GameObject.hpp"
+#include "engine/device/Log.hpp"
 #include "engine/render/Utf8.hpp"
 
 namespace engine {
 
 std::string InputField::Limit(const std::string& value) const {
-    if (characterLimit <= 0 || CodepointCount(value) <= static_cast<std::size_t>(characterLimit)) return value;
+    if (characterLimit <= 0 || CodepointCount(value) <= static_cast<std::size_t>(characterLimit))
+        return value;
     std::u32string cps = DecodeUtf8(value);
     cps.resize(static_cast<std::size_t>(characterLimit));
     return EncodeUtf8(cps);
@@ -43,11 +43,12 @@ void InputField::ApplyTyping(const std::string& typed, bool backspace, bool subm
     std::string next = text_;
     if (!typed.empty()) {
         if (!IsValidUtf8(typed)) {
-            std::fprintf(stderr, "[ui] input field: typed text is not valid UTF-8; ignored\n");
+            Log::Warning("ui", "input field: typed text is not valid UTF-8; ignored");
         } else {
             for (char32_t c : DecodeUtf8(typed)) {
                 if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) continue;
-                if (characterLimit > 0 && CodepointCount(next) >= static_cast<std::size_t>(characterLimit)) break;
+                if (characterLimit > 0 && CodepointCount(next) >= static_cast<std::size_t>(characterLimit))
+                    break;
                 AppendUtf8(next, c);
             }
         }

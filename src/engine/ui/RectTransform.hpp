@@ -13,7 +13,9 @@ struct Rect {
     glm::vec2 max{0.0f};
     glm::vec2 size() const { return max - min; }
     glm::vec2 center() const { return (min + max) * 0.5f; }
-    bool Contains(const glm::vec2& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool Contains(const glm::vec2& p) const {
+        return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
 };
 
 // Layout of a UI element inside its parent's rectangle (canvas units, y up). The anchors mark
@@ -37,14 +39,13 @@ public:
         anchorMax = max;
     }
     // Anchors and pivot at one point of the parent (e.g. (0, 1) for the top-left corner).
-    void AnchorAt(const glm::vec2& point) {
-        anchorMin = anchorMax = pivot = point;
-    }
+    void AnchorAt(const glm::vec2& point) { anchorMin = anchorMax = pivot = point; }
 
     // Results of the UI system's last layout.
     // The element's rectangle in its own space (origin at the pivot), canvas units.
     Rect rect() const { return localRect_; }
-    // Canvas units, origin at the canvas's bottom-left; corners bottom-left, bottom-right, top-right, top-left.
+    // Canvas units, origin at the canvas's bottom-left; corners bottom-left, bottom-right, top-right,
+    // top-left.
     void GetWorldCorners(glm::vec2 corners[4]) const;
     // Bounds of the corners in canvas units, and in screen pixels (origin bottom-left).
     Rect canvasRect() const;

@@ -32,9 +32,12 @@ std::string Text::ToUpper(std::string_view utf8) {
     for (char32_t& c : s) {
         if (c >= U'a' && c <= U'z') c -= 32;
         // Latin-1 small letters (except the division sign and y with diaeresis).
-        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 32;
-        else if (c == 0xFF) c = 0x178;
-        else if (c == 0x153) c = 0x152;
+        else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
+            c -= 32;
+        else if (c == 0xFF)
+            c = 0x178;
+        else if (c == 0x153)
+            c = 0x152;
     }
     return EncodeUtf8(s);
 }
@@ -53,8 +56,10 @@ float Text::fittedFontSize() const {
     if (fits(hi)) return hi;
     for (int i = 0; i < 10; ++i) {
         const float mid = (lo + hi) * 0.5f;
-        if (fits(mid)) lo = mid;
-        else hi = mid;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid;
     }
     return std::floor(lo);
 }

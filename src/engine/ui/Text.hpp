@@ -16,8 +16,8 @@ public:
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = true;
     float lineSpacing = 1.0f;
-    bool upperCase = false;    // show the text in capitals
-    bool bestFit = false;      // shrink (down to minFontSize) until the text fits the rectangle
+    bool upperCase = false;  // show the text in capitals
+    bool bestFit = false;    // shrink (down to minFontSize) until the text fits the rectangle
     float minFontSize = 12.0f;
     glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
     float outlineWidth = 0.0f;  // canvas units

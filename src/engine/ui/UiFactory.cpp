@@ -25,8 +25,8 @@ RectTransform& UiFactory::CreateElement(Scene& scene, const std::string& name, T
     return go.AddComponent<RectTransform>();
 }
 
-Image& UiFactory::CreateImage(Scene& scene, const std::string& name, Transform& parent, const glm::vec4& color,
-                              SpriteShape shape) {
+Image& UiFactory::CreateImage(Scene& scene, const std::string& name, Transform& parent,
+                              const glm::vec4& color, SpriteShape shape) {
     RectTransform& rt = CreateElement(scene, name, parent);
     Image& image = rt.gameObject().AddComponent<Image>();
     image.color = color;
@@ -44,8 +44,8 @@ Text& UiFactory::CreateText(Scene& scene, const std::string& name, Transform& pa
     return t;
 }
 
-Button& UiFactory::CreateButton(Scene& scene, const std::string& name, Transform& parent, const std::string& label,
-                                const glm::vec4& color, float fontSize) {
+Button& UiFactory::CreateButton(Scene& scene, const std::string& name, Transform& parent,
+                                const std::string& label, const glm::vec4& color, float fontSize) {
     Image& image = CreateImage(scene, name, parent, color, SpriteShape::RoundedRect);
     image.rectTransform()->sizeDelta = {560.0f, 160.0f};
     image.cornerRadius = 80.0f;
@@ -67,7 +67,8 @@ InputField& UiFactory::CreateInputField(Scene& scene, const std::string& name, T
     text.rectTransform()->Stretch(32.0f);
     text.alignment = TextAnchor::MiddleLeft;
     text.wrap = false;
-    Text& hint = CreateText(scene, "Placeholder", back.transform(), placeholder, fontSize, {0.16f, 0.18f, 0.25f, 0.4f});
+    Text& hint = CreateText(scene, "Placeholder", back.transform(), placeholder, fontSize,
+                            {0.16f, 0.18f, 0.25f, 0.4f});
     hint.rectTransform()->Stretch(32.0f);
     hint.alignment = TextAnchor::MiddleLeft;
     hint.wrap = false;

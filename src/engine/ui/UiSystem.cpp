@@ -48,7 +48,9 @@ void UiSystem::Place(RectTransform& rt, const RectTransform& parent, float pixel
     glm::mat3 local = Translate2(pivotAt + glm::vec2(t.localPosition())) * RotateScale2(t);
     float pressScale = 1.0f;
     if (const Button* b = rt.GetComponent<Button>(); b && b->enabled()) pressScale = b->stateScale();
-    if (pressScale != 1.0f) local = local * glm::mat3(glm::vec3(pressScale, 0, 0), glm::vec3(0, pressScale, 0), glm::vec3(0, 0, 1));
+    if (pressScale != 1.0f)
+        local =
+            local * glm::mat3(glm::vec3(pressScale, 0, 0), glm::vec3(0, pressScale, 0), glm::vec3(0, 0, 1));
     rt.localToCanvas_ = parent.localToCanvas_ * local;
     rt.pixelsPerUnit_ = pixelsPerUnit;
     rt.canvas_ = canvas;
@@ -61,7 +63,8 @@ void UiSystem::Layout() {
     for (Canvas* canvas : scene().FindObjectsOfType<Canvas>()) {
         if (!canvas->isActiveAndEnabled()) continue;
         const Transform* parent = canvas->transform().parent();
-        if (parent && parent->gameObject().GetComponentInParent<Canvas>()) continue;  // nested: laid out with its root
+        if (parent && parent->gameObject().GetComponentInParent<Canvas>())
+            continue;  // nested: laid out with its root
         RectTransform* rt = canvas->GetComponent<RectTransform>();
         if (!rt) continue;
         canvas->scale_ = canvas->ScaleFor(screen);
@@ -78,17 +81,22 @@ void UiSystem::Layout() {
     std::vector<int> layerRank(layers_.size());
     std::vector<int> byOrder(layers_.size());
     std::iota(byOrder.begin(), byOrder.end(), 0);
-    std::stable_sort(byOrder.begin(), byOrder.end(),
-                     [&](int a, int b) { return layers_[static_cast<std::size_t>(a)].sortingOrder < layers_[static_cast<std::size_t>(b)].sortingOrder; });
-    for (std::size_t i = 0; i < byOrder.size(); ++i) layerRank[static_cast<std::size_t>(byOrder[i])] = static_cast<int>(i);
+    std::stable_sort(byOrder.begin(), byOrder.end(), [&](int a, int b) {
+        return layers_[static_cast<std::size_t>(a)].sortingOrder <
+               layers_[static_cast<std::size_t>(b)].sortingOrder;
+    });
+    for (std::size_t i = 0; i < byOrder.size(); ++i)
+        layerRank[static_cast<std::size_t>(byOrder[i])] = static_cast<int>(i);
     order_.resize(items_.size());
     std::iota(order_.begin(), order_.end(), std::size_t{0});
     std::stable_sort(order_.begin(), order_.end(), [&](std::size_t a, std::size_t b) {
-        return layerRank[static_cast<std::size_t>(items_[a].layer)] < layerRank[static_cast<std::size_t>(items_[b].layer)];
+        return layerRank[static_cast<std::size_t>(items_[a].layer)] <
+               layerRank[static_cast<std::size_t>(items_[b].layer)];
     });
 }
 
-void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer, float pixelsPerUnit) {
+void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
+                          float pixelsPerUnit) {
     for (Transform* child : node.children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
@@ -171,7 +179,8 @@ void UiSystem::OnInput() {
 
     if (in.GetPointerDown()) {
         InputField* field = overInteractable_ ? dynamic_cast<InputField*>(over) : nullptr;
-        if (InputField* current = focused_.Get(); current && current != field) current->DeactivateInputField();
+        if (InputField* current = focused_.Get(); current && current != field)
+            current->DeactivateInputField();
         focused_ = field;
         if (field) field->ActivateInputField();
         Button* button = overInteractable_ ? dynamic_cast<Button*>(over) : nullptr;
@@ -201,7 +210,8 @@ void UiSystem::OnInput() {
         field = nullptr;
     }
     if (field) {
-        field->ApplyTyping(in.inputString(), in.GetKeyDown(KeyCode::Backspace), in.GetKeyDown(KeyCode::Return));
+        field->ApplyTyping(in.inputString(), in.GetKeyDown(KeyCode::Backspace),
+                           in.GetKeyDown(KeyCode::Return));
         if (!field->isFocused()) focused_.Reset();
     }
 }
@@ -225,8 +235,8 @@ void UiSystem::AppendOverlay(RenderFrame& frame) {
     for (std::size_t i : order_) {
         const Item& item = items_[i];
         auto tint = tints.find(item.graphic);
-        const glm::mat3 toPixels = glm::mat3(glm::vec3(item.pixelsPerUnit, 0, 0), glm::vec3(0, item.pixelsPerUnit, 0),
-                                             glm::vec3(0, 0, 1)) *
+        const glm::mat3 toPixels = glm::mat3(glm::vec3(item.pixelsPerUnit, 0, 0),
+                                             glm::vec3(0, item.pixelsPerUnit, 0), glm::vec3(0, 0, 1)) *
                                    item.toCanvas;
         UiPaint paint{frame.ui, toPixels, tint != tints.end() ? tint->second : glm::vec4(1.0f), realTime};
         auto* text = dynamic_cast<Text*>(item.graphic);

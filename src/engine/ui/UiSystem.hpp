@@ -55,7 +55,8 @@ private:
         int sortingOrder;
         int sequence;
     };
-    void LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer, float pixelsPerUnit);
+    void LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
+                    float pixelsPerUnit);
     void Place(RectTransform& rt, const RectTransform& parent, float pixelsPerUnit, Canvas* canvas);
     void AddGraphics(GameObject& object, const RectTransform& rt, int layer);
     Component* SelectableAt(const glm::vec2& screenPixels, bool* interactable) const;

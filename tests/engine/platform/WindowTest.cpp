@@ -4,8 +4,8 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/platform/Window.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 

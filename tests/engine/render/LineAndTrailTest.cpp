@@ -14,7 +14,7 @@ TEST(LineRenderer, PointsCountAndBadIndices) {
     LineRenderer& line = scene.CreateGameObject("Line").AddComponent<LineRenderer>();
     line.SetPositionCount(3);
     line.SetPosition(2, {1, 2, 3});
-    line.SetPosition(3, {9, 9, 9});   // outside: logged and ignored
+    line.SetPosition(3, {9, 9, 9});  // outside: logged and ignored
     line.SetPosition(-1, {9, 9, 9});
     EXPECT_EQ(line.positionCount(), 3);
     EXPECT_EQ(line.GetPosition(2), glm::vec3(1, 2, 3));

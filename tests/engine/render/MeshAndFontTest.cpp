@@ -12,8 +12,9 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
         glm::vec3 size;
     };
     const Case cases[] = {
-        {PrimitiveType::Box, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}}, {PrimitiveType::Capsule, {1, 2, 1}},
-        {PrimitiveType::Cylinder, {1, 2, 1}}, {PrimitiveType::Cone, {1, 1, 1}},  {PrimitiveType::Plane, {10, 0, 10}},
+        {PrimitiveType::Box, {1, 1, 1}},     {PrimitiveType::Sphere, {1, 1, 1}},
+        {PrimitiveType::Capsule, {1, 2, 1}}, {PrimitiveType::Cylinder, {1, 2, 1}},
+        {PrimitiveType::Cone, {1, 1, 1}},    {PrimitiveType::Plane, {10, 0, 10}},
         {PrimitiveType::Quad, {1, 1, 0}},    {PrimitiveType::Disc, {1, 0.1f, 1}},
     };
     for (const Case& c : cases) {
@@ -29,7 +30,8 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
             const glm::vec3 d = mesh->vertices[mesh->indices[i + 2]].position;
             const glm::vec3 n = glm::cross(b - a, d - a);
             if (glm::length(n) < 1e-7f) continue;
-            ASSERT_GE(glm::dot(n, (a + b + d) / 3.0f), -1e-6f) << static_cast<int>(c.type) << " face " << i / 3;
+            ASSERT_GE(glm::dot(n, (a + b + d) / 3.0f), -1e-6f)
+                << static_cast<int>(c.type) << " face " << i / 3;
         }
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/render/RenderTestUtil.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "engine/render/RenderTestUtil.hpp"
 
 using namespace engine;
 

@@ -12,7 +12,8 @@ struct Picture {
     std::vector<std::uint8_t> rgba;
 
     glm::vec4 At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4;
         return glm::vec4(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]) / 255.0f;
     }
     // Pixels in [x0, x1) x [y0, y1) whose colour is within `tolerance` of `color` (RGB, max norm).

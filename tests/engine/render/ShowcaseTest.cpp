@@ -172,7 +172,8 @@ void BuildShowcase(Scene& scene) {
     c.gravityModifier = 0.45f;
     c.drag = 0.6f;
     c.particleShape = SpriteShape::RoundedRect;
-    c.colorChoices = {Rgb(255, 95, 110), Rgb(255, 210, 60), Rgb(90, 200, 255), Rgb(140, 230, 120), Rgb(250, 250, 255)};
+    c.colorChoices = {Rgb(255, 95, 110), Rgb(255, 210, 60), Rgb(90, 200, 255), Rgb(140, 230, 120),
+                      Rgb(250, 250, 255)};
     c.endColorFactor = glm::vec4(1.0f);
     GameObject& sparkle = scene.CreateGameObject("Sparkle");
     sparkle.transform().SetPosition({0.0f, 1.3f, 0.3f});
@@ -201,12 +202,14 @@ void BuildShowcase(Scene& scene) {
     // The HUD.
     Canvas& canvas = UiFactory::CreateCanvas(scene, "HUD");
     Transform& root = canvas.transform();
-    Image& bar = UiFactory::CreateImage(scene, "LevelBar", root, Rgb(255, 255, 255, 0.55f), SpriteShape::RoundedRect);
+    Image& bar =
+        UiFactory::CreateImage(scene, "LevelBar", root, Rgb(255, 255, 255, 0.55f), SpriteShape::RoundedRect);
     bar.rectTransform()->AnchorAt({0.5f, 1.0f});
     bar.rectTransform()->anchoredPosition = {0.0f, -150.0f};
     bar.rectTransform()->sizeDelta = {640.0f, 44.0f};
     bar.cornerRadius = 22.0f;
-    Image& fill = UiFactory::CreateImage(scene, "Fill", bar.transform(), Rgb(255, 196, 40), SpriteShape::RoundedRect);
+    Image& fill =
+        UiFactory::CreateImage(scene, "Fill", bar.transform(), Rgb(255, 196, 40), SpriteShape::RoundedRect);
     fill.rectTransform()->Stretch(6.0f);
     fill.cornerRadius = 16.0f;
     fill.fillMethod = FillMethod::Horizontal;
@@ -222,28 +225,33 @@ void BuildShowcase(Scene& scene) {
     level.shadowSoftness = 3.0f;
 
     // The fever gauge: a ring with a radial fill and a flame in the middle.
-    Image& gaugeBack = UiFactory::CreateImage(scene, "Gauge", root, Rgb(30, 50, 100, 0.35f), SpriteShape::Circle);
+    Image& gaugeBack =
+        UiFactory::CreateImage(scene, "Gauge", root, Rgb(30, 50, 100, 0.35f), SpriteShape::Circle);
     gaugeBack.rectTransform()->AnchorAt({1.0f, 1.0f});
     gaugeBack.rectTransform()->anchoredPosition = {-40.0f, -230.0f};
     gaugeBack.rectTransform()->sizeDelta = {180.0f, 180.0f};
-    Image& gauge = UiFactory::CreateImage(scene, "GaugeFill", gaugeBack.transform(), Rgb(64, 170, 255), SpriteShape::Ring);
+    Image& gauge = UiFactory::CreateImage(scene, "GaugeFill", gaugeBack.transform(), Rgb(64, 170, 255),
+                                          SpriteShape::Ring);
     gauge.rectTransform()->Stretch(6.0f);
     gauge.ringThickness = 22.0f;
     gauge.fillMethod = FillMethod::Radial360;
     gauge.fillOrigin = 2;
     gauge.fillAmount = 0.68f;
-    Image& flame = UiFactory::CreateImage(scene, "Flame", gaugeBack.transform(), Rgb(255, 120, 60), SpriteShape::Flame);
+    Image& flame =
+        UiFactory::CreateImage(scene, "Flame", gaugeBack.transform(), Rgb(255, 120, 60), SpriteShape::Flame);
     flame.rectTransform()->sizeDelta = {90.0f, 100.0f};
     flame.useGradient = true;
     flame.gradientTopColor = Rgb(255, 210, 80);
 
     // Money counter.
-    Image& pill = UiFactory::CreateImage(scene, "Money", root, Rgb(20, 40, 90, 0.35f), SpriteShape::RoundedRect);
+    Image& pill =
+        UiFactory::CreateImage(scene, "Money", root, Rgb(20, 40, 90, 0.35f), SpriteShape::RoundedRect);
     pill.rectTransform()->AnchorAt({0.0f, 1.0f});
     pill.rectTransform()->anchoredPosition = {40.0f, -250.0f};
     pill.rectTransform()->sizeDelta = {270.0f, 96.0f};
     pill.cornerRadius = 48.0f;
-    Image& coin = UiFactory::CreateImage(scene, "Coin", pill.transform(), Rgb(255, 200, 40), SpriteShape::Coin);
+    Image& coin =
+        UiFactory::CreateImage(scene, "Coin", pill.transform(), Rgb(255, 200, 40), SpriteShape::Coin);
     coin.rectTransform()->AnchorAt({0.0f, 0.5f});
     coin.rectTransform()->anchoredPosition = {10.0f, 0.0f};
     coin.rectTransform()->sizeDelta = {76.0f, 76.0f};
@@ -299,11 +307,14 @@ TEST(Showcase, TheTestSceneLooksLikeAGame) {
     const LineRenderer& aim = *scene.FindObjectOfType<LineRenderer>();
     for (int i = 2; i < 26; ++i) {
         for (int j = 0; j < 8; ++j) {
-            const glm::vec3 w = glm::mix(aim.GetPosition(i), aim.GetPosition(i + 1), static_cast<float>(j) / 8.0f);
+            const glm::vec3 w =
+                glm::mix(aim.GetPosition(i), aim.GetPosition(i + 1), static_cast<float>(j) / 8.0f);
             const glm::vec3 p = cam->WorldToScreenPoint(w);
             const glm::vec4 c = pic.At(static_cast<int>(p.x), static_cast<int>(p.y));
-            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f) ++white;
-            else ++gaps;
+            if (c.r > 0.85f && c.g > 0.85f && c.b > 0.85f)
+                ++white;
+            else
+                ++gaps;
         }
     }
     EXPECT_GT(white, 24 * 8 / 5);

@@ -21,7 +21,9 @@ struct UiInput : ::testing::Test {
     UiSystem& ui = scene.GetSystem<UiSystem>();
     int clicks = 0;
 
-    void SetUp() override { button.onClick.AddListener([this] { ++clicks; }); }
+    void SetUp() override {
+        button.onClick.AddListener([this] { ++clicks; });
+    }
     void Frame() { scene.RunFrame(1.0f / 60.0f); }
     void Tap(glm::vec2 down, glm::vec2 up) {
         scene.input().QueuePointerDown(down);
@@ -124,7 +126,9 @@ TEST_F(UiInput, InputFieldTakesFocusAndTypedText) {
     Frame();
     scene.input().QueueText("\xFF\xFE");  // not UTF-8: refused
     Frame();
-    EXPECT_EQ(field.text(), "Hu\xC3\xA9" "ck");
+    EXPECT_EQ(field.text(),
+              "Hu\xC3\xA9"
+              "ck");
     EXPECT_EQ(field.textComponent->text, field.text());
     for (int i = 0; i < 2; ++i) {
         scene.input().QueueKeyDown(KeyCode::Backspace);
@@ -133,7 +137,12 @@ TEST_F(UiInput, InputFieldTakesFocusAndTypedText) {
         Frame();
     }
     EXPECT_EQ(field.text(), "Hu\xC3\xA9");
-    EXPECT_EQ(changes, (std::vector<std::string>{"Hu\xC3\xA9", "Hu\xC3\xA9" "ck", "Hu\xC3\xA9" "c", "Hu\xC3\xA9"}));
+    EXPECT_EQ(changes, (std::vector<std::string>{"Hu\xC3\xA9",
+                                                 "Hu\xC3\xA9"
+                                                 "ck",
+                                                 "Hu\xC3\xA9"
+                                                 "c",
+                                                 "Hu\xC3\xA9"}));
     scene.input().QueueKeyDown(KeyCode::Return);
     Frame();
     EXPECT_FALSE(field.isFocused());

@@ -13,8 +13,8 @@ namespace {
 
 struct LayoutCase {
     glm::ivec2 screen;
-    float scale;          // pixels per canvas unit
-    glm::vec2 canvasSize; // canvas units
+    float scale;           // pixels per canvas unit
+    glm::vec2 canvasSize;  // canvas units
 };
 
 void ExpectRect(const Rect& r, glm::vec2 min, glm::vec2 max, const char* what) {
@@ -48,7 +48,7 @@ TEST(UiLayout, AnchorsAndPivotPlaceRectsAtEverySize) {
         {{1080, 1920}, 1.0f, {1080, 1920}},
         {{540, 960}, 0.5f, {1080, 1920}},
         {{1000, 1000}, 1000.0f / 1920.0f, {1920 * 1000.0f / 1000.0f, 1920}},  // square: wider canvas
-        {{720, 1600}, 720.0f / 1080.0f, {1080, 1600 * 1080.0f / 720.0f}},    // tall phone: taller canvas
+        {{720, 1600}, 720.0f / 1080.0f, {1080, 1600 * 1080.0f / 720.0f}},     // tall phone: taller canvas
     };
     UiSystem& ui = scene.GetSystem<UiSystem>();
     for (const LayoutCase& c : cases) {
@@ -59,8 +59,8 @@ TEST(UiLayout, AnchorsAndPivotPlaceRectsAtEverySize) {
         EXPECT_NEAR(size.x, c.canvasSize.x, 0.01f);
         EXPECT_NEAR(size.y, c.canvasSize.y, 0.01f);
         ExpectRect(corner.canvasRect(), {40, size.y - 140}, {240, size.y - 40}, "corner");
-        ExpectRect(corner.pixelRect(), glm::vec2(40, size.y - 140) * c.scale, glm::vec2(240, size.y - 40) * c.scale,
-                   "corner pixels");
+        ExpectRect(corner.pixelRect(), glm::vec2(40, size.y - 140) * c.scale,
+                   glm::vec2(240, size.y - 40) * c.scale, "corner pixels");
         const float barTop = size.y * 0.2f - 20.0f;
         ExpectRect(bar.canvasRect(), {20, 20}, {size.x - 20, barTop}, "bar");
         const float ax = 20.0f + (size.x - 40.0f) * 0.75f, ay = 20.0f + (barTop - 20.0f) * 0.5f;
@@ -77,7 +77,8 @@ TEST(UiLayout, TransformScaleAndOffsetMoveTheWidgetAroundItsPivot) {
     img.transform().SetLocalScale({2, 2, 1});
     img.transform().SetLocalPosition({10, 0, 0});
     scene.GetSystem<UiSystem>().Layout();
-    ExpectRect(img.rectTransform()->canvasRect(), {540 - 100 + 10, 960 - 100}, {540 + 100 + 10, 960 + 100}, "scaled");
+    ExpectRect(img.rectTransform()->canvasRect(), {540 - 100 + 10, 960 - 100}, {540 + 100 + 10, 960 + 100},
+               "scaled");
     EXPECT_TRUE(img.rectTransform()->ContainsScreenPoint({640, 1050}));
     EXPECT_FALSE(img.rectTransform()->ContainsScreenPoint({430, 960}));
 }

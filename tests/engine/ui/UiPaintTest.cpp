@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/RenderTestUtil.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "engine/render/RenderTestUtil.hpp"
 
 using namespace engine;
 

@@ -4,12 +4,12 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/device/Log.hpp"
 #include "engine/platform/GlSurface.hpp"
 #include "engine/render/gl/GlProgram.hpp"
 #include "engine/render/gl/GlShaderSources.hpp"
@@ -95,7 +95,7 @@ void GlRenderer::Impl::Init() {
          sprite.Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err);
     if (!ok) {
         error = err;
-        std::fprintf(stderr, "[render] shader build failed: %s\n", err.c_str());
+        Log::Error("render", "shader build failed: " + err);
     }
     glGenVertexArrays(1, &emptyVao);
 
@@ -195,8 +195,9 @@ GpuMesh* GlRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
     }
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->vertices.size() * sizeof(MeshVertex)),
                  mesh->vertices.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
-                 mesh->indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)), mesh->indices.data(),
+                 GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(mesh->indices.size());
     g.version = mesh->Version();
@@ -211,8 +212,8 @@ GLuint GlRenderer::Impl::TextureFor(const std::shared_ptr<const Texture>& textur
     if (!g.handle) glGenTextures(1, &g.handle);
     glBindTexture(GL_TEXTURE_2D, g.handle);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, texture->pixels().data());
     const bool mips = texture->filter && IsPowerOfTwo(texture->width()) && IsPowerOfTwo(texture->height());
     if (mips) glGenerateMipmap(GL_TEXTURE_2D);
     const GLint wrap = texture->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -236,8 +237,8 @@ void GlRenderer::Impl::BindAtlas(const std::shared_ptr<const Font>& font) {
     glBindTexture(GL_TEXTURE_2D, atlasTexture);
     if (atlasFontId != font->Id() || atlasVersion != font->atlasVersion()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasWidth(), font->atlasHeight(), 0, GL_RED, GL_UNSIGNED_BYTE,
-                     font->atlas().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, font->atlasWidth(), font->atlasHeight(), 0, GL_RED,
+                     GL_UNSIGNED_BYTE, font->atlas().data());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -250,7 +251,9 @@ void GlRenderer::Impl::BindAtlas(const std::shared_ptr<const Font>& font) {
 
 void GlRenderer::Impl::SetBlend(BlendMode mode) {
     switch (mode) {
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
+        case BlendMode::Opaque:
+            glDisable(GL_BLEND);
+            break;
         case BlendMode::Alpha:
             glEnable(GL_BLEND);
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -319,7 +322,8 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewPro
 void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewProj) {
     if (f.strips.empty()) return;
     stripScratch.clear();
-    for (const StripDraw& s : f.strips) stripScratch.insert(stripScratch.end(), s.vertices.begin(), s.vertices.end());
+    for (const StripDraw& s : f.strips)
+        stripScratch.insert(stripScratch.end(), s.vertices.begin(), s.vertices.end());
     if (stripScratch.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
@@ -381,8 +385,8 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
             const std::uint32_t b = i * 4;
             idx.insert(idx.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)), idx.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
+                     idx.data(), GL_STATIC_DRAW);
     }
     sprite.Use();
     glUniformMatrix4fv(sprite.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
@@ -441,7 +445,8 @@ void GlRenderer::Render(const RenderFrame& f) {
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(f.width), 0.0f, static_cast<float>(f.height), -1.0f, 1.0f);
+    const glm::mat4 ortho =
+        glm::ortho(0.0f, static_cast<float>(f.width), 0.0f, static_cast<float>(f.height), -1.0f, 1.0f);
     m.DrawSprites(f.ui, ortho, f);
     glBindVertexArray(0);
     glDisable(GL_BLEND);

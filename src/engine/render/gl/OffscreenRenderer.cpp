@@ -7,7 +7,8 @@
 
 namespace engine {
 
-std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, int samples, std::string* error) {
+std::unique_ptr<OffscreenRenderer> OffscreenRenderer::Create(int width, int height, int samples,
+                                                             std::string* error) {
     std::unique_ptr<GlContext> context = GlContext::Create(width, height, samples, error);
     if (!context) return nullptr;
     std::unique_ptr<OffscreenRenderer> out(new OffscreenRenderer());

@@ -56,6 +56,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         return fail(std::string("SDL video: ") + SDL_GetError());
 
+    // One extra hold on SDL's GL library that is never released: destroying the last GL window would
+    // otherwise terminate EGL and Mesa would unload its driver with allocations still held (reported as
+    // leaks of an unloaded module). Windows opened later reuse the loaded library.
+    static const bool glLoaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)glLoaded;
+
     std::unique_ptr<Window> win(new Window());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -83,7 +89,6 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
     if (!w || !ctx) {
         const std::string why = std::string("no OpenGL ES 3 or GL 3.3 context: ") + SDL_GetError();
         if (w) SDL_DestroyWindow(w);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return fail(why);
     }
     win->window_ = w;
@@ -99,7 +104,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
 Window::~Window() {
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL's video stays up for the life of the process (see Open).
 }
 
 glm::ivec2 Window::DrawableSize() const {

@@ -1,5 +1,6 @@
 // Cost of a full game-like frame drawn offscreen at the reference 1080 x 1920 against an empty frame
-// (clear and read back only) measured in the same run. Read "ms_per_frame" and "x_empty".
+// (clear and read back only) measured in the same run, with and without multisampling. Read
+// "ms_per_frame" and "x_empty".
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -125,7 +126,8 @@ double MillisPerFrame(OffscreenRenderer& offscreen, Scene& scene, HeadlessRunner
 
 void BM_RenderFrame(benchmark::State& state) {
     const bool busy = state.range(0) != 0;
-    auto offscreen = OffscreenRenderer::Create(W, H, 4);
+    const int samples = static_cast<int>(state.range(1));
+    auto offscreen = OffscreenRenderer::Create(W, H, samples);
     if (!offscreen) {
         state.SkipWithError("no offscreen GL context");
         return;
@@ -158,4 +160,11 @@ void BM_RenderFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_RenderFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Arguments: busy scene (0/1), multisampling (0 or 4 samples).
+BENCHMARK(BM_RenderFrame)
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);

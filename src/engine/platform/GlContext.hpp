@@ -26,8 +26,8 @@ public:
 
     // Reallocates the framebuffer; returns false if the size is not usable.
     bool Resize(int width, int height);
-    // Waits for drawing to finish and reads the picture as RGBA8, rows from the bottom up; alpha is
-    // forced opaque.
+    // Waits for drawing to finish and reads the picture as RGBA8, rows from the bottom up. The
+    // renderer keeps the target's alpha at 1, so the picture is opaque.
     std::vector<std::uint8_t> ReadPixels();
     int samples() const { return samples_; }
     // Driver name, e.g. "OpenGL ES 3.2 Mesa 22.3.6".

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Graphic.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -34,6 +35,17 @@ glm::mat3 RotateScale2(const Transform& t) {
 }
 
 }  // namespace
+
+UiSystem::Group UiSystem::Combine(const Group& parent, const GameObject& object) {
+    Group g = parent;
+    for (const CanvasGroup* cg : object.GetComponents<CanvasGroup>()) {
+        if (!cg->enabled()) continue;
+        g.alpha *= cg->alpha;
+        g.interactable = g.interactable && cg->interactable;
+        g.blocksRaycasts = g.blocksRaycasts && cg->blocksRaycasts;
+    }
+    return g;
+}
 
 UiSystem::UiSystem(Scene& scene) : SceneSystem(scene) { scene.GetSystem<RenderSystem>().SetOverlay(this); }
 
@@ -74,8 +86,10 @@ void UiSystem::Layout() {
         rt->pixelsPerUnit_ = canvas->scale_;
         rt->canvas_ = canvas;
         layers_.push_back({canvas->sortingOrder, static_cast<int>(layers_.size())});
-        AddGraphics(canvas->gameObject(), *rt, static_cast<int>(layers_.size()) - 1);
-        LayoutNode(canvas->transform(), *rt, canvas, static_cast<int>(layers_.size()) - 1, canvas->scale_);
+        const Group group = Combine({}, canvas->gameObject());
+        AddGraphics(canvas->gameObject(), *rt, static_cast<int>(layers_.size()) - 1, group);
+        LayoutNode(canvas->transform(), *rt, canvas, static_cast<int>(layers_.size()) - 1, canvas->scale_,
+                   group);
     }
     // Layers by sorting order (ties in scene order); inside a layer, hierarchy order.
     std::vector<int> layerRank(layers_.size());
@@ -96,7 +110,7 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
-                          float pixelsPerUnit) {
+                          float pixelsPerUnit, const Group& group) {
     for (Transform* child : node.children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
@@ -114,15 +128,16 @@ void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* 
             }
         }
         Place(*rt, parent, pixelsPerUnit, childCanvas);
-        AddGraphics(go, *rt, childLayer);
-        LayoutNode(*child, *rt, childCanvas, childLayer, pixelsPerUnit);
+        const Group childGroup = Combine(group, go);
+        AddGraphics(go, *rt, childLayer, childGroup);
+        LayoutNode(*child, *rt, childCanvas, childLayer, pixelsPerUnit, childGroup);
     }
 }
 
-void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int layer) {
+void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group) {
     for (const auto& c : object.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
-            items_.push_back({g, rt.localToCanvas_, rt.pixelsPerUnit_, layer});
+            items_.push_back({g, rt.localToCanvas_, rt.pixelsPerUnit_, layer, group});
         }
     }
 }
@@ -136,31 +151,37 @@ std::vector<Graphic*> UiSystem::drawOrder() const {
     return out;
 }
 
-Graphic* UiSystem::RaycastTopmost(const glm::vec2& screenPixels) const {
+const UiSystem::Item* UiSystem::HitItem(const glm::vec2& screenPixels) const {
     for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
         const Item& item = items_[*it];
-        Graphic* g = item.graphic;
-        if (!g->raycastTarget || g->color.a <= 0.0f) continue;
+        const Graphic* g = item.graphic;
+        if (!g->raycastTarget || !item.group.blocksRaycasts || g->color.a * item.group.alpha <= 0.0f)
+            continue;
         const RectTransform* rt = g->rectTransform();
-        if (rt && rt->ContainsScreenPoint(screenPixels)) return g;
+        if (rt && rt->ContainsScreenPoint(screenPixels)) return &item;
     }
     return nullptr;
+}
+
+Graphic* UiSystem::RaycastTopmost(const glm::vec2& screenPixels) const {
+    const Item* item = HitItem(screenPixels);
+    return item ? item->graphic : nullptr;
 }
 
 // The button or input field that owns the topmost target under the point: the first one on the
 // target's object or up its parent chain.
 Component* UiSystem::SelectableAt(const glm::vec2& screenPixels, bool* interactable) const {
     *interactable = false;
-    Graphic* hit = RaycastTopmost(screenPixels);
+    const Item* hit = HitItem(screenPixels);
     if (!hit) return nullptr;
-    for (const Transform* t = &hit->transform(); t; t = t->parent()) {
+    for (const Transform* t = &hit->graphic->transform(); t; t = t->parent()) {
         const GameObject& go = t->gameObject();
         if (Button* b = go.GetComponent<Button>(); b && b->enabled()) {
-            *interactable = b->interactable;
+            *interactable = b->interactable && hit->group.interactable;
             return b;
         }
         if (InputField* f = go.GetComponent<InputField>(); f && f->enabled()) {
-            *interactable = f->interactable;
+            *interactable = f->interactable && hit->group.interactable;
             return f;
         }
         if (go.GetComponent<Canvas>() && !t->parent()) break;
@@ -190,7 +211,7 @@ void UiSystem::OnInput() {
         consumed_ = holding_;
     } else if (holding_) {
         consumed_ = true;
-        if (Button* b = pressed_.Get()) b->pressed_ = over == b && b->interactable;
+        if (Button* b = pressed_.Get()) b->pressed_ = over == b && interactable;
     }
     if (in.GetPointerUp() && holding_) {
         consumed_ = true;
@@ -199,7 +220,7 @@ void UiSystem::OnInput() {
         pressed_.Reset();
         if (Button* b = released.Get()) {
             b->pressed_ = false;
-            if (over == b && b->interactable && b->isActiveAndEnabled()) b->onClick.Invoke();
+            if (over == b && interactable && b->isActiveAndEnabled()) b->onClick.Invoke();
         }
     }
 
@@ -238,7 +259,10 @@ void UiSystem::AppendOverlay(RenderFrame& frame) {
         const glm::mat3 toPixels = glm::mat3(glm::vec3(item.pixelsPerUnit, 0, 0),
                                              glm::vec3(0, item.pixelsPerUnit, 0), glm::vec3(0, 0, 1)) *
                                    item.toCanvas;
-        UiPaint paint{frame.ui, toPixels, tint != tints.end() ? tint->second : glm::vec4(1.0f), realTime};
+        glm::vec4 tintColor = tint != tints.end() ? tint->second : glm::vec4(1.0f);
+        tintColor.a *= item.group.alpha;
+        if (tintColor.a <= 0.0f) continue;
+        UiPaint paint{frame.ui, toPixels, tintColor, realTime};
         auto* text = dynamic_cast<Text*>(item.graphic);
         if (text) {
             text->showCaret_ = text == editing;

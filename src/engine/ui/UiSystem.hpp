@@ -45,20 +45,29 @@ public:
     std::vector<Graphic*> drawOrder() const;
 
 private:
+    // What a CanvasGroup chain says about a subtree.
+    struct Group {
+        float alpha = 1.0f;
+        bool interactable = true;
+        bool blocksRaycasts = true;
+    };
     struct Item {
         Graphic* graphic;
         glm::mat3 toCanvas;
         float pixelsPerUnit;
         int layer;
+        Group group;
     };
     struct Layer {
         int sortingOrder;
         int sequence;
     };
     void LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
-                    float pixelsPerUnit);
+                    float pixelsPerUnit, const Group& group);
+    static Group Combine(const Group& parent, const GameObject& object);
     void Place(RectTransform& rt, const RectTransform& parent, float pixelsPerUnit, Canvas* canvas);
-    void AddGraphics(GameObject& object, const RectTransform& rt, int layer);
+    void AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group);
+    const Item* HitItem(const glm::vec2& screenPixels) const;
     Component* SelectableAt(const glm::vec2& screenPixels, bool* interactable) const;
 
     std::vector<Item> items_;

@@ -78,6 +78,8 @@ TEST_F(OffscreenScene, SkyBoxesUiAndTextLandWhereExpected) {
     // +x is to the right on screen: the green box is right of centre and not left of it.
     EXPECT_GT(pic.Count(W / 2 + 20, H / 2 - 20, W, H / 2 + 20, {0, 0.9f, 0}, 0.35f), 50);
     EXPECT_EQ(pic.Count(0, H / 2 - 20, W / 2 - 20, H / 2 + 20, {0, 0.9f, 0}, 0.35f), 0);
+    EXPECT_EQ(centre.a, 1.0f);  // every pass keeps the target opaque
+    EXPECT_EQ(pic.At(W / 2, static_cast<int>(H * 0.87f)).a, 1.0f);
     // The UI square (200 canvas units at a quarter of the reference width = 50 pixels) in the corner.
     EXPECT_TRUE(Near(pic.At(5, 5), UI_GREEN, 0.02f));
     EXPECT_TRUE(Near(pic.At(45, 45), UI_GREEN, 0.02f));

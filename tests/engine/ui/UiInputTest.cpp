@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -86,6 +87,26 @@ TEST_F(UiInput, PressShowsFeedbackAndTheGameIsToldToKeepOff) {
     Frame();
     EXPECT_FALSE(ui.IsPointerOverInteractable());
     EXPECT_FALSE(ui.PointerConsumedThisFrame());
+}
+
+TEST_F(UiInput, CanvasGroupsMakeSubtreesInertOrTransparentToThePointer) {
+    CanvasGroup& group = canvas.gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(ui.RaycastTopmost({540, 960}));  // still blocks what is under it
+    group.interactable = true;
+    group.blocksRaycasts = false;
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(ui.RaycastTopmost({540, 960}));
+    group.blocksRaycasts = true;
+    group.alpha = 0.0f;  // faded out completely: nothing to hit
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 0);
+    group.alpha = 0.5f;
+    Tap({540, 960}, {540, 960});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(UiInput, HiddenButtonsIgnoreThePointer) {

@@ -4,12 +4,15 @@
 #include <cmath>
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/ui/UiSystem.hpp"
 
 namespace engine {
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+    scene().GetSystem<UiSystem>();  // the scene lays out, routes and paints its canvases from now on
 }
 
 float Canvas::ScaleFor(const glm::vec2& screen) const {

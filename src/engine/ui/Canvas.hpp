@@ -23,7 +23,8 @@ public:
     int sortingOrder = 0;
     bool overrideSorting = false;
 
-    // A canvas needs a RectTransform; one is added at creation if missing.
+    // A canvas needs a RectTransform (added at creation if missing) and the scene's UiSystem (created
+    // then if missing).
     void Awake() override;
 
     // Pixels per canvas unit for a screen of this size.

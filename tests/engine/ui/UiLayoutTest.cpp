@@ -69,6 +69,20 @@ TEST(UiLayout, AnchorsAndPivotPlaceRectsAtEverySize) {
     }
 }
 
+TEST(UiLayout, PlainComponentsBringWhatTheyNeed) {
+    Scene scene;
+    GameObject& root = scene.CreateGameObject("Canvas");
+    root.AddComponent<Canvas>();
+    GameObject& child = scene.CreateGameObject("Image", &root.transform());
+    Image& image = child.AddComponent<Image>();
+    ASSERT_NE(root.GetComponent<RectTransform>(), nullptr);
+    ASSERT_NE(image.rectTransform(), nullptr);
+    ASSERT_NE(scene.FindSystem<UiSystem>(), nullptr);
+    scene.RunFrame(1.0f / 60.0f);
+    ExpectRect(image.rectTransform()->canvasRect(), {490, 910}, {590, 1010},
+               "default 100 x 100 in the middle");
+}
+
 TEST(UiLayout, TransformScaleAndOffsetMoveTheWidgetAroundItsPivot) {
     Scene scene;
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");

@@ -1,16 +1,24 @@
 // The desktop runner that hosts the game: command line, data folder, window or headless frames.
 // The game's own rules take no options; everything here belongs to the host.
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <sstream>
 #include <filesystem>
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/Random.hpp"
 #include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/device/Reachability.hpp"
+#include "engine/platform/Window.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "engine/render/gl/GlRenderer.hpp"
 #include "game/scene/GameScene.hpp"
 
 namespace {
@@ -21,13 +29,66 @@ struct Options {
     int frames = 0;
     std::uint64_t seed = 1;
     bool offline = false;
+    std::string window = "540x960";
+    bool fullscreen = false;
+    std::string screenshot;
 };
 
-int RunHeadless(const Options& options) {
+constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    char x = 0;
+    std::istringstream in(text);
+    if (!(in >> width >> x >> height) || x != 'x' || width < 64 || height < 64 || width > 8192 || height > 8192)
+        return false;
+    in >> std::ws;
+    return in.eof();
+}
+
+int RunHeadless(const Options& options, int width, int height) {
     engine::Scene scene;
+    scene.SetScreenSize(width, height);
     huck::BuildGameScene(scene);
-    engine::HeadlessRunner runner(scene, options.seed);
+    engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     runner.Step(options.frames > 0 ? options.frames : 60);
+    if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
+        return 1;
+    return 0;
+}
+
+int RunWindowed(const Options& options, int width, int height) {
+    engine::WindowOptions windowOptions;
+    windowOptions.width = width;
+    windowOptions.height = height;
+    windowOptions.fullscreen = options.fullscreen;
+    std::string error;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, &error);
+    if (!window) {
+        engine::Log::Error("app", "cannot open the game window: " + error);
+        return 1;
+    }
+    engine::GlRenderer gl(*window);
+    engine::Scene scene;
+    engine::Random::Global().Seed(options.seed);
+    const glm::ivec2 size = window->DrawableSize();
+    scene.SetScreenSize(size.x, size.y);
+    scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
+    huck::BuildGameScene(scene);
+
+    auto last = std::chrono::steady_clock::now();
+    for (int frame = 0; !window->quitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
+        window->PumpEvents(scene);
+        const auto now = std::chrono::steady_clock::now();
+        // A stall (a dragged window, a debugger) must not arrive as one huge frame.
+        const float realSeconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
+        last = now;
+        scene.RunFrame(frame == 0 ? HEADLESS_FRAME_SECONDS : realSeconds);
+        window->SwapBuffers();
+        window->PaceFrame(scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate : 60);
+    }
+    if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, size.x, size.y))
+        return 1;
+    scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
     return 0;
 }
 
@@ -42,6 +103,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+    app.add_option("--window", options.window, "Window (or headless frame) size in pixels, WxH")
+        ->capture_default_str();
+    app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
+    app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -53,6 +118,12 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    int width = 0;
+    int height = 0;
+    if (!ParseSize(options.window, width, height)) {
+        std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
     std::string error;
     if (engine::EnsureFolder(engine::DataFolder::Path(), &error))
@@ -62,5 +133,5 @@ int main(int argc, char** argv) {
     engine::Reachability::SetOfflineOverride(options.offline);
     engine::LinkOpener::SetHeadless(options.headless);
 
-    return RunHeadless(options);
+    return options.headless ? RunHeadless(options, width, height) : RunWindowed(options, width, height);
 }

@@ -102,6 +102,8 @@ public:
     }
 
     bool started() const { return started_; }
+    // Set by Scene::Destroy(component) at once, and for every component of an object being torn down.
+    bool isDestroyed() const { return destroyed_; }
 
 private:
     friend class GameObject;

@@ -93,6 +93,7 @@ void Scene::WakeComponent(Component& c) {
 }
 
 void Scene::OnParentChanged(GameObject& object) {
+    ++hierarchyVersion_;
     auto it = std::find(roots_.begin(), roots_.end(), &object);
     Transform* parent = object.transform().parent();
     if (parent && it != roots_.end()) roots_.erase(it);

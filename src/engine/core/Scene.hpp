@@ -97,6 +97,12 @@ public:
         screenHeight_ = height;
     }
 
+    // Counts parent changes, so systems that cache who belongs to whom (physics bodies and their
+    // colliders) know when to look again.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // The scene is being destroyed: objects go one root after another, and none should hear of it.
+    bool isTearingDown() const { return tearingDown_; }
+
     // Used by GameObject, Transform and Component.
     void OnParentChanged(GameObject& object);
     int RootIndexOf(const GameObject& object) const;
@@ -158,6 +164,7 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::uint64_t invokeOrder_ = 0;
     bool tearingDown_ = false;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 template <class T>

@@ -109,7 +109,8 @@ public:
     SweepCallback(ColliderRecord& mover, std::vector<SweepHit>& hits) : mover_(mover), hits_(hits) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return PairMatters(RuleSideOf(mover_), RuleSideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
+        return PairMatters(RuleSideOf(mover_),
+                           RuleSideOf(static_cast<const btCollisionObject*>(proxy->m_clientObject)));
     }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
@@ -120,8 +121,9 @@ public:
             hit.other = other;
             hit.fraction = r.m_hitFraction;
             hit.point = r.m_hitPointLocal;  // Bullet fills in the world point here
-            hit.normal = normalInWorldSpace ? r.m_hitNormalLocal
-                                            : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            hit.normal = normalInWorldSpace
+                             ? r.m_hitNormalLocal
+                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             hits_.push_back(hit);
         }
         // m_closestHitFraction stays 1, so the sweep goes on to the colliders behind this one.
@@ -179,7 +181,8 @@ private:
 
 btTransform PoseOf(const Transform& t) { return btTransform(ToBt(t.rotation()), ToBt(t.position())); }
 
-void WritePose(Rigidbody& rb, const btTransform& pose, glm::vec3& writtenPosition, glm::quat& writtenRotation) {
+void WritePose(Rigidbody& rb, const btTransform& pose, glm::vec3& writtenPosition,
+               glm::quat& writtenRotation) {
     Transform& t = rb.transform();
     t.SetPosition(ToGlm(pose.getOrigin()));
     t.SetRotation(ToGlm(pose.getRotation()));
@@ -250,8 +253,9 @@ void BulletScene::Remove(BodyRecord* record) {
     }();
     for (ColliderRecord* c : attached) Unplace(*c);
     Retire(std::move(record->shape));
-    bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b.get() == record; }),
-                  bodies_.end());
+    bodies_.erase(
+        std::remove_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b.get() == record; }),
+        bodies_.end());
     structureChanged_ = true;
 }
 
@@ -268,9 +272,9 @@ void BulletScene::Remove(ColliderRecord* record) {
     Unplace(*record);
     // A compound may still point at the shape until its body is rebuilt.
     Retire(std::move(record->shape));
-    colliders_.erase(
-        std::remove_if(colliders_.begin(), colliders_.end(), [&](const auto& c) { return c.get() == record; }),
-        colliders_.end());
+    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
+                                    [&](const auto& c) { return c.get() == record; }),
+                     colliders_.end());
     structureChanged_ = true;
 }
 
@@ -295,8 +299,10 @@ void BulletScene::BuildShape(ColliderRecord& record, const ColliderShape& from, 
         case ColliderShape::Kind::Capsule: {
             int axis = from.direction;
             if (axis < 0 || axis > 2) {
-                std::fprintf(stderr, "physics: capsule collider on '%s' has direction %d (not 0, 1 or 2); using 1 (y)\n",
-                             record.collider->gameObject().name.c_str(), axis);
+                std::fprintf(
+                    stderr,
+                    "physics: capsule collider on '%s' has direction %d (not 0, 1 or 2); using 1 (y)\n",
+                    record.collider->gameObject().name.c_str(), axis);
                 axis = 1;
             }
             const float along = k[axis];
@@ -373,7 +379,8 @@ void BulletScene::Unplace(ColliderRecord& record) {
         record.object.reset();
     }
     if (record.body) {
-        auto& list = record.placement == Placement::CompoundChild ? record.body->solids : record.body->triggers;
+        auto& list =
+            record.placement == Placement::CompoundChild ? record.body->solids : record.body->triggers;
         list.erase(std::remove(list.begin(), list.end(), &record), list.end());
         if (record.placement == Placement::CompoundChild) record.body->shapeDirty = true;
     }
@@ -389,7 +396,8 @@ void BulletScene::ApplyKind(BodyRecord& b) {
     if (rb.isKinematic) {
         body.setMassProps(0.0f, btVector3(0, 0, 0));
         // Not static: Bullet then keeps it among the moving bodies and reads its motion state each step.
-        body.setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) & ~btCollisionObject::CF_STATIC_OBJECT);
+        body.setCollisionFlags((flags | btCollisionObject::CF_KINEMATIC_OBJECT) &
+                               ~btCollisionObject::CF_STATIC_OBJECT);
         b.motion.transform = body.getWorldTransform();
         body.setInterpolationWorldTransform(body.getWorldTransform());
         body.setLinearVelocity(btVector3(0, 0, 0));
@@ -448,6 +456,10 @@ void BulletScene::RebuildBody(BodyRecord& b) {
 }
 
 void BulletScene::SyncStructure() {
+    // A collider turned into a trigger (or back) changes where it stands: a child of its body's
+    // compound, or an object of its own.
+    for (const auto& c : colliders_)
+        if (c->placement != Placement::None && c->collider->isTrigger != c->trigger) structureChanged_ = true;
     if (!structureChanged_ && scene_.hierarchyVersion() == seenHierarchyVersion_) return;
     structureChanged_ = false;
     seenHierarchyVersion_ = scene_.hierarchyVersion();
@@ -457,14 +469,16 @@ void BulletScene::SyncStructure() {
     }
     for (auto& c : colliders_) {
         Collider& collider = *c->collider;
-        const bool active = collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.isDestroyed();
+        const bool active =
+            collider.enabled() && collider.gameObject().activeInHierarchy() && !collider.isDestroyed();
         BodyRecord* body = nullptr;
         if (active) {
             Rigidbody* rb = collider.attachedRigidbody();
             if (rb && rb->record_ && rb->record_->active) body = rb->record_;
         }
-        const Placement want = !active ? Placement::None
-                                       : (body && !collider.isTrigger ? Placement::CompoundChild : Placement::Object);
+        const Placement want =
+            !active ? Placement::None
+                    : (body && !collider.isTrigger ? Placement::CompoundChild : Placement::Object);
         if (want == c->placement && body == c->body && collider.isTrigger == c->trigger) continue;
         Unplace(*c);
         c->body = body;
@@ -499,7 +513,8 @@ void BulletScene::SyncColliders() {
         c->pose = pose;
         if (c->placement == Placement::CompoundChild) {
             if (!c->body->shapeDirty)
-                static_cast<btCompoundShape*>(c->body->shape.get())->updateChildTransform(c->childIndex, pose, true);
+                static_cast<btCompoundShape*>(c->body->shape.get())
+                    ->updateChildTransform(c->childIndex, pose, true);
         } else if (!c->body) {
             c->object->setWorldTransform(pose);
         }
@@ -708,8 +723,8 @@ void BulletScene::PrepareQuery() {
     world_->updateAabbs();
 }
 
-bool BulletScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                          bool hitTriggers) {
+bool BulletScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                          RaycastHit& hit, bool hitTriggers) {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f) || !std::isfinite(length) || !std::isfinite(maxDistance))
         return false;
@@ -727,7 +742,8 @@ bool BulletScene::Raycast(const glm::vec3& origin, const glm::vec3& direction, f
     return true;
 }
 
-std::vector<Collider*> BulletScene::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
+std::vector<Collider*> BulletScene::OverlapSphere(const glm::vec3& center, float radius,
+                                                  bool includeTriggers) {
     PrepareQuery();
     btSphereShape shape(std::max(radius, MIN_EXTENT));
     btCollisionObject probe;
@@ -736,7 +752,8 @@ std::vector<Collider*> BulletScene::OverlapSphere(const glm::vec3& center, float
     OverlapCallback callback(probe, includeTriggers);
     world_->contactTest(&probe, callback);
     std::vector<ColliderRecord*>& found = callback.found;
-    std::sort(found.begin(), found.end(), [](const ColliderRecord* x, const ColliderRecord* y) { return x->id < y->id; });
+    std::sort(found.begin(), found.end(),
+              [](const ColliderRecord* x, const ColliderRecord* y) { return x->id < y->id; });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     std::vector<Collider*> out;
     out.reserve(found.size());

@@ -48,9 +48,9 @@ struct ColliderRecord {
     glm::vec3 builtScale{0.0f};
     float minHalfExtent = 0.0f;  // thinnest half size: decides when a move needs a sweep
 
-    std::unique_ptr<btCollisionObject> object;  // Placement::Object
+    std::unique_ptr<btCollisionObject> object;      // Placement::Object
     btTransform pose = btTransform::getIdentity();  // relative to the body, or the world pose if static
-    int childIndex = -1;                           // Placement::CompoundChild
+    int childIndex = -1;                            // Placement::CompoundChild
 };
 
 // Kinematic bodies are moved through their motion state: Bullet derives their velocity from it.
@@ -76,8 +76,8 @@ struct BodyRecord {
     bool kinematic = false;  // as it stands in the world
     float mass = 0.0f;       // as it stands in the world
 
-    btTransform previous = btTransform::getIdentity();  // pose before the last step, for interpolation
-    btTransform current = btTransform::getIdentity();   // pose after the last step
+    btTransform previous = btTransform::getIdentity();   // pose before the last step, for interpolation
+    btTransform current = btTransform::getIdentity();    // pose after the last step
     btTransform sweepFrom = btTransform::getIdentity();  // where its contacts were last looked for
     btTransform sweepTo = btTransform::getIdentity();
     bool physicsMoved = false;  // MovePosition/MoveRotation this step

@@ -10,7 +10,7 @@ class PhysicsWorld;
 namespace physics_detail {
 struct ColliderRecord;
 class BulletScene;
-}
+}  // namespace physics_detail
 
 // The solid a collider stands for, in its object's local space (before the object's scale).
 struct ColliderShape {

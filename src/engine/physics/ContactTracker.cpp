@@ -47,7 +47,8 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
         const Pair* old = nullptr;
         const ContactCandidate* now = nullptr;
         if (c == candidates.size() ||
-            (p < pairs_.size() && KeyLess(pairs_[p].a.id, pairs_[p].b.id, candidates[c].a.id, candidates[c].b.id))) {
+            (p < pairs_.size() &&
+             KeyLess(pairs_[p].a.id, pairs_[p].b.id, candidates[c].a.id, candidates[c].b.id))) {
             old = &pairs_[p++];
         } else if (p == pairs_.size() ||
                    KeyLess(candidates[c].a.id, candidates[c].b.id, pairs_[p].a.id, pairs_[p].b.id)) {
@@ -59,7 +60,8 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
         // A pair whose kind changed (a collider turned into a trigger) ends and may begin anew.
         if (old && now && old->trigger != now->trigger) {
             if (old->trigger)
-                events.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, old->a, old->b, now->point, now->normal));
+                events.push_back(
+                    MakeEvent(ContactEvent::Kind::TriggerExit, old->a, old->b, now->point, now->normal));
             old = nullptr;
         }
         if (!now) {
@@ -72,8 +74,8 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
         // A solid met by a swept move touches the mover this step even when the mover stopped short of
         // it (Bullet gives a compound no contact points before the bounding boxes overlap).
         const bool touching = now->distance <= gap || (now->swept && !now->trigger);
-        const ContactEvent::Kind enter = now->trigger ? ContactEvent::Kind::TriggerEnter
-                                                      : ContactEvent::Kind::CollisionEnter;
+        const ContactEvent::Kind enter =
+            now->trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
         if (touching) {
             if (!old) events.push_back(MakeEvent(enter, now->a, now->b, now->point, now->normal));
             next.push_back(old ? *old : Pair{now->a, now->b, now->trigger});
@@ -84,13 +86,15 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
             const PairSide& b = old ? old->b : now->b;
             events.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, a, b, now->point, now->normal));
         } else if (old && old->trigger) {
-            events.push_back(MakeEvent(ContactEvent::Kind::TriggerExit, old->a, old->b, now->point, now->normal));
+            events.push_back(
+                MakeEvent(ContactEvent::Kind::TriggerExit, old->a, old->b, now->point, now->normal));
         }
     }
     pairs_.swap(next);
 }
 
-void ContactTracker::EndPairs(const std::function<bool(const Pair&)>& ends, std::vector<ContactEvent>& events) {
+void ContactTracker::EndPairs(const std::function<bool(const Pair&)>& ends,
+                              std::vector<ContactEvent>& events) {
     std::vector<Pair> kept;
     kept.reserve(pairs_.size());
     for (const Pair& pair : pairs_) {

@@ -54,9 +54,15 @@ void CallSide(const PairSide& self, const PairSide& other, const ContactEvent& e
 
     auto call = [&](Component& c) {
         switch (e.kind) {
-            case ContactEvent::Kind::CollisionEnter: c.OnCollisionEnter(collision); break;
-            case ContactEvent::Kind::TriggerEnter: c.OnTriggerEnter(*otherCollider); break;
-            case ContactEvent::Kind::TriggerExit: c.OnTriggerExit(*otherCollider); break;
+            case ContactEvent::Kind::CollisionEnter:
+                c.OnCollisionEnter(collision);
+                break;
+            case ContactEvent::Kind::TriggerEnter:
+                c.OnTriggerEnter(*otherCollider);
+                break;
+            case ContactEvent::Kind::TriggerExit:
+                c.OnTriggerExit(*otherCollider);
+                break;
         }
     };
     // Objects are looked up again at each call: a call before may have destroyed a collider or body.
@@ -134,16 +140,18 @@ void PhysicsWorld::OnEndOfFrame() {
     // Objects destroyed this frame go right after this: end their overlaps while both sides exist.
     std::vector<ContactEvent> events;
     impl_->contacts.EndPairs(
-        [](const physics_detail::ContactTracker::Pair& p) { return SideGoing(p.a) || SideGoing(p.b); }, events);
+        [](const physics_detail::ContactTracker::Pair& p) { return SideGoing(p.a) || SideGoing(p.b); },
+        events);
     Dispatch(events);
 }
 
-bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
-                           bool hitTriggers) {
+bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                           RaycastHit& hit, bool hitTriggers) {
     return impl_->bullet.Raycast(origin, direction, maxDistance, hit, hitTriggers);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, bool includeTriggers) {
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius,
+                                                   bool includeTriggers) {
     return impl_->bullet.OverlapSphere(center, radius, includeTriggers);
 }
 

@@ -29,10 +29,18 @@ void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
 void Rigidbody::AddForce(const glm::vec3& force, ForceMode mode) {
     const float m = std::max(mass, 1e-4f);
     switch (mode) {
-        case ForceMode::Force: pendingAcceleration_ += force / m; break;
-        case ForceMode::Acceleration: pendingAcceleration_ += force; break;
-        case ForceMode::Impulse: SetVelocity(velocity_ + force / m); break;
-        case ForceMode::VelocityChange: SetVelocity(velocity_ + force); break;
+        case ForceMode::Force:
+            pendingAcceleration_ += force / m;
+            break;
+        case ForceMode::Acceleration:
+            pendingAcceleration_ += force;
+            break;
+        case ForceMode::Impulse:
+            SetVelocity(velocity_ + force / m);
+            break;
+        case ForceMode::VelocityChange:
+            SetVelocity(velocity_ + force);
+            break;
     }
 }
 

@@ -10,7 +10,7 @@ class PhysicsWorld;
 namespace physics_detail {
 struct BodyRecord;
 class BulletScene;
-}
+}  // namespace physics_detail
 
 enum class ForceMode {
     Force,           // newtons, spread over the next physics step
@@ -31,8 +31,8 @@ enum class ForceMode {
 class Rigidbody final : public Component {
 public:
     float mass = 1.0f;
-    float drag = 0.0f;           // linear damping, 1/s: each step the velocity is divided by (1 + drag x step)
-    float angularDrag = 0.05f;   // the same for the angular velocity
+    float drag = 0.0f;          // linear damping, 1/s: each step the velocity is divided by (1 + drag x step)
+    float angularDrag = 0.05f;  // the same for the angular velocity
     bool isKinematic = false;
     bool useGravity = true;
     bool interpolation = false;

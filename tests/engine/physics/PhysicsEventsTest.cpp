@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessRunner.hpp"
 #include "PhysicsFixtures.hpp"
+#include "engine/core/HeadlessRunner.hpp"
 
 using namespace engine;
 using namespace physics_test;
@@ -10,9 +10,12 @@ namespace {
 
 const char* KindName(BodyKind k) {
     switch (k) {
-        case BodyKind::Dynamic: return "dynamic";
-        case BodyKind::Kinematic: return "kinematic";
-        case BodyKind::Static: return "static";
+        case BodyKind::Dynamic:
+            return "dynamic";
+        case BodyKind::Kinematic:
+            return "kinematic";
+        case BodyKind::Static:
+            return "static";
     }
     return "?";
 }
@@ -28,8 +31,8 @@ struct RuleCase {
 };
 
 std::string Describe(const RuleCase& c) {
-    return std::string(KindName(c.aKind)) + (c.aTrigger ? " trigger" : " collider") + " vs " + KindName(c.bKind) +
-           (c.bTrigger ? " trigger" : " collider");
+    return std::string(KindName(c.aKind)) + (c.aTrigger ? " trigger" : " collider") + " vs " +
+           KindName(c.bKind) + (c.bTrigger ? " trigger" : " collider");
 }
 
 // The objects a call of one side must reach: the collider's object and, if it has one, the body's.
@@ -105,10 +108,14 @@ enum class EndBy { ColliderOff, ObjectInactive, ObjectDestroyed, ColliderDestroy
 
 const char* EndName(EndBy e) {
     switch (e) {
-        case EndBy::ColliderOff: return "collider switched off";
-        case EndBy::ObjectInactive: return "object deactivated";
-        case EndBy::ObjectDestroyed: return "object destroyed";
-        case EndBy::ColliderDestroyed: return "collider destroyed";
+        case EndBy::ColliderOff:
+            return "collider switched off";
+        case EndBy::ObjectInactive:
+            return "object deactivated";
+        case EndBy::ObjectDestroyed:
+            return "object destroyed";
+        case EndBy::ColliderDestroyed:
+            return "collider destroyed";
     }
     return "?";
 }
@@ -118,7 +125,8 @@ const char* EndName(EndBy e) {
 // An overlap ends with one exit call on each side that is still there to hear it, whichever side goes,
 // and switching back on begins it again.
 TEST(PhysicsEvents, SwitchingOffDeactivatingOrDestroyingEndsAnOverlapOnce) {
-    for (EndBy end : {EndBy::ColliderOff, EndBy::ObjectInactive, EndBy::ObjectDestroyed, EndBy::ColliderDestroyed}) {
+    for (EndBy end :
+         {EndBy::ColliderOff, EndBy::ObjectInactive, EndBy::ObjectDestroyed, EndBy::ColliderDestroyed}) {
         for (bool endMover : {true, false}) {
             SCOPED_TRACE(std::string(EndName(end)) + (endMover ? " on the body" : " on the zone"));
             CallLog log;
@@ -135,10 +143,18 @@ TEST(PhysicsEvents, SwitchingOffDeactivatingOrDestroyingEndsAnOverlapOnce) {
             const std::string goneName = gone.colliderObject->name, staysName = stays.colliderObject->name;
             const std::vector<std::string> goneReceivers = Receivers(gone), staysReceivers = Receivers(stays);
             switch (end) {
-                case EndBy::ColliderOff: gone.collider->SetEnabled(false); break;
-                case EndBy::ObjectInactive: gone.root->SetActive(false); break;
-                case EndBy::ObjectDestroyed: scene.Destroy(*gone.root); break;
-                case EndBy::ColliderDestroyed: scene.Destroy(*gone.collider); break;
+                case EndBy::ColliderOff:
+                    gone.collider->SetEnabled(false);
+                    break;
+                case EndBy::ObjectInactive:
+                    gone.root->SetActive(false);
+                    break;
+                case EndBy::ObjectDestroyed:
+                    scene.Destroy(*gone.root);
+                    break;
+                case EndBy::ColliderDestroyed:
+                    scene.Destroy(*gone.collider);
+                    break;
             }
             runner.Step(6);
             for (const std::string& receiver : staysReceivers)
@@ -194,7 +210,9 @@ TEST(PhysicsEvents, RestingContactBeginsOnceWithPointAndNormals) {
     CallLog log;
     Scene scene;
     Actor ground = MakeActor<BoxCollider>(scene, log, "ground", BodyKind::Static, false, {0, -0.5f, 0},
-                                          [](BoxCollider& b) { b.size = {20, 1, 20}; });
+                                          [](BoxCollider& b) {
+                                              b.size = {20, 1, 20};
+                                          });
     Actor ball = MakeActor<SphereCollider>(scene, log, "ball", BodyKind::Dynamic, false, {0, 2, 0},
                                            [](SphereCollider& s) { s.radius = 0.5f; });
     ball.body->useGravity = true;
@@ -208,7 +226,7 @@ TEST(PhysicsEvents, RestingContactBeginsOnceWithPointAndNormals) {
 
     const Collision& onBall = ball.root->GetComponent<Listener>()->lastCollision;
     EXPECT_NEAR(onBall.contactPoint.y, 0.0f, 0.06f);  // halfway into the first step's overlap
-    EXPECT_GT(onBall.normal.y, 0.99f);  // pushes the ball up
+    EXPECT_GT(onBall.normal.y, 0.99f);                // pushes the ball up
     EXPECT_EQ(onBall.gameObject, ground.colliderObject);
     EXPECT_EQ(onBall.rigidbody, nullptr);
     const Collision& onGround = ground.colliderObject->GetComponent<Listener>()->lastCollision;
@@ -279,4 +297,29 @@ TEST(PhysicsEvents, ReparentedColliderBelongsToItsNewBody) {
     EXPECT_EQ(log.Count("second enter zone.col"), 1);
     EXPECT_EQ(log.Count("first.col enter zone.col"), 1);
     EXPECT_EQ(log.Count("first enter zone.col"), 0);
+}
+
+// Changing a body's kind, or a collider's trigger flag, mid-overlap: the overlap goes on where the
+// rules still allow it and ends where they no longer do.
+TEST(PhysicsEvents, ChangingBodyKindOrTriggerFlagMidOverlap) {
+    CallLog log;
+    Scene scene;
+    Actor body = MakeActor<SphereCollider>(scene, log, "M", BodyKind::Kinematic, false, {0, 0, 0});
+    MakeActor<BoxCollider>(scene, log, "Z", BodyKind::Static, true, {0.2f, 0, 0});
+    HeadlessRunner runner(scene);
+    runner.Step(3);
+    ASSERT_EQ(log.lines.size(), 3u);
+    body.body->isKinematic = false;  // gravity is off: it stays inside
+    runner.Step(3);
+    body.body->isKinematic = true;
+    runner.Step(3);
+    EXPECT_EQ(log.lines.size(), 3u);
+
+    // The zone turns solid: the trigger overlap ends, and a kinematic body against a static collider
+    // gives nothing more.
+    scene.FindObjectOfType<BoxCollider>()->isTrigger = false;
+    runner.Step(3);
+    EXPECT_EQ(log.Count("Z.col exit M.col"), 1);
+    EXPECT_EQ(log.Count("M exit Z.col"), 1);
+    EXPECT_EQ(log.lines.size(), 6u);
 }

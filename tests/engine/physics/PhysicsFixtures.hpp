@@ -53,8 +53,9 @@ struct Actor {
 };
 
 template <class ColliderT>
-inline Actor MakeActor(engine::Scene& scene, CallLog& log, const std::string& name, BodyKind kind, bool trigger,
-                       const glm::vec3& position, const std::function<void(ColliderT&)>& shape = {}) {
+inline Actor MakeActor(engine::Scene& scene, CallLog& log, const std::string& name, BodyKind kind,
+                       bool trigger, const glm::vec3& position,
+                       const std::function<void(ColliderT&)>& shape = {}) {
     Actor a;
     scene.Build([&] {
         a.root = &scene.CreateGameObject(name);

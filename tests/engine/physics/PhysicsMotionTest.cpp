@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/HeadlessRunner.hpp"
 #include "PhysicsFixtures.hpp"
+#include "engine/core/HeadlessRunner.hpp"
 
 using namespace engine;
 using namespace physics_test;
@@ -36,7 +36,8 @@ TEST(PhysicsMotion, GravityFallsAboutFiveUnitsInOneGameSecondAtAnyTimeScale) {
         const char* name;
         float firstScale, secondScale;  // each for half a game second
     };
-    for (const Case& c : {Case{"normal", 1.0f, 1.0f}, Case{"slow", 0.25f, 0.25f}, Case{"changed", 1.0f, 0.25f}}) {
+    for (const Case& c :
+         {Case{"normal", 1.0f, 1.0f}, Case{"slow", 0.25f, 0.25f}, Case{"changed", 1.0f, 0.25f}}) {
         SCOPED_TRACE(c.name);
         Scene scene;
         Rigidbody& body = MakeBody(scene, {0, 100, 0});
@@ -87,8 +88,8 @@ TEST(PhysicsMotion, TransformTeleportsBodiesOfBothKinds) {
         SCOPED_TRACE(kinematic ? "kinematic" : "dynamic");
         CallLog log;  // outlives the scene, whose listeners write to it
         Scene scene;
-        Actor a = MakeActor<SphereCollider>(scene, log, "A", kinematic ? BodyKind::Kinematic : BodyKind::Dynamic,
-                                            false, {-5, 0, 0});
+        Actor a = MakeActor<SphereCollider>(
+            scene, log, "A", kinematic ? BodyKind::Kinematic : BodyKind::Dynamic, false, {-5, 0, 0});
         MakeActor<BoxCollider>(scene, log, "wall", BodyKind::Static, true, {0, 0, 0});
         HeadlessRunner runner(scene);
         runner.Step(3);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessRunner.hpp"
 #include "PhysicsFixtures.hpp"
+#include "engine/core/HeadlessRunner.hpp"
 
 using namespace engine;
 using namespace physics_test;
@@ -31,7 +31,8 @@ TEST(PhysicsQuery, RaycastAndOverlapSphere) {
     HeadlessRunner runner(scene);
     crate.root->transform().SetPosition({0, 0, 7});  // the body moves at the next step
     runner.Step(3);
-    EXPECT_EQ(world.OverlapSphere({0, 0, 7.5f}, 0.2f), (std::vector<Collider*>{crate.collider, wall.collider}));
+    EXPECT_EQ(world.OverlapSphere({0, 0, 7.5f}, 0.2f),
+              (std::vector<Collider*>{crate.collider, wall.collider}));
     EXPECT_EQ(world.OverlapSphere({0, 0, 2}, 0.2f), (std::vector<Collider*>{zone.collider}));
     EXPECT_TRUE(world.OverlapSphere({0, 0, 2}, 0.2f, false).empty());
 }

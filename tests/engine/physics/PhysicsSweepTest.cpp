@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/HeadlessRunner.hpp"
 #include "PhysicsFixtures.hpp"
+#include "engine/core/HeadlessRunner.hpp"
 
 using namespace engine;
 using namespace physics_test;
@@ -29,19 +29,24 @@ struct SweepCase {
 TEST(PhysicsSweep, FastMovesDoNotPassThroughThinColliders) {
     using E = SweepCase::Expect;
     const SweepCase cases[] = {
-        {"dynamic through trigger capsule", BodyKind::Dynamic, Target::Capsule, true, BodyKind::Static, E::Pass, false},
-        {"dynamic through trigger box", BodyKind::Dynamic, Target::ThinBox, true, BodyKind::Static, E::Pass, false},
-        {"dynamic into solid capsule", BodyKind::Dynamic, Target::Capsule, false, BodyKind::Static, E::Collision, true},
-        {"dynamic into solid box", BodyKind::Dynamic, Target::ThinBox, false, BodyKind::Static, E::Collision, true},
-        {"dynamic into kinematic box", BodyKind::Dynamic, Target::ThinBox, false, BodyKind::Kinematic, E::Collision,
+        {"dynamic through trigger capsule", BodyKind::Dynamic, Target::Capsule, true, BodyKind::Static,
+         E::Pass, false},
+        {"dynamic through trigger box", BodyKind::Dynamic, Target::ThinBox, true, BodyKind::Static, E::Pass,
+         false},
+        {"dynamic into solid capsule", BodyKind::Dynamic, Target::Capsule, false, BodyKind::Static,
+         E::Collision, true},
+        {"dynamic into solid box", BodyKind::Dynamic, Target::ThinBox, false, BodyKind::Static, E::Collision,
          true},
-        {"kinematic through trigger capsule", BodyKind::Kinematic, Target::Capsule, true, BodyKind::Static, E::Pass,
-         false},
-        {"kinematic through trigger box", BodyKind::Kinematic, Target::ThinBox, true, BodyKind::Static, E::Pass,
-         false},
+        {"dynamic into kinematic box", BodyKind::Dynamic, Target::ThinBox, false, BodyKind::Kinematic,
+         E::Collision, true},
+        {"kinematic through trigger capsule", BodyKind::Kinematic, Target::Capsule, true, BodyKind::Static,
+         E::Pass, false},
+        {"kinematic through trigger box", BodyKind::Kinematic, Target::ThinBox, true, BodyKind::Static,
+         E::Pass, false},
         {"kinematic through dynamic capsule", BodyKind::Kinematic, Target::Capsule, false, BodyKind::Dynamic,
          E::Collision, false},
-        {"kinematic past static box", BodyKind::Kinematic, Target::ThinBox, false, BodyKind::Static, E::None, false},
+        {"kinematic past static box", BodyKind::Kinematic, Target::ThinBox, false, BodyKind::Static, E::None,
+         false},
     };
     for (const SweepCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +60,9 @@ TEST(PhysicsSweep, FastMovesDoNotPassThroughThinColliders) {
                                        });
         else
             MakeActor<BoxCollider>(scene, log, "target", c.targetKind, c.targetIsTrigger, {0, 0, 0},
-                                   [](BoxCollider& b) { b.size = {0.2f, 2.0f, 2.0f}; });
+                                   [](BoxCollider& b) {
+                                       b.size = {0.2f, 2.0f, 2.0f};
+                                   });
         Actor disc = MakeActor<SphereCollider>(scene, log, "disc", c.mover, false, {-10, 0, 0},
                                                [](SphereCollider& s) { s.radius = 0.15f; });
         auto& mover = disc.root->AddComponent<Mover>();
@@ -67,16 +74,18 @@ TEST(PhysicsSweep, FastMovesDoNotPassThroughThinColliders) {
         const float x = disc.body->position().x;
         switch (c.expect) {
             case E::Pass:
-                for (const char* line : {"disc enter target.col", "disc.col enter target.col", "disc exit target.col",
-                                         "disc.col exit target.col", "target.col enter disc.col",
-                                         "target.col exit disc.col"})
+                for (const char* line :
+                     {"disc enter target.col", "disc.col enter target.col", "disc exit target.col",
+                      "disc.col exit target.col", "target.col enter disc.col", "target.col exit disc.col"})
                     EXPECT_EQ(log.Count(line), 1) << line;
                 break;
             case E::Collision:
                 EXPECT_EQ(log.Count("disc collision target.col"), 1);
                 EXPECT_EQ(log.Count("target.col collision disc.col"), 1);
                 break;
-            case E::None: EXPECT_TRUE(log.lines.empty()); break;
+            case E::None:
+                EXPECT_TRUE(log.lines.empty());
+                break;
         }
         if (c.moverStops) {
             const float face = c.target == Target::Capsule ? -0.3f : -0.1f;

@@ -539,9 +539,12 @@ void BulletScene::SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravi
             rb.pendingAcceleration_ = glm::vec3(0.0f);
             continue;
         }
-        if (rb.isKinematic != b.kinematic)
+        if (rb.isKinematic != b.kinematic) {
+            // A body turning kinematic stops: when it turns back it starts from what is set meanwhile.
+            if (rb.isKinematic && !rb.velocityChanged_) rb.velocity_ = glm::vec3(0.0f);
+            if (rb.isKinematic && !rb.angularVelocityChanged_) rb.angularVelocity_ = glm::vec3(0.0f);
             RebuildBody(b);  // back into the world, so the broadphase re-judges its pairs
-        else if (!b.kinematic && rb.mass != b.mass)
+        } else if (!b.kinematic && rb.mass != b.mass)
             ApplyKind(b);
         btRigidBody& body = *b.body;
 

@@ -42,7 +42,8 @@ public:
     glm::vec3 position() const;
     glm::quat rotation() const;
 
-    // World units per second. A kinematic body keeps what is set here for when it turns non-kinematic.
+    // World units per second. A body that turns kinematic stops; what is set while it is kinematic is
+    // where it starts from when it turns non-kinematic again.
     glm::vec3 velocity() const { return velocity_; }
     void SetVelocity(const glm::vec3& v);
     // Radians per second about the world axes.

@@ -96,3 +96,69 @@ TEST(PhysicsSweep, FastMovesDoNotPassThroughThinColliders) {
         }
     }
 }
+
+namespace {
+
+// Flies its body toward a point, one physics move per step, as a thrown disc does.
+struct Flight final : Component {
+    Routine Fly(glm::vec3 to, float speed) {
+        auto* body = GetComponent<Rigidbody>();
+        while (glm::distance(body->position(), to) > 0.35f) {
+            const glm::vec3 way = glm::normalize(to - body->position());
+            body->MovePosition(body->position() + way * speed * Time().fixedDeltaTime);
+            co_await NextPhysicsStep();
+        }
+    }
+};
+
+}  // namespace
+
+// A disc (non-kinematic, no gravity, interpolated, collider on a child) flies through a figure's
+// risk zone (a trigger child of the figure's kinematic body) into the figure's own collider.
+TEST(PhysicsSweep, FlightThroughARiskZoneIntoAFigure) {
+    CallLog log;
+    Scene scene;
+    GameObject* figure = nullptr;
+    scene.Build([&] {
+        figure = &scene.CreateGameObject("figure");
+        figure->tag = "Opponent";
+        figure->transform().SetPosition({0, 0, 10});
+        figure->AddComponent<Rigidbody>().isKinematic = true;
+        figure->AddComponent<Listener>().log = &log;
+        GameObject& body = scene.CreateGameObject("colliderObject", &figure->transform());
+        auto& capsule = body.AddComponent<CapsuleCollider>();
+        capsule.radius = 0.3f;
+        capsule.height = 1.8f;
+        body.AddComponent<Listener>().log = &log;
+        GameObject& zone = scene.CreateGameObject("perfect", &figure->transform());
+        zone.tag = "Perfect";
+        zone.transform().SetLocalPosition({0, 0, -3});
+        auto& box = zone.AddComponent<BoxCollider>();
+        box.isTrigger = true;
+        box.size = {3, 2, 1};
+        zone.AddComponent<Listener>().log = &log;
+    });
+    Actor disc = MakeActor<SphereCollider>(scene, log, "disc", BodyKind::Dynamic, false, {0, 0, 0},
+                                           [](SphereCollider& s) { s.radius = 0.15f; });
+    disc.body->interpolation = true;
+    auto& flight = disc.root->AddComponent<Flight>();
+    HeadlessRunner runner(scene);
+    runner.Step(2);
+    flight.StartRoutine(flight.Fly({0, 0, 20}, 30.0f));
+    runner.StepSeconds(1.0);
+
+    const std::vector<std::string> zoneLines{
+        "disc.col enter perfect", "disc enter perfect", "perfect enter disc.col", "figure enter disc.col",
+        "disc.col exit perfect",  "disc exit perfect",  "perfect exit disc.col",  "figure exit disc.col"};
+    for (const std::string& line : zoneLines) EXPECT_EQ(log.Count(line), 1) << line;
+    for (const char* line : {"disc.col collision colliderObject", "disc collision colliderObject",
+                             "colliderObject collision disc.col", "figure collision disc.col"})
+        EXPECT_EQ(log.Count(line), 1) << line;
+    EXPECT_EQ(log.lines.size(), zoneLines.size() + 4);
+    // The other side of the collision is the figure's body object, which carries the tag.
+    EXPECT_TRUE(disc.root->GetComponent<Listener>()->lastCollision.gameObject->CompareTag("Opponent"));
+    // Stopped at the figure's collider, which stayed where it was.
+    EXPECT_NEAR(disc.body->position().z, 10.0f - 0.3f - 0.15f, 0.01f);
+    EXPECT_NEAR(disc.root->transform().position().z, disc.body->position().z, 0.01f);
+    EXPECT_EQ(figure->transform().position(), glm::vec3(0, 0, 10));
+}

@@ -1,10 +1,11 @@
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <string>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/device/Log.hpp"
 #include "engine/physics/BulletSceneInternal.hpp"
 
 namespace engine::physics_detail {
@@ -299,10 +300,9 @@ void BulletScene::BuildShape(ColliderRecord& record, const ColliderShape& from, 
         case ColliderShape::Kind::Capsule: {
             int axis = from.direction;
             if (axis < 0 || axis > 2) {
-                std::fprintf(
-                    stderr,
-                    "physics: capsule collider on '%s' has direction %d (not 0, 1 or 2); using 1 (y)\n",
-                    record.collider->gameObject().name.c_str(), axis);
+                Log::Warning("physics", "capsule collider on '" + record.collider->gameObject().name +
+                                            "' has direction " + std::to_string(axis) +
+                                            " (not 0, 1 or 2); using 1 (y)");
                 axis = 1;
             }
             const float along = k[axis];

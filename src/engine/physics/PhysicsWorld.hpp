@@ -42,8 +42,9 @@ public:
     glm::vec3 gravity() const { return gravity_; }
     void SetGravity(const glm::vec3& g) { gravity_ = g; }
 
-    // The nearest collider hit by the ray within maxDistance; triggers only if asked. Sees the world
-    // as of the last physics step (colliders created since are included at their current poses).
+    // The nearest collider hit by the ray within maxDistance; triggers only if asked. Bodies stand where
+    // the last physics step left them; static colliders, and colliders created or changed since, where
+    // they are now.
     bool Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, RaycastHit& hit,
                  bool hitTriggers = false);
     // The colliders overlapping a sphere, in creation order.

@@ -414,8 +414,8 @@ void GameCore::GoToStartScreenNextLevel() {
 void GameCore::Revive() {
     GameData& d = *gameData;
     gameUI->flashUI->BlackFlash();
-    // The opponent's point of the lost round is taken back.
-    d.SetOpponentScore(d.userData.opponentScore - 1);
+    // The opponent's point of the lost round is taken back (below the match levels none was counted).
+    if (d.IsLevelWithScore()) d.SetOpponentScore(d.userData.opponentScore - 1);
     gameUI->scoreUI->UpdateFlags();
     ClearLevelRevive();
     // The gauge is empty after a loss, so the first throw after a revive is never a fever throw,

@@ -1,5 +1,6 @@
 #include "game/core/GameUI.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/GameData.hpp"
 

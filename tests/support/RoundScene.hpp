@@ -55,7 +55,8 @@ inline engine::Template TinyLevel(const std::string& name, int zoneCount) {
         auto& level = root.AddComponent<huck::Level>();
         level.gameData = scene.FindObjectOfType<huck::GameData>();
         for (int i = 0; i < zoneCount; ++i) {
-            engine::GameObject& zoneObject = scene.CreateGameObject("zone_" + std::to_string(i), &root.transform());
+            engine::GameObject& zoneObject =
+                scene.CreateGameObject("zone_" + std::to_string(i), &root.transform());
             zoneObject.transform().SetPosition({0.0f, 0.0f, ZONE_SPACING * static_cast<float>(i)});
             auto& zone = zoneObject.AddComponent<huck::Zone>();
             engine::GameObject& mate = scene.CreateGameObject("stickman", &zoneObject.transform());
@@ -93,7 +94,8 @@ public:
     }
 
     explicit RoundScene(int zonesPerLevel = 10) {
-        const huck::OutfitColors outfitColors = huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+        const huck::OutfitColors outfitColors =
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
         scene.Build([&] {
             engine::GameObject& game = scene.CreateGameObject("Game");
             data = &game.AddComponent<huck::GameData>();
@@ -133,11 +135,13 @@ public:
 
             scene.CreateGameObject("Tribune").AddComponent<huck::Tribune>();
             engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-            ui->scoreUI = &scene.CreateGameObject("Score", &canvas.transform()).AddComponent<huck::UI_Score>();
+            ui->scoreUI =
+                &scene.CreateGameObject("Score", &canvas.transform()).AddComponent<huck::UI_Score>();
             ui->flashUI = &scene.CreateGameObject("Flash", &canvas.transform()).AddComponent<huck::FlashUI>();
-            ui->feverGainUI = &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
-            ui->matchAnnouncementUI =
-                &scene.CreateGameObject("Announcement", &canvas.transform()).AddComponent<huck::MatchAnnouncementUI>();
+            ui->feverGainUI =
+                &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
+            ui->matchAnnouncementUI = &scene.CreateGameObject("Announcement", &canvas.transform())
+                                           .AddComponent<huck::MatchAnnouncementUI>();
             congrats = &scene.CreateGameObject("TournamentCongrats", &canvas.transform());
             congrats->SetActive(false);
             ui->tournamentCongrats = congrats;
@@ -201,9 +205,7 @@ public:
         Step();
     }
 
-    huck::Stickman* TeammateOfZone(int zone) const {
-        return data->currentLevel->ZoneAt(zone)->Stickman();
-    }
+    huck::Stickman* TeammateOfZone(int zone) const { return data->currentLevel->ZoneAt(zone)->Stickman(); }
 
     // Events on the social-network side of the local services, in the order they were sent.
     static std::vector<LoggedEvent> Events() {
@@ -220,7 +222,8 @@ public:
     }
     static std::vector<LoggedEvent> EventsSince(std::size_t mark) {
         auto events = Events();
-        events.erase(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(std::min(mark, events.size())));
+        events.erase(events.begin(),
+                     events.begin() + static_cast<std::ptrdiff_t>(std::min(mark, events.size())));
         return events;
     }
     static std::vector<std::string> Names(const std::vector<LoggedEvent>& events) {

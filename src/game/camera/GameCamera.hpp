@@ -12,8 +12,8 @@ class CameraProfile;
 // The gameplay camera with its presets and follow modes.
 class GameCamera : public engine::Component {
 public:
-    CameraProfile* CamProfile = nullptr;          // profile of the disc follow now in use
-    CameraProfile* OrdinarCamProfile = nullptr;   // profile of ordinary throws
+    CameraProfile* CamProfile = nullptr;         // profile of the disc follow now in use
+    CameraProfile* OrdinarCamProfile = nullptr;  // profile of ordinary throws
 
     // The camera work fills these.
     void ResetCameraToStartPosition(engine::Transform& /*target*/) {}

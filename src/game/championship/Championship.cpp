@@ -6,10 +6,10 @@ Championship::Championship() : OpponentTeamsNames(DefaultOpponentTeamsNames()) {
 
 const std::vector<std::string>& Championship::DefaultOpponentTeamsNames() {
     static const std::vector<std::string> names{
-        "Sockeye",     "Pony",        "Warhawks",   "Eruption",     "Brute Squad", "Revolver",
-        "Revolution",  "Riot",        "Ironside",   "Mixtape",      "Johnny Bravo", "Sub Zero",
-        "Vortex",      "Ring of Fire", "Truck Stop", "Sober Rhinos", "Elements",    "Bankroll",
-        "BUDA",        "ATLiens",     "Triforce",   "Gigolo",
+        "Sockeye",    "Pony",         "Warhawks",   "Eruption",     "Brute Squad",  "Revolver",
+        "Revolution", "Riot",         "Ironside",   "Mixtape",      "Johnny Bravo", "Sub Zero",
+        "Vortex",     "Ring of Fire", "Truck Stop", "Sober Rhinos", "Elements",     "Bankroll",
+        "BUDA",       "ATLiens",      "Triforce",   "Gigolo",
     };
     return names;
 }

@@ -53,14 +53,16 @@ public:
     }
 
     bool Flag(const Json& value, const std::string& member) const {
-        if (!value.is_boolean()) Fail(member, "must be true or false, found " + std::string(value.type_name()));
+        if (!value.is_boolean())
+            Fail(member, "must be true or false, found " + std::string(value.type_name()));
         return value.get<bool>();
     }
 
     int Money(const Json& value, const std::string& member) const {
         if (!value.is_number_integer()) Fail(member, "must be a whole number, found " + Describe(value));
         const auto amount = value.get<long long>();
-        if (amount < 0 || amount > 1000000000) Fail(member, "must be from 0 to 1000000000, found " + value.dump());
+        if (amount < 0 || amount > 1000000000)
+            Fail(member, "must be from 0 to 1000000000, found " + value.dump());
         return static_cast<int>(amount);
     }
 
@@ -177,7 +179,8 @@ Championship ChampionshipContent::Parse(const Json& doc, const std::string& sour
     if (doc.contains("IsWorldCap")) c.IsWorldCap = r.Flag(doc["IsWorldCap"], "IsWorldCap");
     if (doc.contains("ChampionshipName"))
         c.ChampionshipName = r.Text(doc["ChampionshipName"], "ChampionshipName", false);
-    if (doc.contains("ChampionshipFlag")) c.ChampionshipFlag = ReadFlag(r, doc["ChampionshipFlag"], "ChampionshipFlag");
+    if (doc.contains("ChampionshipFlag"))
+        c.ChampionshipFlag = ReadFlag(r, doc["ChampionshipFlag"], "ChampionshipFlag");
     if (doc.contains("ChampionshipNameColor"))
         c.ChampionshipNameColor = r.Colour(doc["ChampionshipNameColor"], "ChampionshipNameColor");
 
@@ -190,14 +193,16 @@ Championship ChampionshipContent::Parse(const Json& doc, const std::string& sour
 
     if (doc.contains("OpponentTeamsNames")) {
         const Json& names = r.Array(doc["OpponentTeamsNames"], "OpponentTeamsNames", false);
-        c.OpponentTeamsNames = ReadList<std::string>(
-            names, "OpponentTeamsNames", [&](const Json& v, const std::string& m) { return r.Text(v, m, false); });
+        c.OpponentTeamsNames =
+            ReadList<std::string>(names, "OpponentTeamsNames",
+                                  [&](const Json& v, const std::string& m) { return r.Text(v, m, false); });
     }
     // The next opponent is the name after the current one: a repeated name would cut the cycle short.
     std::set<std::string> seen;
     for (std::size_t i = 0; i < c.OpponentTeamsNames.size(); ++i)
         if (!seen.insert(c.OpponentTeamsNames[i]).second)
-            r.Fail(Reader::Index("OpponentTeamsNames", i), "\"" + c.OpponentTeamsNames[i] + "\" appears twice");
+            r.Fail(Reader::Index("OpponentTeamsNames", i),
+                   "\"" + c.OpponentTeamsNames[i] + "\" appears twice");
     return c;
 }
 
@@ -221,7 +226,8 @@ Championship ChampionshipContent::LoadFile(const std::filesystem::path& file, in
     return Parse(ReadJsonFile(file), file.string(), gamesPerLeague);
 }
 
-std::vector<Championship> ChampionshipContent::LoadList(const std::filesystem::path& listFile, int gamesPerLeague) {
+std::vector<Championship> ChampionshipContent::LoadList(const std::filesystem::path& listFile,
+                                                        int gamesPerLeague) {
     const Json doc = ReadJsonFile(listFile);
     const Reader r(listFile.string());
     r.RequireObject(doc, "");

@@ -31,7 +31,8 @@ const Championship& ChampionshipManager::NextChampionship() const {
 
 const League& ChampionshipManager::CurrentLeague() const {
     const Championship& championship = CurrentChampionship();
-    return championship.Leagues[ReduceIndex(gameData->userData.currentLeagueIndex, championship.Leagues.size())];
+    return championship
+        .Leagues[ReduceIndex(gameData->userData.currentLeagueIndex, championship.Leagues.size())];
 }
 
 }  // namespace huck

@@ -16,7 +16,7 @@ class GameData;
 // (for example after the list shrank) are reduced by the list's length, so they still select an entry.
 class ChampionshipManager final : public engine::Component {
 public:
-    engine::Ref<GameData> gameData;           // found in the scene when the scene leaves it unset
+    engine::Ref<GameData> gameData;               // found in the scene when the scene leaves it unset
     std::vector<Championship> championshipsList;  // set by the scene; never empty
 
     void Awake() override;

@@ -133,8 +133,8 @@ void GameCore::StartGame() {
     d.currentLevel->ActivateCurrentOpponents();
     d.DistanceFromStartToFinish = d.DistanceFromFrisbeeToFinish();
 
-    const bool firstPointOfAGame = d.userData.level >= d.startScoringFromLevel && d.userData.playerScore == 0 &&
-                                   d.userData.opponentScore == 0;
+    const bool firstPointOfAGame = d.userData.level >= d.startScoringFromLevel &&
+                                   d.userData.playerScore == 0 && d.userData.opponentScore == 0;
     if (!firstPointOfAGame) {
         gameUI->matchAnnouncementUI->ActivateTabIdle(true);
         return;
@@ -323,7 +323,8 @@ void GameCore::GameOver() {
     d.isPlaying = false;
     d.CanAim = false;
     // A finger still on the screen neither bends nor throws.
-    if (gameInput->IsRunning(gameInput->touchHandleCoroutine)) gameInput->StopRoutine(gameInput->touchHandleCoroutine);
+    if (gameInput->IsRunning(gameInput->touchHandleCoroutine))
+        gameInput->StopRoutine(gameInput->touchHandleCoroutine);
     d.velkor->FireRoundFailEvent(d.userData.level, d.userData.attempt, d.velkor->GetRoundSeconds());
     HapticManager::HapticGameOver();
     d.prefabSpawner->StopPrefabSpawning();
@@ -437,10 +438,11 @@ void GameCore::CheckRateUsReady() {
     const int finalLeague = cm.CurrentChampionship().FinalLeague();
     const int lastPos = static_cast<int>(gameData->DotsStack.size()) - 1;
 
-    const bool firstGameOfCareer = u.currentLeaguePos == 0 && u.currentLeagueIndex == 0 &&
-                                   u.currentChampionshipIndex == 0;
-    const bool lastGameOfFirstLeague = u.currentLeaguePos == lastPos && u.currentLeagueIndex + 1 <= finalLeague &&
-                                       u.currentLeagueIndex == 0 && u.currentChampionshipIndex == 0;
+    const bool firstGameOfCareer =
+        u.currentLeaguePos == 0 && u.currentLeagueIndex == 0 && u.currentChampionshipIndex == 0;
+    const bool lastGameOfFirstLeague = u.currentLeaguePos == lastPos &&
+                                       u.currentLeagueIndex + 1 <= finalLeague && u.currentLeagueIndex == 0 &&
+                                       u.currentChampionshipIndex == 0;
     const bool finalOfThirdLeague = u.currentLeaguePos == lastPos && u.currentLeagueIndex + 1 > finalLeague &&
                                     u.currentChampionshipIndex + 1 < cm.FinalChampionship() &&
                                     u.currentLeagueIndex == 2;
@@ -507,7 +509,8 @@ void GameCore::UpdateGameState() {
     velkor.FireSingleEvent("game_end", static_cast<float>(u.gameNumber));
     velkor.FireSingleEvent("tournament_end", static_cast<float>(u.tournamentNumber));
     d.GameState = GameState::LeagueWin;
-    if (u.currentLeagueIndex >= cm.CurrentChampionship().FinalLeague()) d.GameState = GameState::ChampionshipWin;
+    if (u.currentLeagueIndex >= cm.CurrentChampionship().FinalLeague())
+        d.GameState = GameState::ChampionshipWin;
 }
 
 void GameCore::AddMoneyIfShould() {
@@ -565,7 +568,8 @@ void GameCore::UpdateOpponentTeamName() {
     GameData& d = *gameData;
     const std::vector<std::string>& names = d.championshipManager->CurrentChampionship().OpponentTeamsNames;
     const auto it = std::find(names.begin(), names.end(), d.userData.opponentTeamName);
-    const std::size_t next = it == names.end() ? 0 : (static_cast<std::size_t>(it - names.begin()) + 1) % names.size();
+    const std::size_t next =
+        it == names.end() ? 0 : (static_cast<std::size_t>(it - names.begin()) + 1) % names.size();
     d.SetOpponentTeamName(names[next]);
 }
 

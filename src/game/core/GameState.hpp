@@ -15,7 +15,8 @@ enum class GameState : std::int32_t {
 
 // A game the player has just won (GameWin, LeagueWin or ChampionshipWin).
 constexpr bool IsGameWon(GameState state) {
-    return state == GameState::GameWin || state == GameState::LeagueWin || state == GameState::ChampionshipWin;
+    return state == GameState::GameWin || state == GameState::LeagueWin ||
+           state == GameState::ChampionshipWin;
 }
 
 }  // namespace huck

@@ -9,8 +9,8 @@ namespace huck {
 // Builds and shows the curved aim line.
 class LineManager : public engine::Component {
 public:
-    int vertexCount = 29;                 // points of the aim curve
-    std::vector<glm::vec3> pointList;     // the curve's points, thrower to receiver
+    int vertexCount = 29;              // points of the aim curve
+    std::vector<glm::vec3> pointList;  // the curve's points, thrower to receiver
 
     // The aim line work fills these.
     void StartAiming() {}

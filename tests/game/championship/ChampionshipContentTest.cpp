@@ -17,7 +17,8 @@ TEST(ChampionshipContentTest, ShippedListHasThreeLeaguesPerChampionshipAndEndsWi
     const auto list = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(), GAMES_PER_LEAGUE);
     ASSERT_GE(list.size(), 3u);
     EXPECT_TRUE(list.back().IsWorldCap);
-    for (std::size_t i = 0; i + 1 < list.size(); ++i) EXPECT_FALSE(list[i].IsWorldCap) << list[i].ChampionshipName;
+    for (std::size_t i = 0; i + 1 < list.size(); ++i)
+        EXPECT_FALSE(list[i].IsWorldCap) << list[i].ChampionshipName;
     for (const Championship& c : list) {
         EXPECT_EQ(c.Leagues.size(), 3u) << c.ChampionshipName;
         EXPECT_FALSE(c.OpponentTeamsNames.empty()) << c.ChampionshipName;
@@ -60,13 +61,17 @@ TEST(ChampionshipContentTest, FaultsNameTheFileAndTheMember) {
         {R"({"Leagues": []})", "bad.json: Leagues: must not be empty"},
         {R"({"Leagues": [{}, {"MoneyForAGame": [1, 2, 3]}]})",
          "bad.json: Leagues[1].MoneyForAGame: has 3 entries, expected 4"},
-        {R"({"Leagues": [{"MoneyForAGame": [1, 2, -3, 4]}]})", "bad.json: Leagues[0].MoneyForAGame[2]: must be from 0"},
-        {R"({"Leagues": [{"MoneyForAGame": [1, 2, 3.5, 4]}]})", "bad.json: Leagues[0].MoneyForAGame[2]: must be a whole"},
-        {R"({"Leagues": [{"GameNamePB": ["a", "b", 3, "d"]}]})", "bad.json: Leagues[0].GameNamePB[2]: must be a text"},
+        {R"({"Leagues": [{"MoneyForAGame": [1, 2, -3, 4]}]})",
+         "bad.json: Leagues[0].MoneyForAGame[2]: must be from 0"},
+        {R"({"Leagues": [{"MoneyForAGame": [1, 2, 3.5, 4]}]})",
+         "bad.json: Leagues[0].MoneyForAGame[2]: must be a whole"},
+        {R"({"Leagues": [{"GameNamePB": ["a", "b", 3, "d"]}]})",
+         "bad.json: Leagues[0].GameNamePB[2]: must be a text"},
         {R"({"Leagues": [{"GameNamePreview": ["a", "b", "c", ""]}]})",
          "bad.json: Leagues[0].GameNamePreview[3]: must not be empty"},
         {R"({"Leagues": [{"LeagueName": "A", "Money": 3}]})", "bad.json: Leagues[0].Money: unknown member"},
-        {R"({"Leagues": [{}], "ChampionshipNameColor": "#GG0000"})", "bad.json: ChampionshipNameColor: must be"},
+        {R"({"Leagues": [{}], "ChampionshipNameColor": "#GG0000"})",
+         "bad.json: ChampionshipNameColor: must be"},
         {R"({"Leagues": [{}], "ChampionshipNameColor": [1, 1.5, 0]})",
          "bad.json: ChampionshipNameColor[1]: must be from 0 to 1"},
         {R"({"Leagues": [{"GameNameColorPB": ["#FFFFFF", "#FFFFFF", [1, 0], "#FFFFFF"]}]})",
@@ -93,7 +98,8 @@ class ChampionshipFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = std::filesystem::temp_directory_path() /
-              ("huck_championships_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("huck_championships_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -133,7 +139,8 @@ TEST_F(ChampionshipFilesTest, FileFaultsNameTheFile) {
     EXPECT_EQ(LoadError().rfind((dir / "a.json").string() + ": not valid JSON", 0), 0u) << LoadError();
 
     Write("a.json", R"({"Leagues": [{"LeagueName": 7}]})");
-    EXPECT_EQ(LoadError(), (dir / "a.json").string() + ": Leagues[0].LeagueName: must be a text, found number");
+    EXPECT_EQ(LoadError(),
+              (dir / "a.json").string() + ": Leagues[0].LeagueName: must be a text, found number");
 }
 
 }  // namespace

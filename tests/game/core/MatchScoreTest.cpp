@@ -16,11 +16,12 @@ using huck_test::RoundScene;
 
 // The match events (of games and championship runs) among the logged ones, as "name value".
 std::vector<std::string> MatchEvents(const std::vector<LoggedEvent>& events) {
-    static const std::set<std::string> match{"game_start",    "tournament_start", "game_end",
+    static const std::set<std::string> match{"game_start",     "tournament_start", "game_end",
                                              "tournament_end", "game_fail",        "tournament_fail"};
     std::vector<std::string> out;
     for (const auto& e : events)
-        if (match.count(e.name)) out.push_back(e.name + " " + std::to_string(static_cast<int>(e.value.value_or(-1))));
+        if (match.count(e.name))
+            out.push_back(e.name + " " + std::to_string(static_cast<int>(e.value.value_or(-1))));
     return out;
 }
 
@@ -45,38 +46,123 @@ struct WalkCase {
     std::vector<std::string> eventsOfThePoint;
     Route route;
     Counters after;
-    int colorSteps;                            // colour themes moved on by the fresh round
+    int colorSteps;                             // colour themes moved on by the fresh round
     std::vector<std::string> eventsOfTheStart;  // when the next round starts
 };
 
 TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
     // The shipped list: USA, GERMANY, FRANCE, WORLD CUP, three leagues each.
     const std::vector<WalkCase> cases = {
-        {"first point of the career", 11, {0, 0, 0, 0, 0, 1, 1, "OPPONENT"}, Point::Won, GameState::PlayerScored,
-         0, {}, Route::NextLevel, {0, 0, 0, 1, 0, 1, 1, "Sockeye"}, 0, {}},
-        {"third point at position 0", 13, {0, 0, 0, 2, 1, 4, 1, "Sockeye"}, Point::Won, GameState::GameWin, 25,
-         {"game_end 4"}, Route::NextLevel, {1, 0, 0, 0, 0, 5, 1, "Pony"}, 1, {"game_start 5"}},
-        {"three points are not enough in a final", 20, {3, 0, 0, 2, 0, 8, 2, "Riot"}, Point::Won,
-         GameState::PlayerScored, 0, {}, Route::NextLevel, {3, 0, 0, 3, 0, 8, 2, "Riot"}, 0, {}},
-        {"fifth point of a league final", 20, {3, 0, 0, 4, 2, 8, 2, "Riot"}, Point::Won, GameState::LeagueWin, 100,
-         {"game_end 8", "tournament_end 2"}, Route::GoToStartScreenNextLevel, {0, 1, 0, 0, 0, 9, 2, "Ironside"}, 1,
+        {"first point of the career",
+         11,
+         {0, 0, 0, 0, 0, 1, 1, "OPPONENT"},
+         Point::Won,
+         GameState::PlayerScored,
+         0,
+         {},
+         Route::NextLevel,
+         {0, 0, 0, 1, 0, 1, 1, "Sockeye"},
+         0,
+         {}},
+        {"third point at position 0",
+         13,
+         {0, 0, 0, 2, 1, 4, 1, "Sockeye"},
+         Point::Won,
+         GameState::GameWin,
+         25,
+         {"game_end 4"},
+         Route::NextLevel,
+         {1, 0, 0, 0, 0, 5, 1, "Pony"},
+         1,
+         {"game_start 5"}},
+        {"three points are not enough in a final",
+         20,
+         {3, 0, 0, 2, 0, 8, 2, "Riot"},
+         Point::Won,
+         GameState::PlayerScored,
+         0,
+         {},
+         Route::NextLevel,
+         {3, 0, 0, 3, 0, 8, 2, "Riot"},
+         0,
+         {}},
+        {"fifth point of a league final",
+         20,
+         {3, 0, 0, 4, 2, 8, 2, "Riot"},
+         Point::Won,
+         GameState::LeagueWin,
+         100,
+         {"game_end 8", "tournament_end 2"},
+         Route::GoToStartScreenNextLevel,
+         {0, 1, 0, 0, 0, 9, 2, "Ironside"},
+         1,
          {"game_start 9", "tournament_start 2"}},
-        {"final of the last league", 30, {3, 2, 0, 4, 0, 12, 1, "Pony"}, Point::Won, GameState::ChampionshipWin, 240,
-         {"game_end 12", "tournament_end 1"}, Route::GoToStartScreenNextLevel,
-         {0, 0, 1, 0, 0, 13, 2, "Rhine Hawks"}, 1, {"game_start 13", "tournament_start 2"}},
-        {"after the world cup the first championship again", 40, {3, 2, 3, 4, 4, 50, 4, "Aurora"}, Point::Won,
-         GameState::ChampionshipWin, 600, {"game_end 50", "tournament_end 4"}, Route::GoToStartScreenNextLevel,
-         {0, 0, 0, 0, 0, 51, 5, "Sockeye"}, 1, {"game_start 51", "tournament_start 5"}},
-        {"the name after the last is the first", 14, {1, 0, 0, 2, 0, 3, 1, "Gigolo"}, Point::Won, GameState::GameWin,
-         50, {"game_end 3"}, Route::NextLevel, {2, 0, 0, 0, 0, 4, 1, "Sockeye"}, 1, {"game_start 4"}},
-        {"lost game goes back to the league's first game", 15, {2, 1, 0, 1, 2, 6, 1, "Riot"}, Point::Lost,
-         GameState::GameLoose, 0, {"game_fail 6", "tournament_fail 1"}, Route::GoToStartScreenRestart,
-         {0, 1, 0, 0, 0, 6, 1, "Ironside"}, 0, {"game_start 6", "tournament_start 1"}},
-        {"lost final", 21, {3, 2, 1, 4, 4, 9, 2, "Saxon Storm"}, Point::Lost, GameState::GameLoose, 0,
-         {"game_fail 9", "tournament_fail 2"}, Route::GoToStartScreenRestart, {0, 2, 1, 0, 0, 9, 2, "Dresden Drift"},
-         0, {"game_start 9", "tournament_start 2"}},
-        {"lost point", 15, {0, 0, 0, 1, 0, 6, 1, "Riot"}, Point::Lost, GameState::OpponentScored, 0, {},
-         Route::Restart, {0, 0, 0, 1, 1, 6, 1, "Riot"}, 0, {}},
+        {"final of the last league",
+         30,
+         {3, 2, 0, 4, 0, 12, 1, "Pony"},
+         Point::Won,
+         GameState::ChampionshipWin,
+         240,
+         {"game_end 12", "tournament_end 1"},
+         Route::GoToStartScreenNextLevel,
+         {0, 0, 1, 0, 0, 13, 2, "Rhine Hawks"},
+         1,
+         {"game_start 13", "tournament_start 2"}},
+        {"after the world cup the first championship again",
+         40,
+         {3, 2, 3, 4, 4, 50, 4, "Aurora"},
+         Point::Won,
+         GameState::ChampionshipWin,
+         600,
+         {"game_end 50", "tournament_end 4"},
+         Route::GoToStartScreenNextLevel,
+         {0, 0, 0, 0, 0, 51, 5, "Sockeye"},
+         1,
+         {"game_start 51", "tournament_start 5"}},
+        {"the name after the last is the first",
+         14,
+         {1, 0, 0, 2, 0, 3, 1, "Gigolo"},
+         Point::Won,
+         GameState::GameWin,
+         50,
+         {"game_end 3"},
+         Route::NextLevel,
+         {2, 0, 0, 0, 0, 4, 1, "Sockeye"},
+         1,
+         {"game_start 4"}},
+        {"lost game goes back to the league's first game",
+         15,
+         {2, 1, 0, 1, 2, 6, 1, "Riot"},
+         Point::Lost,
+         GameState::GameLoose,
+         0,
+         {"game_fail 6", "tournament_fail 1"},
+         Route::GoToStartScreenRestart,
+         {0, 1, 0, 0, 0, 6, 1, "Ironside"},
+         0,
+         {"game_start 6", "tournament_start 1"}},
+        {"lost final",
+         21,
+         {3, 2, 1, 4, 4, 9, 2, "Saxon Storm"},
+         Point::Lost,
+         GameState::GameLoose,
+         0,
+         {"game_fail 9", "tournament_fail 2"},
+         Route::GoToStartScreenRestart,
+         {0, 2, 1, 0, 0, 9, 2, "Dresden Drift"},
+         0,
+         {"game_start 9", "tournament_start 2"}},
+        {"lost point",
+         15,
+         {0, 0, 0, 1, 0, 6, 1, "Riot"},
+         Point::Lost,
+         GameState::OpponentScored,
+         0,
+         {},
+         Route::Restart,
+         {0, 0, 0, 1, 1, 6, 1, "Riot"},
+         0,
+         {}},
     };
 
     for (const WalkCase& c : cases) {
@@ -109,10 +195,18 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
 
         const std::size_t startMark = RoundScene::Events().size();
         switch (c.route) {
-            case Route::NextLevel: s.core->NextLevel(); break;
-            case Route::GoToStartScreenNextLevel: s.core->GoToStartScreenNextLevel(); break;
-            case Route::Restart: s.core->Restart(); break;
-            case Route::GoToStartScreenRestart: s.core->GoToStartScreenRestart(); break;
+            case Route::NextLevel:
+                s.core->NextLevel();
+                break;
+            case Route::GoToStartScreenNextLevel:
+                s.core->GoToStartScreenNextLevel();
+                break;
+            case Route::Restart:
+                s.core->Restart();
+                break;
+            case Route::GoToStartScreenRestart:
+                s.core->GoToStartScreenRestart();
+                break;
         }
         const UserData u = RoundScene::StoredRecord();
         const bool raisesLevel = c.route == Route::NextLevel || c.route == Route::GoToStartScreenNextLevel;
@@ -191,12 +285,13 @@ TEST_F(MatchScoreTest, TheRatePromptComesAtTheFirstGameTheFirstLeagueFinalAndThe
     };
     // Four championships of three leagues: final league index 2, last championship index 3.
     const Case cases[] = {
-        {0, 0, 0, true},  {3, 0, 0, true},  {3, 2, 0, true},  {3, 2, 2, true},  {3, 2, 3, false},
-        {1, 0, 0, false}, {0, 1, 0, false}, {3, 1, 0, false}, {0, 0, 1, false}, {3, 0, 1, false},
-        {2, 2, 0, false},
+        {0, 0, 0, true},  {3, 0, 0, true},  {3, 2, 0, true},  {3, 2, 2, true},
+        {3, 2, 3, false}, {1, 0, 0, false}, {0, 1, 0, false}, {3, 1, 0, false},
+        {0, 0, 1, false}, {3, 0, 1, false}, {2, 2, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.pos) + " " + std::to_string(c.league) + " " + std::to_string(c.championship));
+        SCOPED_TRACE(std::to_string(c.pos) + " " + std::to_string(c.league) + " " +
+                     std::to_string(c.championship));
         RoundScene::SaveRecord([&](UserData& u) {
             u.level = 11;
             u.currentLeaguePos = c.pos;

@@ -48,7 +48,8 @@ TEST_F(RoundFlowTest, LevelsOneToTenStartOnTheFirstFrameLaterLevelsWaitForThePla
         EXPECT_EQ(RoundScene::StoredRecord().attempt, 5);
         const auto events = RoundScene::EventsSince(mark);
         ASSERT_EQ(Count(events, "round_start"), 1);
-        const auto start = std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "round_start"; });
+        const auto start =
+            std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "round_start"; });
         EXPECT_EQ(start->parameters["level"], c.level);
         EXPECT_EQ(start->parameters["attempt"], 5);
         // The disc is made in the hands of the start zone's teammate.
@@ -311,7 +312,8 @@ TEST_F(RoundFlowTest, NextLevelRaisesTheLevelAndBuildsAFreshRound) {
 TEST_F(RoundFlowTest, ClearingALevelEmptiesTheEffectsAndTheFloatingWords) {
     RoundScene s;
     s.Start();
-    engine::Ref<engine::GameObject> effect = &s.scene.CreateGameObject("splash", &s.data->particleParent->transform());
+    engine::Ref<engine::GameObject> effect =
+        &s.scene.CreateGameObject("splash", &s.data->particleParent->transform());
     engine::Ref<engine::GameObject> word = &s.scene.CreateGameObject("Perfect");
     engine::Ref<engine::GameObject> goneWord = &s.scene.CreateGameObject("Perfect");
     s.data->CurrentPerfectWords = {word, goneWord};

@@ -222,8 +222,41 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
         EXPECT_EQ(u.colorIndex, 5 + c.colorSteps);
         EXPECT_EQ(u.money, 10 + c.moneyWon);
 
-        if (!s.data->isPlaying) s.core->PlayButtonPressed();  // the routes through the start screen
+        const bool viaStartScreen =
+            c.route == Route::GoToStartScreenNextLevel || c.route == Route::GoToStartScreenRestart;
+        EXPECT_EQ(s.data->isPlaying, !viaStartScreen);
+        if (viaStartScreen) s.core->PlayButtonPressed();
         EXPECT_EQ(MatchEvents(RoundScene::EventsSince(startMark)), c.eventsOfTheStart);
+    }
+}
+
+TEST_F(MatchScoreTest, TheFirstPointOfAGameAnnouncesTheGameAndAtPositionZeroTheChampionshipRun) {
+    struct Case {
+        int level, pos, playerScore, opponentScore;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {11, 0, 0, 0, {"game_start 7", "tournament_start 3"}},
+        {14, 2, 0, 0, {"game_start 7"}},
+        {14, 0, 1, 0, {}},
+        {14, 0, 0, 1, {}},
+        {9, 0, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " position " + std::to_string(c.pos));
+        RoundScene::SaveRecord([&](UserData& u) {
+            u.level = c.level;
+            u.currentLeaguePos = c.pos;
+            u.playerScore = c.playerScore;
+            u.opponentScore = c.opponentScore;
+            u.gameNumber = 7;
+            u.tournamentNumber = 3;
+        });
+        RoundScene s;
+        const std::size_t mark = RoundScene::Events().size();
+        s.Start();
+        if (!s.data->isPlaying) s.core->PlayButtonPressed();
+        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(mark)), c.events);
     }
 }
 

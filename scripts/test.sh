@@ -16,7 +16,7 @@ for preset in debug asan; do
   echo "== test $preset"
   ctest --preset "$preset" -j"$JOBS"
 done
-# The release build is what scripts/play.sh runs: it must build too.
+# The release build (the game and the benchmarks) is what scripts/play.sh runs: it must build too.
 echo "== build release"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$JOBS"

@@ -99,7 +99,7 @@ void Run(benchmark::State& state, bool defending) {
 
 double MeasureMicros(bool defending) {
     PlayingLevel playing(defending);
-    constexpr int FRAMES = 300;
+    constexpr int FRAMES = 900;
     const auto t0 = std::chrono::steady_clock::now();
     for (int i = 0; i < FRAMES; ++i) playing.scene.RunFrame(FRAME_SECONDS);
     const auto t1 = std::chrono::steady_clock::now();
@@ -113,8 +113,10 @@ void BM_PlayfieldFrameStanding(benchmark::State& state) {
 
 void BM_PlayfieldFrameDefending(benchmark::State& state) {
     Run(state, true);
-    const double standing = MeasureMicros(false);
+    // Standing before and after, so a drift of the machine does not pass for the defence's cost.
+    const double before = MeasureMicros(false);
     const double defending = MeasureMicros(true);
+    const double standing = 0.5 * (before + MeasureMicros(false));
     state.counters["per_frame_us"] = defending;
     state.counters["x_standing"] = defending / standing;
 }

@@ -80,7 +80,8 @@ struct PlayingLevel {
         });
         lib.Apply(*data);
         data->CurrentZoneIndex = densest.zone;
-        engine::GameObject& go = scene.Instantiate(lib.levelPrefabs[densest.level], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        engine::GameObject& go =
+            scene.Instantiate(lib.levelPrefabs[densest.level], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
         level = go.GetComponent<huck::Level>();
         data->currentLevel = level;
         data->isPlaying = true;

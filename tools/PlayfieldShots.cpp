@@ -63,14 +63,16 @@ huck::GameData& SetUpScene(engine::Scene& scene, const huck::PlayfieldLibrary& l
     lib.Apply(*data);
 
     auto& render = scene.GetSystem<engine::RenderSystem>();
-    render.settings.skybox = engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
+    render.settings.skybox =
+        engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
     sun.AddComponent<engine::Light>().intensity = 1.05f;
     return *data;
 }
 
-bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width, int height) {
+bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width,
+                int height) {
     engine::Scene scene;
     huck::GameData* data = &SetUpScene(scene, lib);
     data->CurrentZoneIndex = shot.startZone;
@@ -106,7 +108,8 @@ bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path
     engine::Scene scene;
     huck::GameData& data = SetUpScene(scene, lib);
     data.CurrentZoneIndex = data.finalIndex;
-    engine::GameObject& levelObject = scene.Instantiate(lib.levelPrefabs[0], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    engine::GameObject& levelObject =
+        scene.Instantiate(lib.levelPrefabs[0], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
     huck::Level& level = *levelObject.GetComponent<huck::Level>();
     data.currentLevel = &level;
     engine::HeadlessRunner runner(scene, 3);
@@ -134,14 +137,16 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
         float seconds;  // into the clip at the moment of the picture
         bool opponent;
     };
-    const Pose poses[] = {{"Run", 0.12f, false},          {"SideStepRight", 0.2f, true}, {"Aim", 0.3f, false},
-                          {"Throw", 0.24f, false},        {"HammerThrow", 0.4f, false},  {"Catch", 0.2f, true},
-                          {"DiveRight", 0.55f, true},     {"Victory1", 0.3f, false},     {"Victory2", 0.25f, false},
-                          {"Victory3", 0.3f, false},      {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
+    const Pose poses[] = {
+        {"Run", 0.12f, false},      {"SideStepRight", 0.2f, true}, {"Aim", 0.3f, false},
+        {"Throw", 0.24f, false},    {"HammerThrow", 0.4f, false},  {"Catch", 0.2f, true},
+        {"DiveRight", 0.55f, true}, {"Victory1", 0.3f, false},     {"Victory2", 0.25f, false},
+        {"Victory3", 0.3f, false},  {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
     engine::Scene scene;
     scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
     auto& render = scene.GetSystem<engine::RenderSystem>();
-    render.settings.skybox = engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
+    render.settings.skybox =
+        engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
     sun.AddComponent<engine::Light>().intensity = 1.05f;
@@ -157,8 +162,9 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
         const float x = (static_cast<float>(i % COLUMNS) - 1.0f) * 3.6f;
         const float z = static_cast<float>(i / COLUMNS) * 5.0f + (i % 2 == 0 ? 0.0f : 1.5f);
         // Facing the camera, three quarters on, so limbs and lean both show.
-        engine::GameObject& figure = scene.Instantiate(poses[i].opponent ? lib.opponent : lib.stickman, {x, 0.0f, z},
-                                                       engine::Transform::FromEuler({0.0f, 200.0f, 0.0f}));
+        engine::GameObject& figure =
+            scene.Instantiate(poses[i].opponent ? lib.opponent : lib.stickman, {x, 0.0f, z},
+                              engine::Transform::FromEuler({0.0f, 200.0f, 0.0f}));
         animators.push_back(figure.GetComponent<engine::Animator>());
     }
     engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
@@ -171,7 +177,8 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
     constexpr float SHOT_AT = 2.0f;
     for (int frame = 0; frame < static_cast<int>(SHOT_AT * 60.0f); ++frame) {
         for (std::size_t i = 0; i < std::size(poses); ++i) {
-            const int startFrame = static_cast<int>((SHOT_AT - poses[i].seconds / animators[i]->speed) * 60.0f);
+            const int startFrame =
+                static_cast<int>((SHOT_AT - poses[i].seconds / animators[i]->speed) * 60.0f);
             if (frame == startFrame) animators[i]->Play(poses[i].state);
         }
         runner.Step(1);

@@ -9,7 +9,9 @@ using nlohmann::json;
 
 namespace {
 
-std::string Join(const std::string& path, const std::string& key) { return path.empty() ? key : path + "." + key; }
+std::string Join(const std::string& path, const std::string& key) {
+    return path.empty() ? key : path + "." + key;
+}
 
 const char* TypeName(const json& v) { return v.type_name(); }
 
@@ -35,8 +37,8 @@ bool ContentReader::Object(const json& parent, const std::string& key, const std
     return true;
 }
 
-bool ContentReader::Array(const json& parent, const std::string& key, const std::string& path, const json*& out,
-                          bool required) {
+bool ContentReader::Array(const json& parent, const std::string& key, const std::string& path,
+                          const json*& out, bool required) {
     const std::string p = Join(path, key);
     auto it = parent.find(key);
     if (it == parent.end()) {
@@ -51,8 +53,8 @@ bool ContentReader::Array(const json& parent, const std::string& key, const std:
     return true;
 }
 
-bool ContentReader::String(const json& parent, const std::string& key, const std::string& path, std::string& out,
-                           bool required) {
+bool ContentReader::String(const json& parent, const std::string& key, const std::string& path,
+                           std::string& out, bool required) {
     const std::string p = Join(path, key);
     auto it = parent.find(key);
     if (it == parent.end()) {
@@ -130,7 +132,8 @@ bool ContentReader::Color(const json& parent, const std::string& key, const std:
         Error(p, "a colour of three or four numbers from 0 to 1 is expected");
         return false;
     }
-    glm::vec4 c(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f);
+    glm::vec4 c(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+                v.size() == 4 ? v[3].get<float>() : 1.0f);
     for (int i = 0; i < 4; ++i) {
         if (c[i] < 0.0f || c[i] > 1.0f) {
             Error(p, "colour components must lie from 0 to 1");

@@ -25,8 +25,8 @@ public:
                 const nlohmann::json*& out, bool required);
     bool Array(const nlohmann::json& parent, const std::string& key, const std::string& path,
                const nlohmann::json*& out, bool required);
-    bool String(const nlohmann::json& parent, const std::string& key, const std::string& path, std::string& out,
-                bool required);
+    bool String(const nlohmann::json& parent, const std::string& key, const std::string& path,
+                std::string& out, bool required);
     bool Bool(const nlohmann::json& parent, const std::string& key, const std::string& path, bool& out);
     bool Float(const nlohmann::json& parent, const std::string& key, const std::string& path, float& out,
                bool required);

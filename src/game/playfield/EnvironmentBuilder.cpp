@@ -27,7 +27,8 @@ constexpr float FAN_DEPTH_IN_ROW = 0.55f;
 // A flat box lying on the ground: x and z extents, a little thickness, top at `top`.
 GameObject& Slab(GameObject& parent, const char* name, float x0, float x1, float z0, float z1, float top,
                  const MaterialPtr& material, float thickness = 0.04f) {
-    return AddMeshPart(parent, name, PrimitiveType::Box, {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
+    return AddMeshPart(parent, name, PrimitiveType::Box,
+                       {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
                        {x1 - x0, thickness, z1 - z0}, material);
 }
 
@@ -35,7 +36,8 @@ void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     GameObject& field = AddChild(env, "field", {0, 0, 0});
     const float hw = c.fieldHalfWidth;
     Slab(field, "ground", -400.0f, 400.0f, -300.0f, 600.0f, -0.02f, m.Environment("ground"), 0.1f);
-    Slab(field, "grass", -hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, 0.0f, m.Environment("field"));
+    Slab(field, "grass", -hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, 0.0f,
+         m.Environment("field"));
     // Mowing stripes across the playing area.
     int band = 0;
     for (float z = c.startZoneEndZ; z < c.finishZoneStartZ - 1e-3f; z += c.stripeLength, ++band) {
@@ -55,11 +57,11 @@ void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     Slab(field, "startLine", -hw, hw, c.startZoneEndZ - 0.22f, c.startZoneEndZ + 0.22f, 0.012f, m.lines);
     Slab(field, "finishLine", -hw, hw, c.finishZoneStartZ - 0.3f, c.finishZoneStartZ + 0.3f, 0.012f, m.lines);
     // Brick marks on the centre line every stripe.
-    for (float z = c.startZoneEndZ + c.stripeLength; z < c.finishZoneStartZ - 1.0f; z += 2.0f * c.stripeLength)
+    for (float z = c.startZoneEndZ + c.stripeLength; z < c.finishZoneStartZ - 1.0f;
+         z += 2.0f * c.stripeLength)
         Slab(field, "mark", -0.5f, 0.5f, z - 0.5f, z + 0.5f, 0.014f, m.lines);
     // Lettering on the finish area, read from the throwers' side.
-    GameObject& word = AddChild(field, "finishWord", {0.0f, 0.06f, c.fieldEndZ - 3.5f},
-                                {90.0f, 0.0f, 0.0f});
+    GameObject& word = AddChild(field, "finishWord", {0.0f, 0.06f, c.fieldEndZ - 3.5f}, {90.0f, 0.0f, 0.0f});
     auto& text = word.AddComponent<engine::TextMesh>();
     text.text = "FINISH";
     text.fontSize = 3.4f;
@@ -82,9 +84,10 @@ void BuildFence(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
                     {t + 0.1f, 0.08f, z1 - z0}, m.lines);
     }
     for (float z : {z0, z1}) {
-        AddMeshPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z}, {2 * x, FENCE_HEIGHT, t}, boards);
-        AddMeshPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z}, {2 * x + 0.1f, 0.08f, t + 0.1f},
-                    m.lines);
+        AddMeshPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z},
+                    {2 * x, FENCE_HEIGHT, t}, boards);
+        AddMeshPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z},
+                    {2 * x + 0.1f, 0.08f, t + 0.1f}, m.lines);
     }
 }
 
@@ -101,8 +104,9 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
         const float x0 = static_cast<float>(r) * c.rowDepth;
         const float top = static_cast<float>(r + 1) * c.rowRise;
         // The concrete step of the row.
-        AddMeshPart(stand, "step", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.5f), top * 0.5f, length * 0.5f},
-                    {c.rowDepth, top, length}, platform);
+        AddMeshPart(stand, "step", PrimitiveType::Box,
+                    {Back(x0 + c.rowDepth * 0.5f), top * 0.5f, length * 0.5f}, {c.rowDepth, top, length},
+                    platform);
         const MaterialPtr& seatMaterial = m.Environment(r % 2 == 0 ? "sit1" : "sit2");
         // Benches between the stairways, and the fans on them.
         int aisleStart = 0;
@@ -110,18 +114,22 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
             const bool aisle = s % c.aisleEvery == 0 || s == seatCount;
             if (!aisle) continue;
             if (s > aisleStart + 1) {
-                const float za = (static_cast<float>(aisleStart) + 0.5f) * step, zb = (static_cast<float>(s) - 0.5f) * step;
-                AddMeshPart(stand, "bench", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.62f), top + 0.18f, (za + zb) * 0.5f},
+                const float za = (static_cast<float>(aisleStart) + 0.5f) * step,
+                            zb = (static_cast<float>(s) - 0.5f) * step;
+                AddMeshPart(stand, "bench", PrimitiveType::Box,
+                            {Back(x0 + c.rowDepth * 0.62f), top + 0.18f, (za + zb) * 0.5f},
                             {0.55f, 0.36f, zb - za}, seatMaterial);
-                AddMeshPart(stand, "backrest", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.9f), top + 0.45f, (za + zb) * 0.5f},
+                AddMeshPart(stand, "backrest", PrimitiveType::Box,
+                            {Back(x0 + c.rowDepth * 0.9f), top + 0.45f, (za + zb) * 0.5f},
                             {0.12f, 0.5f, zb - za}, seatMaterial);
             }
             // The stairway: two treads per row.
             const float za = static_cast<float>(s) * step;
-            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.25f), top - c.rowRise * 0.5f + 0.02f, za},
+            AddMeshPart(stand, "stairs", PrimitiveType::Box,
+                        {Back(x0 + c.rowDepth * 0.25f), top - c.rowRise * 0.5f + 0.02f, za},
                         {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
-            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za}, {c.rowDepth * 0.5f, 0.06f, 0.9f},
-                        stairs);
+            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za},
+                        {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
             aisleStart = s;
         }
         for (int s = 0; s < seatCount; ++s) {
@@ -140,16 +148,17 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
     // The walkway behind the top row, with a railing.
     const float back = static_cast<float>(c.standRows) * c.rowDepth;
     const float height = static_cast<float>(c.standRows) * c.rowRise;
-    AddMeshPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f}, {3.0f, height, length + 6.0f},
-                platform);
-    AddMeshPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f}, {0.12f, 1.1f, length + 6.0f},
-                m.Environment("zabor"));
+    AddMeshPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f},
+                {3.0f, height, length + 6.0f}, platform);
+    AddMeshPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f},
+                {0.12f, 1.1f, length + 6.0f}, m.Environment("zabor"));
     // The roof over the stand, on pillars.
     const float roofHeight = height + 5.5f;
-    AddMeshPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f}, {back + 4.0f, 0.35f, length + 6.0f},
-                m.Environment("stage"), {0.0f, 0.0f, 6.0f});
+    AddMeshPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f},
+                {back + 4.0f, 0.35f, length + 6.0f}, m.Environment("stage"), {0.0f, 0.0f, 6.0f});
     for (float z = 0.0f; z <= length + 1e-3f; z += length / 4.0f)
-        AddMeshPart(stand, "pillar", PrimitiveType::Cylinder, {Back(back + 2.4f), (height + roofHeight) * 0.5f, z},
+        AddMeshPart(stand, "pillar", PrimitiveType::Cylinder,
+                    {Back(back + 2.4f), (height + roofHeight) * 0.5f, z},
                     {0.45f, (roofHeight - height) * 0.5f + 0.2f, 0.45f}, m.Environment("stage"));
 }
 
@@ -173,7 +182,8 @@ void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     text.color = {1.0f, 0.92156863f, 0.015686275f, 1.0f};
     // Steps up to the deck.
     for (int i = 0; i < 3; ++i)
-        AddMeshPart(stage, "stairs", PrimitiveType::Box, {6.0f, 0.2f + 0.4f * static_cast<float>(i), -3.6f + 0.45f * static_cast<float>(i)},
+        AddMeshPart(stage, "stairs", PrimitiveType::Box,
+                    {6.0f, 0.2f + 0.4f * static_cast<float>(i), -3.6f + 0.45f * static_cast<float>(i)},
                     {3.0f, 0.4f, 0.5f}, m.Environment("stairs"));
 }
 
@@ -183,41 +193,47 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
     // Each body: a torso, a head, and what sets it apart; the torso shirt takes the crowd's theme colour.
     struct Variant {
         int skin;
-        int shirt;   // -1: the crowd material, else an accent
-        int scarf;   // -1: none, -2: the crowd material, else an accent
+        int shirt;  // -1: the crowd material, else an accent
+        int scarf;  // -1: none, -2: the crowd material, else an accent
         bool armsUp;
         bool flag;
         bool cap;
     };
     const Variant variants[] = {
-        {0, -1, -1, false, false, false}, {1, -1, 0, true, false, false},  {2, 0, -2, false, false, false},
-        {0, -1, -1, false, true, true},   {1, 2, -2, true, false, false},  {2, -1, 1, false, false, true},
+        {0, -1, -1, false, false, false}, {1, -1, 0, true, false, false}, {2, 0, -2, false, false, false},
+        {0, -1, -1, false, true, true},   {1, 2, -2, true, false, false}, {2, -1, 1, false, false, true},
     };
     std::vector<engine::Template> out;
     int index = 0;
     for (const Variant& v : variants) {
         out.emplace_back("Spectator" + std::to_string(index++), [materials, v](GameObject& root) {
             const PlayfieldMaterials& m = *materials;
-            const MaterialPtr& shirt = v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
+            const MaterialPtr& shirt =
+                v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
             const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
-            AddMeshPart(root, "torso", PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f}, shirt);
+            AddMeshPart(root, "torso", PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f},
+                        shirt);
             AddMeshPart(root, "head", PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin);
             if (v.scarf != -1) {
-                const MaterialPtr& scarf = v.scarf == -2 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
-                AddMeshPart(root, "scarf", PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f}, scarf);
+                const MaterialPtr& scarf = v.scarf == -2 ? m.Environment("fanat")
+                                                         : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
+                AddMeshPart(root, "scarf", PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f},
+                            scarf);
             }
             if (v.armsUp) {
                 for (float x : {-0.34f, 0.34f})
-                    AddMeshPart(root, "arm", PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f}, shirt,
-                                {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f});
+                    AddMeshPart(root, "arm", PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f},
+                                shirt, {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f});
             }
             if (v.flag) {
                 AddMeshPart(root, "pole", PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f},
                             m.crowdAccents[2]);
-                AddMeshPart(root, "flag", PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f}, m.crowdAccents[1]);
+                AddMeshPart(root, "flag", PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f},
+                            m.crowdAccents[1]);
             }
             if (v.cap)
-                AddMeshPart(root, "cap", PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f}, m.crowdAccents[1]);
+                AddMeshPart(root, "cap", PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f},
+                            m.crowdAccents[1]);
         });
     }
     return out;
@@ -256,8 +272,9 @@ engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentConten
 
 engine::Template MakeFireworksTemplate() {
     return engine::Template("Fireworks", [](GameObject& root) {
-        const std::vector<glm::vec4> colors = {{1.0f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.92f, 0.2f, 1.0f}, {0.3f, 0.8f, 1.0f, 1.0f},
-                                               {0.5f, 1.0f, 0.4f, 1.0f}, {1.0f, 0.45f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+        const std::vector<glm::vec4> colors = {{1.0f, 0.3f, 0.3f, 1.0f},  {1.0f, 0.92f, 0.2f, 1.0f},
+                                               {0.3f, 0.8f, 1.0f, 1.0f},  {0.5f, 1.0f, 0.4f, 1.0f},
+                                               {1.0f, 0.45f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
         auto shell = [&](const char* name, glm::vec3 at, float delay, float period) {
             GameObject& go = AddChild(root, name, at);
             auto& p = go.AddComponent<engine::ParticleSystem>();

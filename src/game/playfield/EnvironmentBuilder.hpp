@@ -14,8 +14,8 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
 
 // The stadium: field, markings, ground, fence, stands with seats, stairs and platforms, the stage
 // with its scoreboard, and one Tribune over every fan. Every surface uses a shared material.
-void BuildEnvironment(engine::GameObject& root, const EnvironmentContent& content, const PlayfieldMaterials& materials,
-                      const std::vector<engine::Template>& spectators);
+void BuildEnvironment(engine::GameObject& root, const EnvironmentContent& content,
+                      const PlayfieldMaterials& materials, const std::vector<engine::Template>& spectators);
 
 engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentContent> content,
                                          std::shared_ptr<PlayfieldMaterials> materials);

@@ -25,8 +25,10 @@ std::optional<EnvironmentContent> ParseEnvironmentContent(const json& j, const s
             r.Float(*field, "startZoneEndZ", "field", e.startZoneEndZ, true);
             r.Float(*field, "finishZoneStartZ", "field", e.finishZoneStartZ, true);
             r.Float(*field, "stripeLength", "field", e.stripeLength, false);
-            if (e.fieldHalfWidth <= 0 || e.stripeLength <= 0) r.Error("field", "halfWidth and stripeLength must be positive");
-            if (!(e.fieldStartZ < e.startZoneEndZ && e.startZoneEndZ < e.finishZoneStartZ && e.finishZoneStartZ < e.fieldEndZ))
+            if (e.fieldHalfWidth <= 0 || e.stripeLength <= 0)
+                r.Error("field", "halfWidth and stripeLength must be positive");
+            if (!(e.fieldStartZ < e.startZoneEndZ && e.startZoneEndZ < e.finishZoneStartZ &&
+                  e.finishZoneStartZ < e.fieldEndZ))
                 r.Error("field", "startZ < startZoneEndZ < finishZoneStartZ < endZ is expected");
         }
         const json* stands = nullptr;

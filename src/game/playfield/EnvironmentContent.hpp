@@ -26,8 +26,8 @@ struct EnvironmentContent {
     float rowDepth = 1.5f;
     float rowRise = 0.8f;
     float seatSpacing = 1.25f;
-    int aisleEvery = 10;   // seats between two stairways
-    float fanFill = 0.5f;  // share of seats with a fan, 0 to 1
+    int aisleEvery = 10;     // seats between two stairways
+    float fanFill = 0.5f;    // share of seats with a fan, 0 to 1
     std::uint32_t seed = 7;  // which seats are taken
     // Starting colours of the shared materials, by material name (the colour themes repaint them).
     std::map<std::string, glm::vec4> colors;
@@ -35,12 +35,14 @@ struct EnvironmentContent {
 
 // The shared materials the environment paints with; the names the colour themes repaint.
 inline const std::vector<std::string>& EnvironmentMaterialNames() {
-    static const std::vector<std::string> names = {"fanat", "field", "ground", "platform", "sit1", "sit2",
-                                                   "stage", "stairs", "startFinish", "stripes", "zabor"};
+    static const std::vector<std::string> names = {"fanat",       "field",   "ground", "platform",
+                                                   "sit1",        "sit2",    "stage",  "stairs",
+                                                   "startFinish", "stripes", "zabor"};
     return names;
 }
 
-std::optional<EnvironmentContent> ParseEnvironmentContent(const nlohmann::json& json, const std::string& source,
+std::optional<EnvironmentContent> ParseEnvironmentContent(const nlohmann::json& json,
+                                                          const std::string& source,
                                                           std::vector<std::string>& errors);
 
 }  // namespace huck

@@ -19,8 +19,9 @@ void Fan::SpawnHumanBody() {
     humanBody = nullptr;
     if (miniHumans.empty()) return;
     const int pick = engine::Random::Global().Range(0, static_cast<int>(miniHumans.size()));
-    engine::GameObject& copy = scene().Instantiate(miniHumans[static_cast<std::size_t>(pick)], transform().position(),
-                                                   glm::quat(1, 0, 0, 0), &transform());
+    engine::GameObject& copy =
+        scene().Instantiate(miniHumans[static_cast<std::size_t>(pick)], transform().position(),
+                            glm::quat(1, 0, 0, 0), &transform());
     copy.transform().SetLocalEulerAngles(miniHumanStartRot);
     humanBody = &copy;
 }
@@ -45,7 +46,8 @@ engine::Routine Fan::JumpCoroutine() {
     Jump();
     for (;;) {
         // Launched again in the frame it is back at its seat height on the way down.
-        if (_rigidbody && _rigidbody->velocity().y < 0.0f && _rigidbody->position().y <= startPosition.y) Jump();
+        if (_rigidbody && _rigidbody->velocity().y < 0.0f && _rigidbody->position().y <= startPosition.y)
+            Jump();
         co_await engine::NextFrame();
     }
 }

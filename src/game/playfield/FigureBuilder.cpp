@@ -4,8 +4,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/physics/SphereCollider.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "game/core/GameData.hpp"
@@ -46,7 +46,8 @@ struct Bones {
 };
 
 // A limb segment: a capsule hanging from its joint.
-void Segment(GameObject& joint, const char* name, float length, float thickness, const MaterialPtr& material) {
+void Segment(GameObject& joint, const char* name, float length, float thickness,
+             const MaterialPtr& material) {
     AddMeshPart(joint, name, PrimitiveType::Capsule, {0.0f, -length * 0.5f, 0.0f},
                 {thickness, length * 0.5f + thickness * 0.25f, thickness}, material);
 }
@@ -103,7 +104,8 @@ GameObject& Piece(GameObject& garment, const char* name, GameObject& bone) {
     return piece;
 }
 
-GameObject& BuildGarments(GameObject& root, const Bones& b, const TeamMaterials& team, ClothingInGame& clothing) {
+GameObject& BuildGarments(GameObject& root, const Bones& b, const TeamMaterials& team,
+                          ClothingInGame& clothing) {
     GameObject& garments = AddChild(root, "garments", {0, 0, 0});
     auto garment = [&](const char* name) -> GameObject& {
         GameObject& g = AddChild(garments, name, {0, 0, 0});
@@ -117,25 +119,33 @@ GameObject& BuildGarments(GameObject& root, const Bones& b, const TeamMaterials&
     GameObject& cap = garment("cap");
     for (int s = 0; s < 2; ++s) {
         GameObject& boot = Piece(boots, s == 0 ? "bootL" : "bootR", *b.foot[s]);
-        AddMeshPart(boot, "upper", PrimitiveType::Box, {0.0f, 0.01f, 0.07f}, {0.2f, 0.13f, 0.36f}, team.boots[0]);
-        AddMeshPart(boot, "sole", PrimitiveType::Box, {0.0f, -0.055f, 0.08f}, {0.21f, 0.04f, 0.38f}, team.boots[1]);
+        AddMeshPart(boot, "upper", PrimitiveType::Box, {0.0f, 0.01f, 0.07f}, {0.2f, 0.13f, 0.36f},
+                    team.boots[0]);
+        AddMeshPart(boot, "sole", PrimitiveType::Box, {0.0f, -0.055f, 0.08f}, {0.21f, 0.04f, 0.38f},
+                    team.boots[1]);
 
         GameObject& leg = Piece(shorts, s == 0 ? "legL" : "legR", *b.hip[s]);
-        AddMeshPart(leg, "leg", PrimitiveType::Capsule, {0.0f, -0.17f, 0.0f}, {0.25f, 0.2f, 0.25f}, team.shorts[0]);
-        AddMeshPart(leg, "hem", PrimitiveType::Cylinder, {0.0f, -0.34f, 0.0f}, {0.26f, 0.025f, 0.26f}, team.shorts[1]);
+        AddMeshPart(leg, "leg", PrimitiveType::Capsule, {0.0f, -0.17f, 0.0f}, {0.25f, 0.2f, 0.25f},
+                    team.shorts[0]);
+        AddMeshPart(leg, "hem", PrimitiveType::Cylinder, {0.0f, -0.34f, 0.0f}, {0.26f, 0.025f, 0.26f},
+                    team.shorts[1]);
 
         GameObject& glove = Piece(gloves, s == 0 ? "gloveL" : "gloveR", *b.hand[s]);
         AddMeshPart(glove, "glove", PrimitiveType::Sphere, {0, 0, 0}, glm::vec3(0.23f), team.gloves[0]);
-        AddMeshPart(glove, "cuff", PrimitiveType::Cylinder, {0.0f, 0.1f, 0.0f}, {0.2f, 0.04f, 0.2f}, team.gloves[1]);
+        AddMeshPart(glove, "cuff", PrimitiveType::Cylinder, {0.0f, 0.1f, 0.0f}, {0.2f, 0.04f, 0.2f},
+                    team.gloves[1]);
 
         GameObject& sleeve = Piece(tShirt, s == 0 ? "sleeveL" : "sleeveR", *b.shoulder[s]);
-        AddMeshPart(sleeve, "sleeve", PrimitiveType::Capsule, {0.0f, -0.1f, 0.0f}, {0.22f, 0.16f, 0.22f}, team.tShirt[0]);
+        AddMeshPart(sleeve, "sleeve", PrimitiveType::Capsule, {0.0f, -0.1f, 0.0f}, {0.22f, 0.16f, 0.22f},
+                    team.tShirt[0]);
     }
     GameObject& pants = Piece(shorts, "pants", *b.hips);
     AddMeshPart(pants, "pants", PrimitiveType::Sphere, {0, 0, 0}, {0.4f, 0.3f, 0.29f}, team.shorts[0]);
     GameObject& shirt = Piece(tShirt, "shirt", *b.spine);
-    AddMeshPart(shirt, "shirt", PrimitiveType::Capsule, {0.0f, 0.34f, 0.0f}, {0.38f, 0.36f, 0.29f}, team.tShirt[0]);
-    AddMeshPart(shirt, "collar", PrimitiveType::Cylinder, {0.0f, 0.66f, 0.0f}, {0.2f, 0.025f, 0.2f}, team.tShirt[1]);
+    AddMeshPart(shirt, "shirt", PrimitiveType::Capsule, {0.0f, 0.34f, 0.0f}, {0.38f, 0.36f, 0.29f},
+                team.tShirt[0]);
+    AddMeshPart(shirt, "collar", PrimitiveType::Cylinder, {0.0f, 0.66f, 0.0f}, {0.2f, 0.025f, 0.2f},
+                team.tShirt[1]);
     GameObject& hat = Piece(cap, "hat", *b.head);
     AddMeshPart(hat, "crown", PrimitiveType::Sphere, {0.0f, 0.06f, 0.0f}, {0.5f, 0.36f, 0.5f}, team.cap[0]);
     AddMeshPart(hat, "brim", PrimitiveType::Box, {0.0f, 0.04f, 0.26f}, {0.36f, 0.03f, 0.24f}, team.cap[1]);
@@ -231,8 +241,9 @@ void BuildStickman(GameObject& root, const FigureKit& kit, bool opponent) {
 }
 
 engine::Template MakeStickmanTemplate(std::shared_ptr<const FigureKit> kit, bool opponent) {
-    return engine::Template(opponent ? "Opponent" : "Stickman",
-                            [kit, opponent](engine::GameObject& root) { BuildStickman(root, *kit, opponent); });
+    return engine::Template(opponent ? "Opponent" : "Stickman", [kit, opponent](engine::GameObject& root) {
+        BuildStickman(root, *kit, opponent);
+    });
 }
 
 }  // namespace huck

@@ -26,10 +26,18 @@ std::optional<FigureContent> ParseFigureContent(const json& j, const std::string
         if (r.Object(j, "keys", "", keys, true)) {
             FigureKeys& k = f.keys;
             const std::pair<const char*, std::string*> single[] = {
-                {"runKey", &k.runKey},       {"hammerThrowKey", &k.hammerThrowKey}, {"victoryThrowKey", &k.victoryThrowKey},
-                {"idleKey", &k.idleKey},     {"throwKey", &k.throwKey},             {"throwKeySlow", &k.throwKeySlow},
-                {"catchKey", &k.catchKey},   {"aimKey", &k.aimKey},                 {"dive_l", &k.dive_l},
-                {"dive_r", &k.dive_r},       {"sideStepRight", &k.sideStepRight},   {"sideStepLeft", &k.sideStepLeft},
+                {"runKey", &k.runKey},
+                {"hammerThrowKey", &k.hammerThrowKey},
+                {"victoryThrowKey", &k.victoryThrowKey},
+                {"idleKey", &k.idleKey},
+                {"throwKey", &k.throwKey},
+                {"throwKeySlow", &k.throwKeySlow},
+                {"catchKey", &k.catchKey},
+                {"aimKey", &k.aimKey},
+                {"dive_l", &k.dive_l},
+                {"dive_r", &k.dive_r},
+                {"sideStepRight", &k.sideStepRight},
+                {"sideStepLeft", &k.sideStepLeft},
             };
             for (const auto& [name, out] : single) r.String(*keys, name, "keys", *out, true);
             if (r.StringList(*keys, "victoryKeys", "keys", k.victoryKeys, true) && k.victoryKeys.empty())
@@ -46,7 +54,8 @@ std::optional<FigureContent> ParseFigureContent(const json& j, const std::string
             r.Float(*body, "mass", "body", f.mass, false);
             if (f.colliderRadius <= 0 || f.colliderHeight < 2 * f.colliderRadius)
                 r.Error("body", "the collider needs a positive radius and a height of at least its diameter");
-            if (f.riskZoneRadius <= 0 || f.mass <= 0) r.Error("body", "riskZoneRadius and mass must be positive");
+            if (f.riskZoneRadius <= 0 || f.mass <= 0)
+                r.Error("body", "riskZoneRadius and mass must be positive");
         }
         const json* look = nullptr;
         if (r.Object(j, "look", "", look, false)) {
@@ -81,26 +90,34 @@ void CheckFigureAnimations(const FigureContent& figure, const engine::AnimatorCo
     if (std::string problem = controller.Validate(); !problem.empty())
         errors.push_back(who + ": controller '" + controller.name + "': " + problem);
     const FigureKeys& k = figure.keys;
-    std::vector<std::string> all = {k.runKey, k.hammerThrowKey, k.victoryThrowKey, k.idleKey, k.throwKey, k.throwKeySlow,
-                                    k.catchKey, k.aimKey, k.dive_l, k.dive_r, k.sideStepRight, k.sideStepLeft};
+    std::vector<std::string> all = {k.runKey,   k.hammerThrowKey, k.victoryThrowKey, k.idleKey,
+                                    k.throwKey, k.throwKeySlow,   k.catchKey,        k.aimKey,
+                                    k.dive_l,   k.dive_r,         k.sideStepRight,   k.sideStepLeft};
     all.insert(all.end(), k.victoryKeys.begin(), k.victoryKeys.end());
     all.insert(all.end(), k.sadKeys.begin(), k.sadKeys.end());
     for (const auto& key : all)
         if (!controller.HasTrigger(key))
-            errors.push_back(who + ": trigger '" + key + "' leads to no state of controller '" + controller.name + "'");
+            errors.push_back(who + ": trigger '" + key + "' leads to no state of controller '" +
+                             controller.name + "'");
 
     const std::pair<std::string, const char*> calls[] = {
-        {k.throwKey, "ThrowFrisbee"},  {k.throwKeySlow, "ThrowFrisbee"}, {k.hammerThrowKey, "ThrowFrisbee"},
-        {k.catchKey, "FrisbeeCatched"}, {k.dive_l, "StopDiving"},         {k.dive_r, "StopDiving"},
+        {k.throwKey, "ThrowFrisbee"},
+        {k.throwKeySlow, "ThrowFrisbee"},
+        {k.hammerThrowKey, "ThrowFrisbee"},
+        {k.catchKey, "FrisbeeCatched"},
+        {k.dive_l, "StopDiving"},
+        {k.dive_r, "StopDiving"},
         {k.victoryThrowKey, "ThrowFrisbeeVictory"},
     };
     for (const auto& [trigger, event] : calls) {
         const engine::AnimatorState* state = StateOf(controller, trigger);
         if (!state || !state->clip) continue;  // reported above
         const auto& events = state->clip->events();
-        const bool found = std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
+        const bool found =
+            std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
         if (!found)
-            errors.push_back(who + ": clip '" + state->clip->name + "' of trigger '" + trigger + "' never calls " + event);
+            errors.push_back(who + ": clip '" + state->clip->name + "' of trigger '" + trigger +
+                             "' never calls " + event);
     }
 }
 

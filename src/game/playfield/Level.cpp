@@ -28,7 +28,8 @@ void Level::Start() {
 void Level::SpawnZones() {
     if (zonesToSpawn.size() < zonesSpawnPoints.size()) {
         // The content loader rejects such templates; never read past the end of the list.
-        engine::Log::Error("playfield", "level '" + gameObject().name + "': " + std::to_string(zonesToSpawn.size()) +
+        engine::Log::Error("playfield", "level '" + gameObject().name +
+                                            "': " + std::to_string(zonesToSpawn.size()) +
                                             " zone templates for " + std::to_string(zonesSpawnPoints.size()) +
                                             " spawn points; the zones without a template are left out");
     }
@@ -36,7 +37,8 @@ void Level::SpawnZones() {
     for (std::size_t i = 0; i < count; ++i) {
         engine::Transform* point = zonesSpawnPoints[i].Get();
         if (!point) continue;
-        engine::GameObject& copy = scene().Instantiate(zonesToSpawn[i], point->position(), glm::quat(1, 0, 0, 0));
+        engine::GameObject& copy =
+            scene().Instantiate(zonesToSpawn[i], point->position(), glm::quat(1, 0, 0, 0));
         copy.transform().SetParent(point, true);
         if (Zone* zone = copy.GetComponent<Zone>()) zones.emplace_back(zone);
     }

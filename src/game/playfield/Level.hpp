@@ -16,12 +16,12 @@ class GameData;
 // is current, next and last against GameData.CurrentZoneIndex.
 class Level final : public engine::Component {
 public:
-    std::vector<engine::Ref<Zone>> zones;                           // filled at creation
-    std::vector<engine::Ref<engine::Transform>> zonesSpawnPoints;   // template
-    std::vector<engine::Template> zonesToSpawn;                     // template; entry i goes to spawn point i
-    engine::Ref<engine::GameObject> environment;                    // at creation
-    engine::Ref<GameData> gameData;                                 // at creation
-    engine::Ref<engine::Transform> fireworksSpawnPointsParent;      // template
+    std::vector<engine::Ref<Zone>> zones;                          // filled at creation
+    std::vector<engine::Ref<engine::Transform>> zonesSpawnPoints;  // template
+    std::vector<engine::Template> zonesToSpawn;                    // template; entry i goes to spawn point i
+    engine::Ref<engine::GameObject> environment;                   // at creation
+    engine::Ref<GameData> gameData;                                // at creation
+    engine::Ref<engine::Transform> fireworksSpawnPointsParent;     // template
 
     const std::vector<engine::Ref<Zone>>& Zones() const { return zones; }
     // The zones at GameData.CurrentZoneIndex and the one after it, and the last one; null outside

@@ -24,25 +24,27 @@ void Place(GameObject& go, const ContentPlacement& p) {
 
 // Padded obstacles in orange with dark bands, so they read as "keep away" from afar.
 void BuildObstacle(GameObject& zone, const ObstacleContent& o, const PlayfieldMaterials& m, int index) {
-    GameObject& go = AddChild(zone, "obstacle" + std::to_string(index), o.placement.position, o.placement.rotation);
+    GameObject& go =
+        AddChild(zone, "obstacle" + std::to_string(index), o.placement.position, o.placement.rotation);
     go.tag = GameData::ObstackleTag;
     const glm::vec3 s = o.size;
     switch (o.shape) {
         case ObstacleShape::Box: {
             AddMeshPart(go, "pad", PrimitiveType::Box, {0.0f, s.y * 0.5f, 0.0f}, s, m.obstacle, {}, true);
             for (float f : {0.3f, 0.7f})
-                AddMeshPart(go, "band", PrimitiveType::Box, {0.0f, s.y * f, 0.0f}, {s.x + 0.04f, s.y * 0.1f, s.z + 0.04f},
-                            m.obstacleTrim);
+                AddMeshPart(go, "band", PrimitiveType::Box, {0.0f, s.y * f, 0.0f},
+                            {s.x + 0.04f, s.y * 0.1f, s.z + 0.04f}, m.obstacleTrim);
             auto& box = go.AddComponent<engine::BoxCollider>();
             box.size = s;
             box.center = {0.0f, s.y * 0.5f, 0.0f};
             break;
         }
         case ObstacleShape::Cylinder: {
-            AddMeshPart(go, "pad", PrimitiveType::Cylinder, {0.0f, s.y * 0.5f, 0.0f}, {s.x, s.y * 0.5f, s.z}, m.obstacle, {}, true);
+            AddMeshPart(go, "pad", PrimitiveType::Cylinder, {0.0f, s.y * 0.5f, 0.0f}, {s.x, s.y * 0.5f, s.z},
+                        m.obstacle, {}, true);
             for (float f : {0.25f, 0.55f, 0.85f})
-                AddMeshPart(go, "band", PrimitiveType::Cylinder, {0.0f, s.y * f, 0.0f}, {s.x + 0.04f, s.y * 0.04f, s.z + 0.04f},
-                            m.obstacleTrim);
+                AddMeshPart(go, "band", PrimitiveType::Cylinder, {0.0f, s.y * f, 0.0f},
+                            {s.x + 0.04f, s.y * 0.04f, s.z + 0.04f}, m.obstacleTrim);
             auto& capsule = go.AddComponent<engine::CapsuleCollider>();
             capsule.radius = s.x * 0.5f;
             capsule.height = s.y;
@@ -50,10 +52,12 @@ void BuildObstacle(GameObject& zone, const ObstacleContent& o, const PlayfieldMa
             break;
         }
         case ObstacleShape::Cone: {
-            AddMeshPart(go, "base", PrimitiveType::Box, {0.0f, 0.08f, 0.0f}, {s.x * 1.15f, 0.16f, s.z * 1.15f}, m.obstacleTrim);
-            AddMeshPart(go, "cone", PrimitiveType::Cone, {0.0f, s.y * 0.5f + 0.1f, 0.0f}, s, m.obstacle, {}, true);
-            AddMeshPart(go, "band", PrimitiveType::Cylinder, {0.0f, s.y * 0.55f, 0.0f}, {s.x * 0.5f, s.y * 0.06f, s.z * 0.5f},
-                        m.lines);
+            AddMeshPart(go, "base", PrimitiveType::Box, {0.0f, 0.08f, 0.0f},
+                        {s.x * 1.15f, 0.16f, s.z * 1.15f}, m.obstacleTrim);
+            AddMeshPart(go, "cone", PrimitiveType::Cone, {0.0f, s.y * 0.5f + 0.1f, 0.0f}, s, m.obstacle, {},
+                        true);
+            AddMeshPart(go, "band", PrimitiveType::Cylinder, {0.0f, s.y * 0.55f, 0.0f},
+                        {s.x * 0.5f, s.y * 0.06f, s.z * 0.5f}, m.lines);
             auto& capsule = go.AddComponent<engine::CapsuleCollider>();
             capsule.radius = s.x * 0.3f;
             capsule.height = s.y;
@@ -74,7 +78,8 @@ void BuildZone(GameObject& root, const ZoneContent& content, const FigureKit& ki
     zone.opponentsParent = &opponents.transform();
     int index = 0;
     for (const OpponentContent& o : content.opponents) {
-        GameObject& figure = root.scene().CreateGameObject("opponent" + std::to_string(index++), &opponents.transform());
+        GameObject& figure =
+            root.scene().CreateGameObject("opponent" + std::to_string(index++), &opponents.transform());
         Place(figure, o.placement);
         BuildStickman(figure, kit, true);
         Opponent& opponent = figure.AddComponent<Opponent>();
@@ -89,11 +94,13 @@ void BuildZone(GameObject& root, const ZoneContent& content, const FigureKit& ki
 
 }  // namespace
 
-engine::Template MakeZoneTemplate(std::shared_ptr<const ZoneContent> zone, std::shared_ptr<const FigureKit> kit) {
+engine::Template MakeZoneTemplate(std::shared_ptr<const ZoneContent> zone,
+                                  std::shared_ptr<const FigureKit> kit) {
     return engine::Template(zone->name, [zone, kit](GameObject& root) { BuildZone(root, *zone, *kit); });
 }
 
-engine::Template MakeLevelTemplate(std::shared_ptr<const LevelContent> level, std::shared_ptr<const FigureKit> kit) {
+engine::Template MakeLevelTemplate(std::shared_ptr<const LevelContent> level,
+                                   std::shared_ptr<const FigureKit> kit) {
     // The zone templates are made once per level template and shared by its copies.
     auto zoneTemplates = std::make_shared<std::vector<engine::Template>>();
     for (const std::string& name : level->zonesToSpawn)
@@ -103,16 +110,19 @@ engine::Template MakeLevelTemplate(std::shared_ptr<const LevelContent> level, st
         GameObject& points = AddChild(root, "zonesSpawnPoints", {0, 0, 0});
         int index = 0;
         for (const ContentPlacement& p : level->zonesSpawnPoints) {
-            GameObject& point = AddChild(points, "spawnPoint" + std::to_string(index++), p.position, p.rotation);
+            GameObject& point =
+                AddChild(points, "spawnPoint" + std::to_string(index++), p.position, p.rotation);
             l.zonesSpawnPoints.emplace_back(&point.transform());
         }
         l.zonesToSpawn = *zoneTemplates;
-        GameObject& fireworks = AddChild(root, "fireworksSpawnPoints", level->fireworksSpawnPointsParent.position,
-                                         level->fireworksSpawnPointsParent.rotation);
+        GameObject& fireworks =
+            AddChild(root, "fireworksSpawnPoints", level->fireworksSpawnPointsParent.position,
+                     level->fireworksSpawnPointsParent.rotation);
         l.fireworksSpawnPointsParent = &fireworks.transform();
         index = 0;
         for (const ContentPlacement& p : level->fireworksSpawnPoints) {
-            GameObject& marker = AddChild(fireworks, "marker" + std::to_string(index++), p.position, p.rotation);
+            GameObject& marker =
+                AddChild(fireworks, "marker" + std::to_string(index++), p.position, p.rotation);
             // The mortar sits below the marker; only the marker itself is a launch point.
             AddMeshPart(marker, "mortar", PrimitiveType::Cylinder, {0.0f, 0.35f, 0.0f}, {0.7f, 0.35f, 0.7f},
                         kit->materials->launcher);

@@ -72,8 +72,8 @@ void ReadZone(ContentReader& r, const json& obj, const std::string& path, ZoneCo
     }
 }
 
-void ReadPlacementList(ContentReader& r, const json& parent, const std::string& key, std::vector<ContentPlacement>& out,
-                       bool required) {
+void ReadPlacementList(ContentReader& r, const json& parent, const std::string& key,
+                       std::vector<ContentPlacement>& out, bool required) {
     const json* arr = nullptr;
     if (!r.Array(parent, key, "", arr, required)) return;
     for (std::size_t i = 0; i < arr->size(); ++i) {

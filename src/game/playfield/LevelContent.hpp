@@ -42,9 +42,9 @@ struct ZoneContent {
 
 struct LevelContent {
     std::string name;
-    std::map<std::string, ZoneContent> zones;    // zone templates by name
+    std::map<std::string, ZoneContent> zones;  // zone templates by name
     std::vector<ContentPlacement> zonesSpawnPoints;
-    std::vector<std::string> zonesToSpawn;       // entry i names the zone template placed at spawn point i
+    std::vector<std::string> zonesToSpawn;  // entry i names the zone template placed at spawn point i
     ContentPlacement fireworksSpawnPointsParent;
     std::vector<ContentPlacement> fireworksSpawnPoints;  // direct children of the parent
 };

@@ -12,8 +12,8 @@ namespace huck {
 class LineManager : public engine::Component {
 public:
     engine::Ref<engine::Transform> middlePoint;  // the aim point's marker
-    int vertexCount = 29;              // points of the aim curve
-    std::vector<glm::vec3> pointList;  // the curve's points, thrower to receiver
+    int vertexCount = 29;                        // points of the aim curve
+    std::vector<glm::vec3> pointList;            // the curve's points, thrower to receiver
 
     // The aim point; the thrower turns to it and the camera frames it.
     glm::vec3 MiddlePointPosition() const { return middlePoint ? middlePoint->position() : glm::vec3(0.0f); }

@@ -15,8 +15,8 @@ engine::GameObject& AddChild(engine::GameObject& parent, std::string name, const
 
 engine::GameObject& AddMeshPart(engine::GameObject& parent, std::string name, engine::PrimitiveType shape,
                                 const glm::vec3& localPosition, const glm::vec3& scale,
-                                const std::shared_ptr<engine::Material>& material, const glm::vec3& localEulerDegrees,
-                                bool castShadow) {
+                                const std::shared_ptr<engine::Material>& material,
+                                const glm::vec3& localEulerDegrees, bool castShadow) {
     engine::GameObject& go = AddChild(parent, std::move(name), localPosition, localEulerDegrees);
     go.transform().SetLocalScale(scale);
     auto& renderer = go.AddComponent<engine::MeshRenderer>();

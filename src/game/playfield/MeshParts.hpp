@@ -14,7 +14,8 @@ namespace huck {
 engine::GameObject& AddMeshPart(engine::GameObject& parent, std::string name, engine::PrimitiveType shape,
                                 const glm::vec3& localPosition, const glm::vec3& scale,
                                 const std::shared_ptr<engine::Material>& material,
-                                const glm::vec3& localEulerDegrees = glm::vec3(0.0f), bool castShadow = false);
+                                const glm::vec3& localEulerDegrees = glm::vec3(0.0f),
+                                bool castShadow = false);
 
 // An empty child placed in its parent.
 engine::GameObject& AddChild(engine::GameObject& parent, std::string name, const glm::vec3& localPosition,

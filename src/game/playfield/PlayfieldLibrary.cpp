@@ -16,7 +16,8 @@ std::string FolderOf(const std::string& path) {
 }
 
 template <class T, class Parse>
-std::optional<T> LoadFile(const std::string& path, const std::string& shortName, Parse parse, std::vector<std::string>& errors) {
+std::optional<T> LoadFile(const std::string& path, const std::string& shortName, Parse parse,
+                          std::vector<std::string>& errors) {
     nlohmann::json j;
     std::string error;
     if (!ReadJsonFile(path, j, error)) {
@@ -34,9 +35,10 @@ std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets
     PlayfieldLibrary lib;
 
     const std::string levelsDir = assets + "/levels";
-    auto list = LoadFile<LevelListContent>(levelsDir + "/levels.json", "levels/levels.json", ParseLevelList, errors);
-    auto environment = LoadFile<EnvironmentContent>(levelsDir + "/environment.json", "levels/environment.json",
-                                                    ParseEnvironmentContent, errors);
+    auto list =
+        LoadFile<LevelListContent>(levelsDir + "/levels.json", "levels/levels.json", ParseLevelList, errors);
+    auto environment = LoadFile<EnvironmentContent>(
+        levelsDir + "/environment.json", "levels/environment.json", ParseEnvironmentContent, errors);
     const std::string figurePath = assets + "/figures/stickman.json";
     auto figure = LoadFile<FigureContent>(figurePath, "figures/stickman.json", ParseFigureContent, errors);
 
@@ -54,9 +56,11 @@ std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets
             CheckFigureAnimations(*figure, *controller, "figures/stickman.json", errors);
         }
     }
-    auto loadLevels = [&](const std::vector<std::string>& files, std::vector<std::shared_ptr<const LevelContent>>& out) {
+    auto loadLevels = [&](const std::vector<std::string>& files,
+                          std::vector<std::shared_ptr<const LevelContent>>& out) {
         for (const std::string& file : files) {
-            auto parse = [&](const nlohmann::json& j, const std::string& name, std::vector<std::string>& errs) {
+            auto parse = [&](const nlohmann::json& j, const std::string& name,
+                             std::vector<std::string>& errs) {
                 return ParseLevelContent(j, name, zonesPerLevel, errs);
             };
             if (auto level = LoadFile<LevelContent>(levelsDir + "/" + file, "levels/" + file, parse, errors))
@@ -72,7 +76,8 @@ std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets
     lib.materials = PlayfieldMaterials::Create(*environment, *figure);
     lib.figures = std::make_shared<const FigureKit>(FigureKit{*figure, controller, lib.materials});
     lib.environmentContent = std::make_shared<const EnvironmentContent>(std::move(*environment));
-    for (const auto& level : lib.easyLevels) lib.easyLevelPrefabs.push_back(MakeLevelTemplate(level, lib.figures));
+    for (const auto& level : lib.easyLevels)
+        lib.easyLevelPrefabs.push_back(MakeLevelTemplate(level, lib.figures));
     for (const auto& level : lib.levels) lib.levelPrefabs.push_back(MakeLevelTemplate(level, lib.figures));
     lib.levelEnvironment = MakeEnvironmentTemplate(lib.environmentContent, lib.materials);
     lib.fireWorks = MakeFireworksTemplate();

@@ -32,11 +32,13 @@ const std::shared_ptr<engine::Material>& PlayfieldMaterials::Environment(const s
     return it->second;
 }
 
-std::shared_ptr<PlayfieldMaterials> PlayfieldMaterials::Create(const EnvironmentContent& env, const FigureContent& figure) {
+std::shared_ptr<PlayfieldMaterials> PlayfieldMaterials::Create(const EnvironmentContent& env,
+                                                               const FigureContent& figure) {
     auto m = std::make_shared<PlayfieldMaterials>();
     for (const std::string& name : EnvironmentMaterialNames()) {
         auto it = env.colors.find(name);
-        m->environment[name] = engine::Material::Create(it != env.colors.end() ? it->second : glm::vec4(1.0f));
+        m->environment[name] =
+            engine::Material::Create(it != env.colors.end() ? it->second : glm::vec4(1.0f));
     }
     auto color = [&](const char* name, glm::vec4 fallback) {
         auto it = env.colors.find(name);
@@ -49,7 +51,8 @@ std::shared_ptr<PlayfieldMaterials> PlayfieldMaterials::Create(const Environment
     m->launcher = color("launcher", {0.25f, 0.25f, 0.3f, 1.0f});
     m->fanSkins = {color("skin1", {0.98f, 0.8f, 0.65f, 1.0f}), color("skin2", {0.78f, 0.56f, 0.4f, 1.0f}),
                    color("skin3", {0.45f, 0.3f, 0.2f, 1.0f})};
-    m->crowdAccents = {color("crowdAccent1", {1.0f, 1.0f, 1.0f, 1.0f}), color("crowdAccent2", {1.0f, 0.85f, 0.1f, 1.0f}),
+    m->crowdAccents = {color("crowdAccent1", {1.0f, 1.0f, 1.0f, 1.0f}),
+                       color("crowdAccent2", {1.0f, 0.85f, 0.1f, 1.0f}),
                        color("crowdAccent3", {0.15f, 0.2f, 0.3f, 1.0f})};
     m->player = MakeTeam(figure.playerBodyColor, figure.garmentColor);
     m->opponent = MakeTeam(figure.opponentBodyColor, figure.garmentColor);

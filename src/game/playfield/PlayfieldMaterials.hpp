@@ -22,11 +22,11 @@ struct TeamMaterials {
 // themes repaint (by the names of EnvironmentMaterialNames); the others keep their colours.
 struct PlayfieldMaterials {
     std::map<std::string, std::shared_ptr<engine::Material>> environment;
-    std::shared_ptr<engine::Material> lines;          // field lines and lettering
-    std::shared_ptr<engine::Material> screen;         // the scoreboard face
-    std::shared_ptr<engine::Material> obstacle;       // obstacle padding
-    std::shared_ptr<engine::Material> obstacleTrim;   // its hazard bands
-    std::shared_ptr<engine::Material> launcher;       // fireworks mortars
+    std::shared_ptr<engine::Material> lines;         // field lines and lettering
+    std::shared_ptr<engine::Material> screen;        // the scoreboard face
+    std::shared_ptr<engine::Material> obstacle;      // obstacle padding
+    std::shared_ptr<engine::Material> obstacleTrim;  // its hazard bands
+    std::shared_ptr<engine::Material> launcher;      // fireworks mortars
     std::vector<std::shared_ptr<engine::Material>> fanSkins;
     std::vector<std::shared_ptr<engine::Material>> crowdAccents;  // scarves, flags, caps in the crowd
     TeamMaterials player, opponent;
@@ -34,7 +34,8 @@ struct PlayfieldMaterials {
     // The material of that name; asserts that it exists.
     const std::shared_ptr<engine::Material>& Environment(const std::string& name) const;
 
-    static std::shared_ptr<PlayfieldMaterials> Create(const EnvironmentContent& environment, const FigureContent& figure);
+    static std::shared_ptr<PlayfieldMaterials> Create(const EnvironmentContent& environment,
+                                                      const FigureContent& figure);
 };
 
 }  // namespace huck

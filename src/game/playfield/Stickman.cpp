@@ -58,12 +58,14 @@ void Stickman::Awake() {
 
 void Stickman::Start() {
     if (clothing && gameData)
-        clothing->UpdateClothing(isOpponent ? gameData->OpponentClothingState() : gameData->UserClothingState());
+        clothing->UpdateClothing(isOpponent ? gameData->OpponentClothingState()
+                                            : gameData->UserClothingState());
 }
 
 void Stickman::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().CompareTag(GameData::StickmanTag) || !hasFrisbeeAttached) return;
-    engine::GameObject* other = collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
+    engine::GameObject* other =
+        collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
     if (!other || !other->CompareTag(GameData::OpponentTag)) return;
     if (Stickman* opponent = other->GetComponent<Stickman>()) OpponentTakeFrisbbeAway(*opponent);
 }
@@ -157,7 +159,8 @@ engine::Routine Stickman::RunCoroutine() {
             const glm::vec3 t = runToTarget->position();
             direction = glm::vec3(t.x - p.x, 0.0f, t.z - p.z);
         }
-        const float speed = gameData ? (isOpponent ? gameData->OpponentRunSpeed() : gameData->StickmanRunSpeed()) : 0.0f;
+        const float speed =
+            gameData ? (isOpponent ? gameData->OpponentRunSpeed() : gameData->StickmanRunSpeed()) : 0.0f;
         MoveStickman(direction, speed, p);
         if (runToTarget) TurnBody(LookRotation(runToTarget->position() - BodyPosition(), WORLD_UP));
         if (isOpponent && gameData) {
@@ -346,9 +349,13 @@ void Stickman::Trigger(const std::string& key) {
     if (stickmanAnimator && !key.empty()) stickmanAnimator->SetTrigger(key);
 }
 
-glm::vec3 Stickman::BodyPosition() const { return _rigidbody ? _rigidbody->position() : transform().position(); }
+glm::vec3 Stickman::BodyPosition() const {
+    return _rigidbody ? _rigidbody->position() : transform().position();
+}
 
-glm::quat Stickman::BodyRotation() const { return _rigidbody ? _rigidbody->rotation() : transform().rotation(); }
+glm::quat Stickman::BodyRotation() const {
+    return _rigidbody ? _rigidbody->rotation() : transform().rotation();
+}
 
 void Stickman::SetPhysical(bool physical) {
     if (_rigidbody) _rigidbody->isKinematic = !physical;

@@ -15,7 +15,8 @@ void Zone::Awake() {
 void Zone::FindOpponents() {
     Opponents.clear();
     if (!opponentsParent) return;
-    for (Opponent* o : opponentsParent->gameObject().GetComponentsInChildren<Opponent>()) Opponents.emplace_back(o);
+    for (Opponent* o : opponentsParent->gameObject().GetComponentsInChildren<Opponent>())
+        Opponents.emplace_back(o);
 }
 
 // Each walk skips opponents whose figure has gone.

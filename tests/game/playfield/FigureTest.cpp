@@ -29,7 +29,8 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 // The range one Euler component of a track sweeps over a clip.
-float Sweep(const engine::AnimationClip& clip, const std::string& pathEnd, engine::TrackProperty property, int axis) {
+float Sweep(const engine::AnimationClip& clip, const std::string& pathEnd, engine::TrackProperty property,
+            int axis) {
     for (const auto& t : clip.tracks()) {
         if (t.property != property || t.path.size() < pathEnd.size() ||
             t.path.compare(t.path.size() - pathEnd.size(), pathEnd.size(), pathEnd) != 0)
@@ -44,7 +45,8 @@ float Sweep(const engine::AnimationClip& clip, const std::string& pathEnd, engin
     return 0.0f;
 }
 
-float Peak(const engine::AnimationClip& clip, const std::string& path, engine::TrackProperty property, int axis) {
+float Peak(const engine::AnimationClip& clip, const std::string& path, engine::TrackProperty property,
+           int axis) {
     float hi = -1e9f;
     for (const auto& t : clip.tracks())
         if (t.property == property && t.path == path)
@@ -61,10 +63,15 @@ TEST(FigureContent, EmptyCelebrationsOrMourningsAndUnknownTriggersAreRejected) {
         const char* expected;
     };
     const Case cases[] = {
-        {"empty victoryKeys", [](json& j) { j["keys"]["victoryKeys"] = json::array(); }, "keys.victoryKeys: is empty"},
+        {"empty victoryKeys", [](json& j) { j["keys"]["victoryKeys"] = json::array(); },
+         "keys.victoryKeys: is empty"},
         {"empty sadKeys", [](json& j) { j["keys"]["sadKeys"] = json::array(); }, "keys.sadKeys: is empty"},
         {"missing trigger", [](json& j) { j["keys"].erase("catchKey"); }, "keys.catchKey: missing"},
-        {"bad colour", [](json& j) { j["look"]["playerBodyColor"] = {2, 0, 0}; }, "look.playerBodyColor"},
+        {"bad colour",
+         [](json& j) {
+             j["look"]["playerBodyColor"] = {2, 0, 0};
+         },
+         "look.playerBodyColor"},
     };
     for (const Case& c : cases) {
         json j = ShippedFigureJson();
@@ -92,7 +99,8 @@ TEST(FigureContent, AnimationsMustCallBackTheReleaseTheCatchAndTheEndOfADive) {
     figure.keys.sadKeys.push_back("Sulk");
     CheckFigureAnimations(figure, *broken, "stickman.json", errors);
     const std::string all = Joined(errors);
-    EXPECT_NE(all.find("clip 'Silent' of trigger 'Throw' never calls ThrowFrisbee"), std::string::npos) << all;
+    EXPECT_NE(all.find("clip 'Silent' of trigger 'Throw' never calls ThrowFrisbee"), std::string::npos)
+        << all;
     EXPECT_NE(all.find("trigger 'Sulk' leads to no state"), std::string::npos) << all;
 }
 

@@ -25,7 +25,10 @@ json ValidLevel() {
         points.push_back({{"position", {i % 2 ? 3.0 : -3.0, 0.0, 9.0 * i}}});
         toSpawn.push_back(name);
     }
-    return {{"name", "tiny"}, {"zones", zones}, {"zonesSpawnPoints", points}, {"zonesToSpawn", toSpawn},
+    return {{"name", "tiny"},
+            {"zones", zones},
+            {"zonesSpawnPoints", points},
+            {"zonesToSpawn", toSpawn},
             {"fireworksSpawnPoints", json::array({{{"position", {0, 0, 90}}}})}};
 }
 
@@ -75,7 +78,8 @@ TEST(LevelContent, InvalidTemplatesAreRejectedWithTheTemplateNamed) {
     const Case cases[] = {
         {"fewer zone templates than spawn points", [](json& j) { j["zonesToSpawn"].erase(9); },
          "fewer than the 10 zonesSpawnPoints"},
-        {"zone without a teammate", [](json& j) { j["zones"]["z4"].erase("stickman"); }, "zones.z4: the zone has no teammate"},
+        {"zone without a teammate", [](json& j) { j["zones"]["z4"].erase("stickman"); },
+         "zones.z4: the zone has no teammate"},
         {"zone template name unknown", [](json& j) { j["zonesToSpawn"][2] = "nowhere"; }, "'nowhere'"},
         {"wrong zone count",
          [](json& j) {
@@ -147,7 +151,8 @@ TEST(LevelContent, ShippedTemplatesFollowTheLevelDesignRules) {
             ASSERT_EQ(level.zonesSpawnPoints.size(), 10u) << file;
             EXPECT_FALSE(level.fireworksSpawnPoints.empty()) << file;
             for (int i = 0; i + 1 < ZONES; ++i) {
-                const glm::vec3 a = level.zonesSpawnPoints[i].position, b = level.zonesSpawnPoints[i + 1].position;
+                const glm::vec3 a = level.zonesSpawnPoints[i].position,
+                                b = level.zonesSpawnPoints[i + 1].position;
                 const float d = std::hypot(b.x - a.x, b.z - a.z);
                 shortest = std::min(shortest, d);
                 longest = std::max(longest, d);

@@ -60,7 +60,8 @@ TEST_F(LevelTest, StartingAtZoneThreeHidesTheEarlierZonesAndTurnsTheWaitingTeamm
     }
     // Zones are children of their spawn points, in spawn-point order.
     for (int i = 0; i < 10; ++i)
-        EXPECT_EQ(level.ZoneAt(i)->transform().parent(), level.zonesSpawnPoints[static_cast<std::size_t>(i)].Get());
+        EXPECT_EQ(level.ZoneAt(i)->transform().parent(),
+                  level.zonesSpawnPoints[static_cast<std::size_t>(i)].Get());
     // The environment came with the level, as its child.
     ASSERT_TRUE(level.environment);
     EXPECT_EQ(level.environment->transform().parent(), &level.transform());
@@ -85,8 +86,11 @@ TEST_F(LevelTest, OpponentFlagsDecideByPrecedenceAndAFlaglessOpponentNeverMoves)
         const char* expectedTrigger;  // empty: stands still
     };
     const Case cases[] = {
-        {true, false, true, "Run"},       {true, true, false, "Run"},          {false, true, true, "SideStepRight"},
-        {false, false, true, "SideStepLeft"}, {false, false, false, ""},
+        {true, false, true, "Run"},
+        {true, true, false, "Run"},
+        {false, true, true, "SideStepRight"},
+        {false, false, true, "SideStepLeft"},
+        {false, false, false, ""},
     };
     Stickman& thrower = SpawnFigure(false, {0, 0, 0});
     data->isPlaying = true;
@@ -100,9 +104,9 @@ TEST_F(LevelTest, OpponentFlagsDecideByPrecedenceAndAFlaglessOpponentNeverMoves)
         o.isSideStepRight = c.right;
         o.isSideStepLeft = c.left;
         content.opponents.push_back(o);
-        engine::GameObject& zoneObject =
-            scene().Instantiate(MakeZoneTemplate(std::make_shared<ZoneContent>(content), ShippedPlayfield().figures),
-                                glm::vec3(0.0f, 0.0f, 0.0f), glm::quat(1, 0, 0, 0));
+        engine::GameObject& zoneObject = scene().Instantiate(
+            MakeZoneTemplate(std::make_shared<ZoneContent>(content), ShippedPlayfield().figures),
+            glm::vec3(0.0f, 0.0f, 0.0f), glm::quat(1, 0, 0, 0));
         Zone& zone = *zoneObject.GetComponent<Zone>();
         zone.stickman->gameObject().SetActive(false);  // the lone thrower above takes the disc
         // The hub's current teammate is the thrower: a level of one zone whose teammate he is.
@@ -151,9 +155,9 @@ TEST_F(LevelTest, AnOpponentInactiveWhenItsZoneWasMadeIsNeverActivatedSaddenedOr
     playing.placement.position = {-2.0f, 0.0f, 6.0f};
     playing.isSideStepLeft = true;
     content.opponents = {benched, playing};
-    engine::GameObject& zoneObject =
-        scene().Instantiate(MakeZoneTemplate(std::make_shared<ZoneContent>(content), ShippedPlayfield().figures),
-                            glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    engine::GameObject& zoneObject = scene().Instantiate(
+        MakeZoneTemplate(std::make_shared<ZoneContent>(content), ShippedPlayfield().figures), glm::vec3(0.0f),
+        glm::quat(1, 0, 0, 0));
     Zone& zone = *zoneObject.GetComponent<Zone>();
     ASSERT_EQ(zone.Opponents.size(), 1u);
     Opponent* inactive = zone.opponentsParent->GetChild(0)->gameObject().GetComponent<Opponent>();

@@ -23,7 +23,8 @@ class StadiumTest : public PlayfieldTest {};
 
 TEST_F(StadiumTest, EverySurfaceIsPaintedThroughASharedMaterialTheThemesCanReach) {
     const auto& lib = ShippedPlayfield();
-    engine::GameObject& env = scene().Instantiate(lib.levelEnvironment, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    engine::GameObject& env =
+        scene().Instantiate(lib.levelEnvironment, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
     std::set<const engine::Material*> used;
     int renderers = 0;
     for (engine::MeshRenderer* r : env.GetComponentsInChildren<engine::MeshRenderer>(true)) {

@@ -44,12 +44,15 @@ protected:
     }
 };
 
-// Counts the contacts that meet the take-away rule: an opponent touching this teammate while he holds the disc.
+// Counts the contacts that meet the take-away rule: an opponent touching this teammate while he holds the
+// disc.
 struct TakeAwayProbe final : engine::Component {
     int takeAways = 0;
     void OnCollisionEnter(const engine::Collision& c) override {
         const Stickman* self = GetComponent<Stickman>();
-        if (self && self->hasFrisbeeAttached && c.gameObject && c.gameObject->CompareTag(GameData::OpponentTag)) ++takeAways;
+        if (self && self->hasFrisbeeAttached && c.gameObject &&
+            c.gameObject->CompareTag(GameData::OpponentTag))
+            ++takeAways;
     }
 };
 
@@ -163,9 +166,10 @@ TEST_F(StickmanTest, RunnerChasesTheThrowerAndDefendsOnceWithinItsRadius) {
     const float radius = runner.deffenceRadius;
     Step(6);  // the first step ran at once, then six frames: 7/60 s at 10 units per second
     EXPECT_NEAR(glm::length(runner.BodyPosition() - glm::vec3(1, 0, 12)), 7.0f / 6.0f, 0.02f);
-    ASSERT_TRUE(hub->runner->StepUntil([&] { return glm::length(runner.BodyPosition()) <= radius + 1e-3f; }, 120));
+    ASSERT_TRUE(
+        hub->runner->StepUntil([&] { return glm::length(runner.BodyPosition()) <= radius + 1e-3f; }, 120));
     Step(2);
-    EXPECT_TRUE(runner.isRunning);   // defending counts as running
+    EXPECT_TRUE(runner.isRunning);  // defending counts as running
     EXPECT_FALSE(runner.isReadyToRun);
     EXPECT_NEAR(glm::length(runner.BodyPosition()), radius, 0.2f);
 }

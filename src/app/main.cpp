@@ -19,6 +19,8 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/SdkServices.hpp"
 #include "game/scene/GameScene.hpp"
 
 namespace {
@@ -32,6 +34,7 @@ struct Options {
     std::string window = "540x960";
     bool fullscreen = false;
     std::string screenshot;
+    std::string ads = "available";
 };
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
@@ -107,6 +110,9 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
+    app.add_option("--ads", options.ads,
+                   "Rewarded videos of the local ad network: available, unavailable or fail")
+        ->check(CLI::IsMember({"available", "unavailable", "fail"}));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -131,6 +137,8 @@ int main(int argc, char** argv) {
     else
         engine::Log::Warning("app", "no log file: " + error);
     engine::Reachability::SetOfflineOverride(options.offline);
+    if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
+        ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
     engine::LinkOpener::SetHeadless(options.headless);
 
     return options.headless ? RunHeadless(options, width, height) : RunWindowed(options, width, height);

@@ -16,6 +16,11 @@ bool& Offline() {
     return offline;
 }
 
+bool& Online() {
+    static bool online = false;
+    return online;
+}
+
 }  // namespace
 
 bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
@@ -39,6 +44,7 @@ bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
 
 bool Reachability::IsInternetReachable() {
     if (Offline()) return false;
+    if (Online()) return true;
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
     bool online = false;
@@ -49,5 +55,6 @@ bool Reachability::IsInternetReachable() {
 }
 
 void Reachability::SetOfflineOverride(bool offline) { Offline() = offline; }
+void Reachability::SetOnlineOverride(bool online) { Online() = online; }
 
 }  // namespace engine

@@ -11,6 +11,9 @@ public:
     static bool IsInternetReachable();
     // While true, the internet reads as unreachable (the --offline switch, tests).
     static void SetOfflineOverride(bool offline);
+    // While true (and not offline), the internet reads as reachable whatever the machine's network:
+    // tests whose outcome must not depend on where they run.
+    static void SetOnlineOverride(bool online);
     // One interface address as getifaddrs reports it; link-local addresses do not count.
     static bool CountsAsOnline(unsigned int flags, const sockaddr* address);
 };

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/LocalAnalytics.hpp"
 #include "engine/sdk/LocalAttribution.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
@@ -41,6 +42,7 @@ void SdkServices::MakeStandIns() {
     attribution_ = std::make_unique<LocalAttribution>();
     ratePrompt_ = std::make_unique<LocalRatePrompt>();
     haptics_ = std::make_unique<LocalHaptics>();
+    adNetwork_ = std::make_unique<LocalAdNetwork>();
 }
 
 void SdkServices::SetAnalytics(std::unique_ptr<Analytics> analytics) {
@@ -56,5 +58,8 @@ void SdkServices::SetRatePrompt(std::unique_ptr<RatePrompt> ratePrompt) {
     Replace(ratePrompt_, std::move(ratePrompt));
 }
 void SdkServices::SetHaptics(std::unique_ptr<Haptics> haptics) { Replace(haptics_, std::move(haptics)); }
+void SdkServices::SetAdNetwork(std::unique_ptr<AdNetwork> adNetwork) {
+    Replace(adNetwork_, std::move(adNetwork));
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/sdk/AdNetwork.hpp"
 #include "engine/sdk/Analytics.hpp"
 #include "engine/sdk/Attribution.hpp"
 #include "engine/sdk/EventLog.hpp"
@@ -31,12 +32,14 @@ public:
     Attribution& attribution() { return *attribution_; }
     RatePrompt& ratePrompt() { return *ratePrompt_; }
     Haptics& haptics() { return *haptics_; }
+    AdNetwork& adNetwork() { return *adNetwork_; }
 
     void SetAnalytics(std::unique_ptr<Analytics> analytics);
     void SetSocialNetwork(std::unique_ptr<SocialNetwork> socialNetwork);
     void SetAttribution(std::unique_ptr<Attribution> attribution);
     void SetRatePrompt(std::unique_ptr<RatePrompt> ratePrompt);
     void SetHaptics(std::unique_ptr<Haptics> haptics);
+    void SetAdNetwork(std::unique_ptr<AdNetwork> adNetwork);
 
 private:
     void MakeStandIns();
@@ -47,6 +50,7 @@ private:
     std::unique_ptr<Attribution> attribution_;
     std::unique_ptr<RatePrompt> ratePrompt_;
     std::unique_ptr<Haptics> haptics_;
+    std::unique_ptr<AdNetwork> adNetwork_;
 };
 
 }  // namespace engine

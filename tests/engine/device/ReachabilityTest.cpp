@@ -59,8 +59,11 @@ TEST(Reachability, OnlyARunningNonLoopbackInterfaceWithARoutableAddressCounts) {
 }
 
 TEST(Reachability, OfflineOverrideWins) {
+    Reachability::SetOnlineOverride(true);
+    EXPECT_TRUE(Reachability::IsInternetReachable());
     Reachability::SetOfflineOverride(true);
     EXPECT_FALSE(Reachability::IsInternetReachable());
+    Reachability::SetOnlineOverride(false);
     Reachability::SetOfflineOverride(false);
     Reachability::IsInternetReachable();  // depends on the machine; must simply answer
 }

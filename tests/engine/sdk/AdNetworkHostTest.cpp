@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/device/Reachability.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "engine/render/gl/OffscreenRenderer.hpp"
+#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Canvas.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
+#include "engine/ui/UiFactory.hpp"
+#include "engine/ui/UiSystem.hpp"
+
+namespace {
+
+using engine::LocalAdNetwork;
+
+// A scene whose ad network is a local one with a 1 s load and a 3 s video, and a game button below
+// the overlay's close control.
+class AdNetworkHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Reachability::SetOnlineOverride(true);
+        host.SetNetwork(&network);
+        engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scene, "Game");
+        gameButton =
+            &engine::UiFactory::CreateButton(scene, "Under", canvas.transform(), "UNDER", glm::vec4(1));
+        gameButton->GetComponent<engine::RectTransform>()->Stretch();
+        gameButton->onClick.AddListener([this] { ++gameClicks; });
+        auto& e = network.rewardedVideoEvents();
+        e.rewarded.Attach([this](const engine::AdPlacement&) { events.push_back("rewarded"); });
+        e.closed.Attach([this] { events.push_back("closed"); });
+        e.ended.Attach([this] { events.push_back("ended"); });
+        network.Init("0f1e2d3c", {engine::AdUnit::RewardedVideo});
+        runner.StepSeconds(1.0f);
+    }
+    void TearDown() override { engine::Reachability::SetOnlineOverride(false); }
+
+    void Tap(const engine::Component& target) {
+        const glm::vec2 at = target.GetComponent<engine::RectTransform>()->pixelRect().center();
+        scene.input().QueuePointerDown(at);
+        runner.Step(1);
+        scene.input().QueuePointerUp(at);
+        runner.Step(1);
+    }
+
+    engine::Scene scene;
+    engine::HeadlessRunner runner{scene, 1};
+    engine::AdNetworkHost& host = scene.GetSystem<engine::AdNetworkHost>();
+    LocalAdNetwork network{
+        LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1}};
+    engine::Button* gameButton = nullptr;
+    int gameClicks = 0;
+    std::vector<std::string> events;
+};
+
+TEST_F(AdNetworkHostTest, TheOverlayCountsDownAndItsCloseControlEndsTheVideoWithoutReward) {
+    ASSERT_TRUE(network.IsRewardedVideoAvailable());
+    EXPECT_EQ(host.overlay(), nullptr);
+    network.ShowRewardedVideo();
+    runner.StepSeconds(0.5f);
+    ASSERT_NE(host.overlay(), nullptr);
+    EXPECT_TRUE(host.overlay()->activeSelf());
+    EXPECT_EQ(host.countdownText()->text, "3");
+    runner.StepSeconds(1.0f);
+    EXPECT_EQ(host.countdownText()->text, "2");
+
+    // The overlay takes every touch: the game's full-screen button underneath never hears it.
+    Tap(*gameButton);
+    EXPECT_EQ(gameClicks, 0);
+    Tap(*host.closeButton());
+    EXPECT_EQ(events, std::vector<std::string>{"closed"});
+    EXPECT_FALSE(host.overlay()->activeSelf());
+    Tap(*gameButton);
+    EXPECT_EQ(gameClicks, 1);
+}
+
+TEST_F(AdNetworkHostTest, AVideoPlayedToItsEndShowsTheEndCardWhoseButtonCloses) {
+    network.ShowRewardedVideo();
+    runner.StepSeconds(3.1f);
+    EXPECT_EQ(events, (std::vector<std::string>{"ended", "rewarded"}));
+    ASSERT_TRUE(host.endCard()->activeInHierarchy());
+    Tap(*host.continueButton());
+    EXPECT_EQ(events.back(), "closed");
+    EXPECT_FALSE(host.overlay()->activeSelf());
+    // The next video reuses the overlay.
+    runner.StepSeconds(1.0f);
+    network.ShowRewardedVideo();
+    runner.Step(1);
+    EXPECT_TRUE(host.overlay()->activeSelf());
+    EXPECT_FALSE(host.endCard()->activeSelf());
+}
+
+TEST_F(AdNetworkHostTest, ScreenshotsOfTheVideoAndItsEndCard) {
+    std::string error;
+    auto offscreen = engine::OffscreenRenderer::Create(540, 960, 4, &error);
+    ASSERT_TRUE(offscreen) << error;
+    network.ShowRewardedVideo();
+    runner.StepSeconds(1.3f);
+    for (const char* name : {"huck_ad_video.png", "huck_ad_end_card.png"}) {
+        offscreen->Render(scene);
+        const std::vector<std::uint8_t> pixels = offscreen->ReadPixels();
+        const std::string path = ::testing::TempDir() + name;
+        ASSERT_TRUE(engine::WritePng(path, 540, 960, pixels));
+        std::printf("written to %s\n", path.c_str());
+        // The overlay covers the whole screen: the game's white button shows nowhere along the edges.
+        for (int y = 40; y < 960; y += 80)
+            for (int x : {8, 531}) {
+                const std::size_t i = (static_cast<std::size_t>(y) * 540 + static_cast<std::size_t>(x)) * 4;
+                EXPECT_FALSE(pixels[i] > 240 && pixels[i + 1] > 240 && pixels[i + 2] > 240) << x << "," << y;
+            }
+        runner.StepSeconds(2.0f);
+    }
+}
+
+}  // namespace

@@ -60,6 +60,12 @@ AdNetwork& AdNetworkHost::network() const {
     return network_ ? *network_ : SdkServices::Default().adNetwork();
 }
 
+GameObject* AdNetworkHost::overlay() const { return overlay_.Get(); }
+Button* AdNetworkHost::closeButton() const { return closeButton_.Get(); }
+Button* AdNetworkHost::continueButton() const { return continueButton_.Get(); }
+Text* AdNetworkHost::countdownText() const { return countdownText_.Get(); }
+GameObject* AdNetworkHost::endCard() const { return endCard_.Get(); }
+
 void AdNetworkHost::OnInput() {
     AdNetwork& served = network();
     served.Update(scene().time().unscaledDeltaTime);

@@ -31,11 +31,11 @@ public:
     void OnInput() override;
 
     // The overlay, made when the first video shows; null before. Active while a video is on screen.
-    GameObject* overlay() const { return overlay_.Get(); }
-    Button* closeButton() const { return closeButton_.Get(); }
-    Button* continueButton() const { return continueButton_.Get(); }
-    Text* countdownText() const { return countdownText_.Get(); }
-    GameObject* endCard() const { return endCard_.Get(); }
+    GameObject* overlay() const;
+    Button* closeButton() const;
+    Button* continueButton() const;
+    Text* countdownText() const;
+    GameObject* endCard() const;
 
 private:
     void BuildOverlay(LocalAdNetwork& local);

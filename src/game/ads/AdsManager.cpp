@@ -1,0 +1,212 @@
+#include "game/ads/AdsManager.hpp"
+
+#include <array>
+
+#include "engine/core/Scene.hpp"
+#include "engine/device/Log.hpp"
+#include "engine/device/Reachability.hpp"
+#include "engine/sdk/AdNetwork.hpp"
+#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/SdkServices.hpp"
+#include "game/ads/RewardTargets.hpp"
+#include "game/core/GameCore.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameUI.hpp"
+#include "game/publisher/Velkor.hpp"
+
+namespace huck {
+
+const char* const AdsManager::BUILD_APP_KEY_IOS = HUCK_AD_APP_KEY_IOS;
+const char* const AdsManager::BUILD_APP_KEY_ANDROID = HUCK_AD_APP_KEY;
+
+namespace {
+
+// The round controller's step for each routing key, with the line written for it.
+struct Route {
+    void (GameCore::*operation)();
+    const char* logLine;
+};
+constexpr std::array<Route, 5> ROUTES = {{
+    {&GameCore::GoToStartScreenNextLevel, "gameCore.GoToStartScreenNextLevel()"},  // NextLevel
+    {&GameCore::NextLevel, "gameCore.NextLevel()"},                                // NextLevelInstantStart
+    {&GameCore::GoToStartScreenRestart, "gameCore.GoToStartScreenRestart()"},      // Restart
+    {&GameCore::ResetLevel, "gameCore.ResetLevel();"},                             // OutOfShop
+    {&GameCore::Restart, "gameCore.Restart();"},                                   // RestartInstantStart
+}};
+
+// The component set on a field, or else the first of the scene's components of that role.
+template <class Role>
+Role* FindRole(engine::Ref<engine::Component>& field, engine::Component& self) {
+    if (!field) field = dynamic_cast<engine::Component*>(self.scene().FindObjectOfType<Role>());
+    return dynamic_cast<Role*>(field.Get());
+}
+
+}  // namespace
+
+void AdsManager::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameUI) gameUI = FindObjectOfType<GameUI>();
+    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
+    FindRole<NoInternetHint>(internetConnectionUI, *this);
+    FindRole<SectionProgressReward>(rewardScreenUI, *this);
+    FindRole<MoneyReward>(getMoneyButton, *this);
+    if (!adNetwork) adNetwork = &engine::SdkServices::Default().adNetwork();
+    // The scene delivers the network's events at the start of its frames.
+    scene().GetSystem<engine::AdNetworkHost>().SetNetwork(adNetwork);
+}
+
+void AdsManager::OnEnable() {
+    engine::RewardedVideoEvents& events = adNetwork->rewardedVideoEvents();
+    shownHandler_ = events.ended.Attach([this] { OnRewardedVideoShownEvent(); });
+    rewardedHandler_ = events.rewarded.Attach(
+        [this](const engine::AdPlacement& p) { OnRewardedVideoReceivedRewardEvent(p); });
+    closedHandler_ = events.closed.Attach([this] { OnRewardedVideoClosedEvent(); });
+    failedHandler_ =
+        events.showFailed.Attach([this](const engine::AdError& e) { OnRewardedVideoFailedToPlayEvent(e); });
+}
+
+void AdsManager::OnDisable() {
+    engine::RewardedVideoEvents& events = adNetwork->rewardedVideoEvents();
+    events.ended.Detach(shownHandler_);
+    events.rewarded.Detach(rewardedHandler_);
+    events.closed.Detach(closedHandler_);
+    events.showFailed.Detach(failedHandler_);
+}
+
+void AdsManager::OnApplicationPause(bool isPaused) { adNetwork->OnApplicationPause(isPaused); }
+
+void AdsManager::DebugLog(std::string_view line) const {
+    if (debug) engine::Log::Info(LOG_MODULE, line);
+}
+
+void AdsManager::InitSDK() {
+    adNetwork->Init(adNetworkAppKeyAndroid, {engine::AdUnit::RewardedVideo});
+    DebugLog("Initializing ads...");
+}
+
+// ---- After-level routing ----
+
+void AdsManager::ShowInterstitial(InterstitialFor state) {
+    interstitialForState = state;
+    ProcessAfterInterstitial();
+}
+
+void AdsManager::ProcessAfterInterstitial() {
+    const auto index = static_cast<std::size_t>(interstitialForState);
+    if (index >= ROUTES.size() || !gameCore) return;
+    const Route& route = ROUTES[index];
+    (gameCore.Get()->*route.operation)();
+    DebugLog(route.logLine);
+}
+
+// ---- Asking for a video ----
+
+bool AdsManager::NoInternet() const { return !engine::Reachability::IsInternetReachable(); }
+
+bool AdsManager::IsRewardedLoaded() {
+    const bool loaded = adNetwork->IsRewardedVideoAvailable();
+    DebugLog(loaded ? "Rewarded is loaded." : "Rewarded is not loaded.");
+    return loaded;
+}
+
+void AdsManager::ShowRewardedFor(RewardFor state) {
+    rewardForState = state;
+    if (NoInternet()) {
+        DebugLog("No internet.");
+        if (auto* hint = FindRole<NoInternetHint>(internetConnectionUI, *this))
+            hint->ShowHint();
+        else
+            engine::Log::Warning(LOG_MODULE, "no internet and no hint in the scene to say so");
+        return;
+    }
+    if (IsRewardedLoaded()) {
+        ShowRewardedVideo();
+    } else {
+        DebugLog("Rewarded is not loaded");
+    }
+}
+
+void AdsManager::ShowRewardedVideo() {
+    DebugLog("Showing rewarded...");
+    adNetwork->ShowRewardedVideo();
+}
+
+// ---- The network's events ----
+
+void AdsManager::OnRewardedVideoShownEvent() {
+    if (gameData && gameData->velkor) gameData->velkor->FireSingleEvent("rv_shown");
+    DebugLog("Rewarded shown");
+}
+
+void AdsManager::OnRewardedVideoReceivedRewardEvent(const engine::AdPlacement&) {
+    rewardedIsWatched = true;
+    DebugLog("Should get reward! (Reward recieved).");
+    CheckRewardedWatchedConditions();
+}
+
+void AdsManager::OnRewardedVideoClosedEvent() {
+    DebugLog("Rewarded closed.");
+    rewardedIsClosed = true;
+    CheckRewardedWatchedConditions();
+}
+
+void AdsManager::OnRewardedVideoFailedToPlayEvent(const engine::AdError&) { ReloadRV(); }
+
+// ---- Granting and paying ----
+
+void AdsManager::CheckRewardedWatchedConditions() {
+    if (!(rewardedIsWatched && rewardedIsClosed)) return;
+    DebugLog("Getting reward...");
+    RewardedWatched();
+    rewardedIsWatched = false;
+    rewardedIsClosed = false;
+}
+
+void AdsManager::RewardedWatched() {
+    if (gameData && gameData->velkor) gameData->velkor->FireSingleEvent("rv_watched");
+    isRewardedWatched = true;
+    ProcessAfterRewarded();
+    DebugLog("Reward getted.");
+}
+
+void AdsManager::ProcessAfterRewarded() {
+    if (isRewardedWatched) {
+        switch (rewardForState) {
+            case RewardFor::Revive:
+                if (gameCore) gameCore->Revive();
+                break;
+            case RewardFor::SectionProgress:
+                if (auto* screen = FindRole<SectionProgressReward>(rewardScreenUI, *this))
+                    screen->RewardedProcessing();
+                else
+                    engine::Log::Warning(LOG_MODULE,
+                                         "a section progress reward with no reward screen to pay it");
+                break;
+            case RewardFor::Money:
+                if (auto* button = FindRole<MoneyReward>(getMoneyButton, *this))
+                    button->GetMoneyAfterReward();
+                else
+                    engine::Log::Warning(LOG_MODULE, "a money reward with no get-money button to pay it");
+                break;
+        }
+    }
+    isRewardedWatched = false;
+}
+
+// ---- The delayed request ----
+
+void AdsManager::ReloadRV() {
+    StopRoutine(reloadCoroutine_);
+    reloadCoroutine_ = StartRoutine(ReloadCoroutine());
+}
+
+engine::Routine AdsManager::ReloadCoroutine() {
+    co_await engine::RealSeconds(RELOAD_DELAY_SECONDS);
+    RequestRV();
+}
+
+// The network loads its next video by itself once a show is over or has failed; the request asks
+// nothing further of it.
+void AdsManager::RequestRV() {}
+
+}  // namespace huck

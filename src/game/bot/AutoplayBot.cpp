@@ -7,10 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
-#include "engine/physics/BoxCollider.hpp"
-#include "engine/physics/CapsuleCollider.hpp"
 #include "engine/physics/Collider.hpp"
-#include "engine/physics/SphereCollider.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
 #include "game/core/GameData.hpp"
@@ -26,11 +23,12 @@ namespace {
 constexpr float VELOCITY_SMOOTHING = 0.35f;  // weight of the newest measurement
 constexpr float AT_TARGET_PIXELS = 1.0f;
 constexpr int FRAMES_FOR_AIM_TO_START = 3;
+constexpr float DELAY_LEARNING = 0.5f;
+constexpr double GIVE_UP_WAITING_FOR_RELEASE = 5.0;  // game seconds
 
 // The horizontal reach of an obstacle's collider, world units.
 float ObstacleRadius(const engine::Collider& c) {
     const glm::vec3 scale = c.transform().lossyScale();
-    const float s = std::max(std::abs(scale.x), std::abs(scale.z));
     const engine::ColliderShape shape = c.shape();
     switch (shape.kind) {
         case engine::ColliderShape::Kind::Box:
@@ -38,7 +36,7 @@ float ObstacleRadius(const engine::Collider& c) {
                                     shape.size.z * shape.size.z * scale.z * scale.z);
         case engine::ColliderShape::Kind::Sphere:
         case engine::ColliderShape::Kind::Capsule:
-            return shape.radius * s;
+            return shape.radius * std::max(std::abs(scale.x), std::abs(scale.z));
     }
     return 0.5f;
 }
@@ -81,7 +79,7 @@ AimSituation AutoplayBot::CurrentSituation() const {
     Stickman* thrower = d.CurrentStickman();
     Stickman* receiver = d.isFinish() ? nullptr : d.NextStickman();
     if (!thrower || !receiver) return s;
-    LineManager* line = d.LineManager();
+    const LineManager* line = d.LineManager();
     const float lift = line ? line->yOffset : 2.0f;
     s.start = thrower->transform().position() + glm::vec3(0.0f, lift, 0.0f);
     s.finish = receiver->transform().position() + glm::vec3(0.0f, lift, 0.0f);
@@ -105,14 +103,26 @@ AimSituation AutoplayBot::CurrentSituation() const {
     return s;
 }
 
-float AutoplayBot::TargetFingerX() {
-    const AimChoice choice = planner.Choose(CurrentSituation());
+void AutoplayBot::UpdatePlan() {
+    const AimSituation situation = CurrentSituation();
+    const AimChoice best = planner.Choose(situation);
+    if (!hasPlan_) {
+        plan_ = best;
+        hasPlan_ = true;
+        return;
+    }
+    plan_.clearance = planner.Clearance(situation, plan_.bend);
+    if (planner.Score(best.clearance, best.bend) > planner.Score(plan_.clearance, plan_.bend) + switchMargin)
+        plan_ = best;
+}
+
+float AutoplayBot::FingerXFor(float bend) const {
     const float factor = gameInput ? gameInput->LerpedInputModifier() : 0.1f;
     const float limit = gameInput ? gameInput->limit : 500.0f;
     const float modifier = gameInput ? gameInput->modifier : 5.0f;
-    const float dx = factor > 0.0f ? DragCurve::Invert(std::abs(choice.bend) / factor, limit, modifier) : 0.0f;
+    const float dx = factor > 0.0f ? DragCurve::Invert(std::abs(bend) / factor, limit, modifier) : 0.0f;
     // A positive bend needs the finger left of where it touched down.
-    const float signedDx = choice.bend >= 0.0f ? dx : -dx;
+    const float signedDx = bend >= 0.0f ? dx : -dx;
     const float width = static_cast<float>(scene().screenWidth());
     return std::clamp(fingerStart_.x - signedDx + scatter_, 1.0f, width - 1.0f);
 }
@@ -120,6 +130,7 @@ float AutoplayBot::TargetFingerX() {
 void AutoplayBot::Reset() {
     phase_ = Phase::Idle;
     timer_ = 0.0f;
+    hasPlan_ = false;
 }
 
 void AutoplayBot::Update() {
@@ -128,50 +139,56 @@ void AutoplayBot::Update() {
     GameData& d = *gameData;
     engine::Input& input = Input();
     const float realDt = Time().unscaledDeltaTime;
-    Frisbee* disc = d.CurrentFrisbee.Get();
+    const Frisbee* disc = d.CurrentFrisbee.Get();
 
     // Learn how long the throw clip holds the disc after the finger lifts.
     if (phase_ == Phase::Released) {
         if (disc && disc->isThrowed) {
-            releaseDelayEstimate_ += (static_cast<float>(Time().time - releaseGameTime_) - releaseDelayEstimate_) * 0.5f;
+            const float delay = static_cast<float>(Time().time - releaseGameTime_);
+            releaseDelayEstimate_ += (delay - releaseDelayEstimate_) * DELAY_LEARNING;
             ++releases_;
             Reset();
-        } else if (!d.isPlaying || Time().time - releaseGameTime_ > 5.0) {
+        } else if (!d.isPlaying || Time().time - releaseGameTime_ > GIVE_UP_WAITING_FOR_RELEASE) {
             Reset();
         }
         return;
     }
 
-    const bool canStart = d.isPlaying && d.CanAim && !d.isAiming;
     if (!d.isPlaying && (phase_ == Phase::Dragging || phase_ == Phase::Holding)) {
         input.QueuePointerUp(finger_);
         Reset();
         return;
     }
+    const bool canStart = d.isPlaying && d.CanAim && !d.isAiming;
 
     switch (phase_) {
         case Phase::Idle:
             if (canStart && !input.GetPointer()) {
                 phase_ = Phase::Thinking;
-                timer_ = thinkSecondsMin + (thinkSecondsMax - thinkSecondsMin) * random_.Value();
+                timer_ = Uniform(thinkSecondsMin, thinkSecondsMax);
+                thought_ = 0.0f;
             }
             break;
-        case Phase::Thinking:
+        case Phase::Thinking: {
             if (!canStart) {
                 Reset();
                 break;
             }
             timer_ -= realDt;
-            if (timer_ <= 0.0f) {
-                fingerStart_ = pressPoint + glm::vec2((random_.Value() - 0.5f) * 2.0f * pressSpreadPixels,
-                                                      (random_.Value() - 0.5f) * 2.0f * pressSpreadPixels);
-                finger_ = fingerStart_;
-                scatter_ = Scatter();
-                input.QueuePointerDown(finger_);
-                framesSincePress_ = 0;
-                phase_ = Phase::Dragging;
-            }
+            thought_ += realDt;
+            if (timer_ > 0.0f) break;
+            // Looked long enough: press when a lane is open, or when waiting longer is no use.
+            UpdatePlan();
+            if (plan_.clearance < openingClearance && thought_ < waitForOpeningSeconds) break;
+            fingerStart_ = pressPoint + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
+                                                  Uniform(-pressSpreadPixels, pressSpreadPixels));
+            finger_ = fingerStart_;
+            scatter_ = Scatter();
+            input.QueuePointerDown(finger_);
+            framesSincePress_ = 0;
+            phase_ = Phase::Dragging;
             break;
+        }
         case Phase::Dragging:
         case Phase::Holding: {
             ++framesSincePress_;
@@ -183,21 +200,24 @@ void AutoplayBot::Update() {
                 }
                 break;
             }
-            const float target = TargetFingerX();
+            UpdatePlan();
+            const float target = FingerXFor(plan_.bend);
             const float step = dragPixelsPerSecond * realDt;
-            const float gap = target - finger_.x;
-            finger_.x += std::clamp(gap, -step, step);
+            finger_.x += std::clamp(target - finger_.x, -step, step);
             input.QueuePointerMove(finger_);
-            if (phase_ == Phase::Dragging && std::abs(target - finger_.x) <= AT_TARGET_PIXELS) {
-                phase_ = Phase::Holding;
-                timer_ = holdSecondsMin + (holdSecondsMax - holdSecondsMin) * random_.Value();
-            } else if (phase_ == Phase::Holding) {
-                timer_ -= realDt;
-                if (timer_ <= 0.0f) {
-                    input.QueuePointerUp(finger_);
-                    releaseGameTime_ = Time().time;
-                    phase_ = Phase::Released;
+            const bool atTarget = std::abs(target - finger_.x) <= AT_TARGET_PIXELS;
+            if (phase_ == Phase::Dragging) {
+                if (atTarget) {
+                    phase_ = Phase::Holding;
+                    timer_ = Uniform(holdSecondsMin, holdSecondsMax);
                 }
+                break;
+            }
+            timer_ -= realDt;
+            if (timer_ <= 0.0f && atTarget) {
+                input.QueuePointerUp(finger_);
+                releaseGameTime_ = Time().time;
+                phase_ = Phase::Released;
             }
             break;
         }

@@ -1,0 +1,229 @@
+#include "game/bot/AutoplayBot.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/physics/Collider.hpp"
+#include "game/camera/GameCamera.hpp"
+#include "game/core/DragCurve.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameInput.hpp"
+#include "game/playfield/Frisbee.hpp"
+#include "game/playfield/LineManager.hpp"
+#include "game/playfield/Stickman.hpp"
+
+namespace huck {
+
+namespace {
+
+constexpr float VELOCITY_SMOOTHING = 0.35f;  // weight of the newest measurement
+constexpr float AT_TARGET_PIXELS = 1.0f;
+constexpr int FRAMES_FOR_AIM_TO_START = 3;
+constexpr float DELAY_LEARNING = 0.5f;
+constexpr double GIVE_UP_WAITING_FOR_RELEASE = 5.0;  // game seconds
+
+// The horizontal reach of an obstacle's collider, world units.
+float ObstacleRadius(const engine::Collider& c) {
+    const glm::vec3 scale = c.transform().lossyScale();
+    const engine::ColliderShape shape = c.shape();
+    switch (shape.kind) {
+        case engine::ColliderShape::Kind::Box:
+            return 0.5f * std::sqrt(shape.size.x * shape.size.x * scale.x * scale.x +
+                                    shape.size.z * shape.size.z * scale.z * scale.z);
+        case engine::ColliderShape::Kind::Sphere:
+        case engine::ColliderShape::Kind::Capsule:
+            return shape.radius * std::max(std::abs(scale.x), std::abs(scale.z));
+    }
+    return 0.5f;
+}
+
+}  // namespace
+
+void AutoplayBot::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameInput) gameInput = FindObjectOfType<GameInput>();
+    if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
+}
+
+float AutoplayBot::Scatter() {
+    // A rough bell: the mean of three uniforms, scaled to the spread.
+    const float u = (random_.Value() + random_.Value() + random_.Value()) / 3.0f - 0.5f;
+    return u * 2.0f * 1.7f * aimScatterPixels;
+}
+
+void AutoplayBot::TrackFigures() {
+    const double now = Time().time;
+    for (Stickman* s : FindObjectsOfType<Stickman>()) {
+        if (!s->isOpponent) continue;
+        Track& t = tracks_[s->Slot()];
+        const glm::vec3 p = s->BodyPosition();
+        if (t.seen && now > t.time) {
+            const glm::vec3 v = (p - t.position) / static_cast<float>(now - t.time);
+            t.velocity = t.velocity + (v - t.velocity) * VELOCITY_SMOOTHING;
+        }
+        if (!t.seen || now > t.time) {
+            t.position = p;
+            t.time = now;
+            t.seen = true;
+        }
+    }
+}
+
+AimSituation AutoplayBot::CurrentSituation() const {
+    AimSituation s;
+    GameData& d = *gameData;
+    Stickman* thrower = d.CurrentStickman();
+    Stickman* receiver = d.isFinish() ? nullptr : d.NextStickman();
+    if (!thrower || !receiver) return s;
+    const LineManager* line = d.LineManager();
+    const float lift = line ? line->yOffset : 2.0f;
+    s.start = thrower->transform().position() + glm::vec3(0.0f, lift, 0.0f);
+    s.finish = receiver->transform().position() + glm::vec3(0.0f, lift, 0.0f);
+    s.vertexCount = line ? line->vertexCount : 29;
+    const float c = gameCamera ? gameCamera->SpeedModifierCoeff() : 1.0f;
+    s.discSpeed = d.FrisbeeSpeed() * Frisbee::SpeedFactor(c);
+    s.releaseDelay = releaseDelayEstimate_;
+    for (Stickman* figure : FindObjectsOfType<Stickman>()) {
+        if (!figure->isOpponent) continue;
+        AimHazard h;
+        h.position = figure->BodyPosition();
+        auto it = tracks_.find(figure->Slot());
+        if (it != tracks_.end()) h.velocity = it->second.velocity;
+        h.radius = figureReach;
+        s.hazards.push_back(h);
+    }
+    for (engine::Collider* c2 : FindObjectsOfType<engine::Collider>()) {
+        if (!c2->gameObject().CompareTag(GameData::ObstackleTag) || c2->isTrigger) continue;
+        s.hazards.push_back({c2->transform().position(), glm::vec3(0.0f), ObstacleRadius(*c2) + obstacleMargin});
+    }
+    return s;
+}
+
+void AutoplayBot::UpdatePlan() {
+    const AimSituation situation = CurrentSituation();
+    const AimChoice best = planner.Choose(situation);
+    if (!hasPlan_) {
+        plan_ = best;
+        hasPlan_ = true;
+        return;
+    }
+    plan_.clearance = planner.Clearance(situation, plan_.bend);
+    if (planner.Score(best.clearance, best.bend) > planner.Score(plan_.clearance, plan_.bend) + switchMargin)
+        plan_ = best;
+}
+
+float AutoplayBot::FingerXFor(float bend) const {
+    const float factor = gameInput ? gameInput->LerpedInputModifier() : 0.1f;
+    const float limit = gameInput ? gameInput->limit : 500.0f;
+    const float modifier = gameInput ? gameInput->modifier : 5.0f;
+    const float dx = factor > 0.0f ? DragCurve::Invert(std::abs(bend) / factor, limit, modifier) : 0.0f;
+    // A positive bend needs the finger left of where it touched down.
+    const float signedDx = bend >= 0.0f ? dx : -dx;
+    const float width = static_cast<float>(scene().screenWidth());
+    return std::clamp(fingerStart_.x - signedDx + scatter_, 1.0f, width - 1.0f);
+}
+
+void AutoplayBot::Reset() {
+    phase_ = Phase::Idle;
+    timer_ = 0.0f;
+    hasPlan_ = false;
+}
+
+void AutoplayBot::Update() {
+    if (!gameData) return;
+    TrackFigures();
+    GameData& d = *gameData;
+    engine::Input& input = Input();
+    const float realDt = Time().unscaledDeltaTime;
+    const Frisbee* disc = d.CurrentFrisbee.Get();
+
+    // Learn how long the throw clip holds the disc after the finger lifts.
+    if (phase_ == Phase::Released) {
+        if (disc && disc->isThrowed) {
+            const float delay = static_cast<float>(Time().time - releaseGameTime_);
+            releaseDelayEstimate_ += (delay - releaseDelayEstimate_) * DELAY_LEARNING;
+            ++releases_;
+            Reset();
+        } else if (!d.isPlaying || Time().time - releaseGameTime_ > GIVE_UP_WAITING_FOR_RELEASE) {
+            Reset();
+        }
+        return;
+    }
+
+    if (!d.isPlaying && (phase_ == Phase::Dragging || phase_ == Phase::Holding)) {
+        input.QueuePointerUp(finger_);
+        Reset();
+        return;
+    }
+    const bool canStart = d.isPlaying && d.CanAim && !d.isAiming;
+
+    switch (phase_) {
+        case Phase::Idle:
+            if (canStart && !input.GetPointer()) {
+                phase_ = Phase::Thinking;
+                timer_ = Uniform(thinkSecondsMin, thinkSecondsMax);
+                thought_ = 0.0f;
+            }
+            break;
+        case Phase::Thinking: {
+            if (!canStart) {
+                Reset();
+                break;
+            }
+            timer_ -= realDt;
+            thought_ += realDt;
+            if (timer_ > 0.0f) break;
+            // Looked long enough: press when a lane is open, or when waiting longer is no use.
+            UpdatePlan();
+            if (plan_.clearance < openingClearance && thought_ < waitForOpeningSeconds) break;
+            fingerStart_ = pressPoint + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
+                                                  Uniform(-pressSpreadPixels, pressSpreadPixels));
+            finger_ = fingerStart_;
+            scatter_ = Scatter();
+            input.QueuePointerDown(finger_);
+            framesSincePress_ = 0;
+            phase_ = Phase::Dragging;
+            break;
+        }
+        case Phase::Dragging:
+        case Phase::Holding: {
+            ++framesSincePress_;
+            if (!d.isAiming) {
+                if (framesSincePress_ > FRAMES_FOR_AIM_TO_START) {
+                    // The press did not start an aim (the disc was taken meanwhile): lift and start over.
+                    input.QueuePointerUp(finger_);
+                    Reset();
+                }
+                break;
+            }
+            UpdatePlan();
+            const float target = FingerXFor(plan_.bend);
+            const float step = dragPixelsPerSecond * realDt;
+            finger_.x += std::clamp(target - finger_.x, -step, step);
+            input.QueuePointerMove(finger_);
+            const bool atTarget = std::abs(target - finger_.x) <= AT_TARGET_PIXELS;
+            if (phase_ == Phase::Dragging) {
+                if (atTarget) {
+                    phase_ = Phase::Holding;
+                    timer_ = Uniform(holdSecondsMin, holdSecondsMax);
+                }
+                break;
+            }
+            timer_ -= realDt;
+            if (timer_ <= 0.0f && atTarget) {
+                input.QueuePointerUp(finger_);
+                releaseGameTime_ = Time().time;
+                phase_ = Phase::Released;
+            }
+            break;
+        }
+        case Phase::Released:
+            break;
+    }
+}
+
+}  // namespace huck

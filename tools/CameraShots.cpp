@@ -61,6 +61,8 @@
 
 namespace {
 
+constexpr float MAX_BEND = 12.0f;  // lineXModifier
+
 // The game scene as far as a round of play needs it, on the shipped content.
 struct Game {
     engine::Scene scene;
@@ -95,6 +97,9 @@ struct Game {
             input = &game.AddComponent<huck::GameInput>();
             planner = &game.AddComponent<huck::AutoplayBot>();
             planner->SetEnabled(false);
+            // Bends a player makes every day; a wilder one takes the curve toward the stands and
+            // the aim framing after it (see the report printed with each shot).
+            planner->planner.maxBend = MAX_BEND;
             auto& ui = game.AddComponent<huck::GameUI>();
             camera = &huck::CameraRig::CreateGameCamera(scene, *cameraContent);
             huck::LineManager& line = huck::ThrowPrefabs::BuildAimLine(scene);

@@ -79,7 +79,8 @@ struct Game {
         auto tuning = huck::ThrowTuning::Load(huck::ThrowTuning::DefaultPath(), errors);
         auto cameraContent = huck::LoadCameraContent(std::string(HUCK_ASSETS_DIR) + "/camera", 3, errors);
         if (!lib || !tuning || !cameraContent) return false;
-        const huck::OutfitColors outfitColors = huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+        const huck::OutfitColors outfitColors =
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
         scene.SetScreenSize(width, height);
         scene.Build([&] {
             engine::GameObject& game = scene.CreateGameObject("Game");
@@ -130,7 +131,8 @@ struct Game {
             engine::GameObject& canvas = scene.CreateGameObject("Canvas");
             ui.scoreUI = &scene.CreateGameObject("Score", &canvas.transform()).AddComponent<huck::UI_Score>();
             ui.flashUI = &scene.CreateGameObject("Flash", &canvas.transform()).AddComponent<huck::FlashUI>();
-            ui.feverGainUI = &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
+            ui.feverGainUI =
+                &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
             ui.matchAnnouncementUI = &scene.CreateGameObject("Announcement", &canvas.transform())
                                           .AddComponent<huck::MatchAnnouncementUI>();
             engine::GameObject& congrats = scene.CreateGameObject("TournamentCongrats", &canvas.transform());
@@ -174,9 +176,9 @@ struct Game {
         if (disc()) std::cout << ", " << Where("disc", disc()->transform().position());
         const glm::vec3 c = camera->transform().position(), m = data->lineManager->MiddlePointPosition();
         const glm::vec3 t = thrower->transform().position(), r = receiver->transform().position();
-        std::cout << "\n    camera (" << c.x << ", " << c.y << ", " << c.z << ") pitch " << camera->transform().eulerAngles().x
-                  << "; thrower (" << t.x << ", " << t.z << "), receiver (" << r.x << ", " << r.z << "), middle (" << m.x
-                  << ", " << m.z << ")\n";
+        std::cout << "\n    camera (" << c.x << ", " << c.y << ", " << c.z << ") pitch "
+                  << camera->transform().eulerAngles().x << "; thrower (" << t.x << ", " << t.z
+                  << "), receiver (" << r.x << ", " << r.z << "), middle (" << m.x << ", " << m.z << ")\n";
         return written;
     }
 
@@ -210,14 +212,18 @@ struct Game {
     // `receiver` (prefix_3) and just after the catch (prefix_4). False when the round was lost.
     bool Flight(const std::string& prefix, huck::Stickman* thrower, huck::Stickman* receiver, int& failed) {
         const bool shots = !prefix.empty();
-        if (!Until([&] { return !data->isPlaying || (disc() && disc()->isThrowed); }, 20.0) || !data->isPlaying)
+        if (!Until([&] { return !data->isPlaying || (disc() && disc()->isThrowed); }, 20.0) ||
+            !data->isPlaying)
             return false;
         if (shots) failed += !Shoot(prefix + "_2_release.png", thrower, receiver);
         const float length = glm::distance(disc()->transform().position(), receiver->transform().position());
-        Until([&] {
-            return !data->isPlaying || !disc()->isThrowed ||
-                   glm::distance(disc()->transform().position(), receiver->transform().position()) < 0.5f * length;
-        }, 20.0);
+        Until(
+            [&] {
+                return !data->isPlaying || !disc()->isThrowed ||
+                       glm::distance(disc()->transform().position(), receiver->transform().position()) <
+                           0.5f * length;
+            },
+            20.0);
         if (shots) failed += !Shoot(prefix + "_3_midflight.png", thrower, receiver);
         Until([&] { return !data->isPlaying || !disc()->isThrowed; }, 30.0);
         const bool caught = data->CurrentStickman() == receiver;
@@ -250,7 +256,8 @@ struct Game {
         TouchAndAim(0.1, lift);
         scene.input().QueuePointerUp(lift);
         huck::Stickman* first = data->NextStickman();
-        if (!Until([&] { return !data->isPlaying || data->CurrentStickman() == first; }, 30.0) || !data->isPlaying)
+        if (!Until([&] { return !data->isPlaying || data->CurrentStickman() == first; }, 30.0) ||
+            !data->isPlaying)
             return false;
         if (!data->IsLastThrowWasFeverThrow) return false;
         huck::Stickman* thrower = data->CurrentStickman();
@@ -311,11 +318,13 @@ int main(int argc, char** argv) {
         // The autoplay bot plays on to the throw before the finish (the gauge kept empty, so no
         // fever throw comes in between) and hands the finger back once the disc is caught there.
         game.planner->SetEnabled(true);
-        game.Until([&] {
-            game.data->FeverProgression = 0.0f;
-            return !game.data->isPlaying ||
-                   (game.data->IsFinishThrow() && game.data->CanAim && !game.data->isAiming);
-        }, 120.0);
+        game.Until(
+            [&] {
+                game.data->FeverProgression = 0.0f;
+                return !game.data->isPlaying ||
+                       (game.data->IsFinishThrow() && game.data->CanAim && !game.data->isAiming);
+            },
+            120.0);
         game.planner->SetEnabled(false);
         if (!game.data->isPlaying || !game.data->IsFinishThrow()) continue;
         game.Seconds(1.0);

@@ -79,8 +79,9 @@ public:
 
     bool Vec3(const json& value, const std::string& member, glm::vec3& out) {
         if (!value.is_array() || value.size() != 3) {
-            Error(member, std::string("is ") + (value.is_array() ? "an array of " + std::to_string(value.size())
-                                                                 : std::string(value.type_name())) +
+            Error(member, std::string("is ") +
+                              (value.is_array() ? "an array of " + std::to_string(value.size())
+                                                : std::string(value.type_name())) +
                               ", [x, y, z] is expected");
             return false;
         }
@@ -183,8 +184,8 @@ bool ReadOverrides(const json& overrides, const std::string& source, CameraConte
             if (!reader.Number(*it, member, value)) break;
             if (value < tuning.min || value > tuning.max || (tuning.openMin && value == tuning.min)) {
                 std::ostringstream what;
-                what << value << " is outside " << (tuning.openMin ? "(" : "[") << tuning.min << ", " << tuning.max
-                     << "]";
+                what << value << " is outside " << (tuning.openMin ? "(" : "[") << tuning.min << ", "
+                     << tuning.max << "]";
                 reader.Error(member, what.str());
                 break;
             }
@@ -227,7 +228,8 @@ bool ReadJsonFile(const std::string& path, json& out, std::vector<std::string>& 
 std::optional<CameraProfile> ParseCameraProfile(const json& object, const std::string& source,
                                                 std::vector<std::string>& errors) {
     if (!object.is_object()) {
-        errors.push_back(source + ": top level is " + std::string(object.type_name()) + ", an object is expected");
+        errors.push_back(source + ": top level is " + std::string(object.type_name()) +
+                         ", an object is expected");
         return std::nullopt;
     }
     CameraProfile profile;
@@ -259,7 +261,8 @@ std::optional<CameraContent> LoadCameraContent(const std::string& folder, int fe
                           "FeverCamProfile", "overrides"});
     reader.Vec3("cameraAimPos", content.cameraAimPos, true, AboveAndBehind);
     reader.Vec3("cameraAimRot", content.cameraAimRot, true, [](const glm::vec3& v) {
-        return v.x > 0.0f && v.x < 90.0f ? std::string() : std::string("the pitch must look down, in (0, 90)");
+        return v.x > 0.0f && v.x < 90.0f ? std::string()
+                                         : std::string("the pitch must look down, in (0, 90)");
     });
     reader.Float("rigidbodyDrag", content.rigidbodyDrag, true, 0.0f, INF, true);
 
@@ -297,13 +300,16 @@ std::optional<CameraContent> LoadCameraContent(const std::string& folder, int fe
             reader.Error("FeverCamProfile",
                          std::string("is ") + fever->type_name() + ", an array of preset names is expected");
         } else if (static_cast<int>(fever->size()) < feverQualities) {
-            reader.Error("FeverCamProfile", "holds " + std::to_string(fever->size()) + " presets; every fever throw "
-                                            "quality from 1 to " + std::to_string(feverQualities) + " needs one");
+            reader.Error("FeverCamProfile", "holds " + std::to_string(fever->size()) +
+                                                " presets; every fever throw "
+                                                "quality from 1 to " +
+                                                std::to_string(feverQualities) + " needs one");
         } else {
             for (std::size_t i = 0; i < fever->size(); ++i) {
                 const std::string member = "FeverCamProfile[" + std::to_string(i) + "]";
                 if (!(*fever)[i].is_string()) {
-                    reader.Error(member, std::string("is ") + (*fever)[i].type_name() + ", a preset name is expected");
+                    reader.Error(
+                        member, std::string("is ") + (*fever)[i].type_name() + ", a preset name is expected");
                     continue;
                 }
                 content.FeverCamProfile.push_back(preset(member, (*fever)[i].get<std::string>()));
@@ -316,7 +322,8 @@ std::optional<CameraContent> LoadCameraContent(const std::string& folder, int fe
         if (overrides->is_object())
             overridesOk = ReadOverrides(*overrides, source, content, errors);
         else
-            reader.Error("overrides", std::string("is ") + overrides->type_name() + ", an object is expected");
+            reader.Error("overrides",
+                         std::string("is ") + overrides->type_name() + ", an object is expected");
     }
 
     if (!reader.ok() || !overridesOk) return std::nullopt;

@@ -36,7 +36,8 @@ void CameraController::Start() {
 
 void CameraController::Update() {
     if (!cameraTarget) {
-        if (!warnedNoTarget_) engine::Log::Warning("camera", "free camera: no object tagged \"Player\" to follow");
+        if (!warnedNoTarget_)
+            engine::Log::Warning("camera", "free camera: no object tagged \"Player\" to follow");
         warnedNoTarget_ = true;
         return;
     }

@@ -16,7 +16,7 @@ namespace {
 constexpr float FREE_ROTATE_DEGREES_PER_FRAME = 1.5f;
 constexpr float FREE_OFFSET_DISTANCE = 16.0f;
 constexpr float FREE_OFFSET_HEIGHT = 10.0f;
-constexpr float FREE_SMOOTHING = 3.0f;  // 1/s
+constexpr float FREE_SMOOTHING = 3.0f;      // 1/s
 constexpr float FREE_CAMERA_DEPTH = 10.0f;  // draws instead of the gameplay camera
 }  // namespace
 

@@ -13,7 +13,8 @@ void FreeCameraFocus::Awake() {
 
 void FreeCameraFocus::Update() {
     if (!gameData || !gameData->currentLevel) return;
-    if (Stickman* holder = gameData->CurrentStickman()) transform().SetPosition(holder->transform().position());
+    if (Stickman* holder = gameData->CurrentStickman())
+        transform().SetPosition(holder->transform().position());
 }
 
 }  // namespace huck

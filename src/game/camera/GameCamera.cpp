@@ -55,7 +55,8 @@ engine::Transform* GameCamera::FrisbeeTransform() const {
 }
 
 float GameCamera::MiddlePointX() const {
-    if (LineManager* line = gameData ? gameData->LineManager() : nullptr) return line->MiddlePointPosition().x;
+    if (LineManager* line = gameData ? gameData->LineManager() : nullptr)
+        return line->MiddlePointPosition().x;
     // Without an aim line the aim runs straight from thrower to receiver.
     const engine::Transform* current = CurrentStickmanTransform();
     const engine::Transform* next = NextStickmanTransform();
@@ -96,8 +97,8 @@ void GameCamera::FollowCurrentPlayer() {
     ResetFovToDefault();
     engine::Transform* target = CurrentStickmanTransform();
     if (!target) return;
-    camSwitchAttachingCoroutine =
-        StartRoutine(CameraSwitchAttachingCoroutine(target, cameraFollowPos + CalculateStickmanXOffset(), cameraFollowRot));
+    camSwitchAttachingCoroutine = StartRoutine(CameraSwitchAttachingCoroutine(
+        target, cameraFollowPos + CalculateStickmanXOffset(), cameraFollowRot));
 }
 
 void GameCamera::LevelPassedCam() {
@@ -105,8 +106,8 @@ void GameCamera::LevelPassedCam() {
     ResetFovToDefault();
     engine::Transform* target = CurrentStickmanTransform();
     if (!target) return;
-    camSwitchAttachingCoroutine =
-        StartRoutine(CameraSwitchAttachingCoroutine(target, cameraWinPos + CalculateStickmanXOffset(), levelPassedRot));
+    camSwitchAttachingCoroutine = StartRoutine(
+        CameraSwitchAttachingCoroutine(target, cameraWinPos + CalculateStickmanXOffset(), levelPassedRot));
 }
 
 void GameCamera::AimPosition() {
@@ -125,7 +126,8 @@ void GameCamera::GeneralFollowFrisbee() {
         engine::Log::Error("camera", "no camera profile is set: the disc is not followed");
         return;
     }
-    camSwitchAttachingCoroutine = StartRoutine(CameraFollowFrisbeeCoroutine(target, CamProfile->cameraFrisbeeFollowPos));
+    camSwitchAttachingCoroutine =
+        StartRoutine(CameraFollowFrisbeeCoroutine(target, CamProfile->cameraFrisbeeFollowPos));
 }
 
 void GameCamera::FollowFrisbeeOrdinar() {
@@ -164,9 +166,15 @@ void GameCamera::ChooseFinalCameraProfile() {
         return;
     }
     switch (CameraFraming::ChooseFinishSide(current->position().x, next->position().x, MiddlePointX())) {
-        case FinishSide::Left: CamProfile = FinalCamProfileLeft; break;
-        case FinishSide::Right: CamProfile = FinalCamProfileRight; break;
-        case FinishSide::Middle: CamProfile = FinalCamProfileMiddle; break;
+        case FinishSide::Left:
+            CamProfile = FinalCamProfileLeft;
+            break;
+        case FinishSide::Right:
+            CamProfile = FinalCamProfileRight;
+            break;
+        case FinishSide::Middle:
+            CamProfile = FinalCamProfileMiddle;
+            break;
     }
 }
 
@@ -232,7 +240,8 @@ void GameCamera::LateUpdate() {
     CameraProfile& profile = *CamProfile;
     if (profile.followFrisbeeLookAtCoeff < profile.followFrisbeeLookAtCoeffMax)
         profile.followFrisbeeLookAtCoeff += Time().fixedDeltaTime * lookAtIncrementSpeed;
-    profile.followFrisbeeLookAtCoeff = std::min(profile.followFrisbeeLookAtCoeff, profile.followFrisbeeLookAtCoeffMax);
+    profile.followFrisbeeLookAtCoeff =
+        std::min(profile.followFrisbeeLookAtCoeff, profile.followFrisbeeLookAtCoeffMax);
     const glm::quat rotation = LookAtFrisbeeQuaternion();
     if (_rigidbody)
         _rigidbody->MoveRotation(rotation);
@@ -258,8 +267,8 @@ void GameCamera::PreThrowFov() {
     camSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(pose.fov, fovChangeToPreThrowTimer));
     StopMoving();
     if (!current) return;
-    camFollowCoroutine = StartRoutine(
-        PreThrowFollowCoroutine(current, pose.offset, pose.angles, fovChangeToPreThrowTimer));
+    camFollowCoroutine =
+        StartRoutine(PreThrowFollowCoroutine(current, pose.offset, pose.angles, fovChangeToPreThrowTimer));
 }
 
 void GameCamera::StartThrowFov() {
@@ -281,14 +290,15 @@ void GameCamera::ResetFovToDefault() {
 // ---- Routines ------------------------------------------------------------------------------------
 
 void GameCamera::BlendStep(const glm::vec3& startPosition, const glm::quat& startRotation,
-                           const glm::vec3& goalPosition, const glm::quat& goalRotation, float t, float duration) {
+                           const glm::vec3& goalPosition, const glm::quat& goalRotation, float t,
+                           float duration) {
     const float factor = duration > 0.0f ? CameraFraming::Clamp01(t / duration) : 1.0f;
     _transform->SetPosition(glm::mix(startPosition, goalPosition, factor));
     _transform->SetRotation(CameraFraming::Nlerp(startRotation, goalRotation, factor));
 }
 
-engine::Routine GameCamera::CameraSwitchAttachingCoroutine(engine::Ref<engine::Transform> target, glm::vec3 offsetPos,
-                                                           glm::vec3 newRotation) {
+engine::Routine GameCamera::CameraSwitchAttachingCoroutine(engine::Ref<engine::Transform> target,
+                                                           glm::vec3 offsetPos, glm::vec3 newRotation) {
     const glm::vec3 startPosition = _transform->position();
     const glm::quat startRotation = _transform->rotation();
     const glm::quat goalRotation = engine::Transform::FromEuler(newRotation);
@@ -303,8 +313,8 @@ engine::Routine GameCamera::CameraSwitchAttachingCoroutine(engine::Ref<engine::T
     camFollowCoroutine = StartRoutine(CameraFollowCoroutine(target, offsetPos));
 }
 
-engine::Routine GameCamera::PreThrowFollowCoroutine(engine::Ref<engine::Transform> target, glm::vec3 offsetPos,
-                                                    glm::vec3 offsetRot, float timer) {
+engine::Routine GameCamera::PreThrowFollowCoroutine(engine::Ref<engine::Transform> target,
+                                                    glm::vec3 offsetPos, glm::vec3 offsetRot, float timer) {
     const glm::vec3 startPosition = _transform->position();
     const glm::quat startRotation = _transform->rotation();
     const glm::quat goalRotation = engine::Transform::FromEuler(offsetRot);
@@ -319,7 +329,8 @@ engine::Routine GameCamera::PreThrowFollowCoroutine(engine::Ref<engine::Transfor
     camFollowCoroutine = StartRoutine(CameraFollowCoroutine(target, offsetPos));
 }
 
-engine::Routine GameCamera::CameraSwitchToAimCoroutine(engine::Ref<engine::Transform> target, glm::vec3 newRotation) {
+engine::Routine GameCamera::CameraSwitchToAimCoroutine(engine::Ref<engine::Transform> target,
+                                                       glm::vec3 newRotation) {
     const glm::vec3 startPosition = _transform->position();
     const glm::quat startRotation = _transform->rotation();
     const glm::quat goalRotation = engine::Transform::FromEuler(newRotation);
@@ -334,12 +345,14 @@ engine::Routine GameCamera::CameraSwitchToAimCoroutine(engine::Ref<engine::Trans
     camFollowCoroutine = StartRoutine(CameraAimCoroutine(target));
 }
 
-engine::Routine GameCamera::CameraFollowCoroutine(engine::Ref<engine::Transform> target, glm::vec3 offsetPos) {
+engine::Routine GameCamera::CameraFollowCoroutine(engine::Ref<engine::Transform> target,
+                                                  glm::vec3 offsetPos) {
     if (gameData && !gameData->isFinish()) stackedDistance = DistanceBetweenStickmans();
     glm::vec3 lastKnown = target ? target->position() : _transform->position() - offsetPos;
     for (;;) {
         if (target) lastKnown = target->position();
-        _transform->SetPosition(glm::mix(_transform->position(), lastKnown + offsetPos, followStickmanLerpCoeff));
+        _transform->SetPosition(
+            glm::mix(_transform->position(), lastKnown + offsetPos, followStickmanLerpCoeff));
         co_await engine::NextPhysicsStep();
     }
 }
@@ -355,7 +368,8 @@ engine::Routine GameCamera::CameraAimCoroutine(engine::Ref<engine::Transform> ta
     }
 }
 
-engine::Routine GameCamera::CameraFollowFrisbeeCoroutine(engine::Ref<engine::Transform> target, glm::vec3 offsetPos) {
+engine::Routine GameCamera::CameraFollowFrisbeeCoroutine(engine::Ref<engine::Transform> target,
+                                                         glm::vec3 offsetPos) {
     glm::vec3 lastKnown = target ? target->position() : _transform->position() - offsetPos;
     for (;;) {
         if (target) lastKnown = target->position();
@@ -365,8 +379,8 @@ engine::Routine GameCamera::CameraFollowFrisbeeCoroutine(engine::Ref<engine::Tra
             const glm::vec3 toGoal = lastKnown + offsetPos + sideways - _rigidbody->position();
             const float distance = glm::length(toGoal);
             const glm::vec3 direction = distance > 0.0f ? toGoal / distance : glm::vec3(0.0f);
-            _rigidbody->SetVelocity(_rigidbody->velocity() +
-                                    direction * CamProfile->cameraFollowSpeed * speedModifierCoeff * Time().deltaTime);
+            _rigidbody->SetVelocity(_rigidbody->velocity() + direction * CamProfile->cameraFollowSpeed *
+                                                                 speedModifierCoeff * Time().deltaTime);
         }
         co_await engine::NextFrame();
     }

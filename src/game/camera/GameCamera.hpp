@@ -37,13 +37,13 @@ class GameData;
 // stretches them in real time.
 class GameCamera final : public engine::Component {
 public:
-    float cameraFollowFov = 60.0f;             // the FOV every mode returns to
-    float cameraThrowFov = 80.0f;              // peak of the throw widening
-    float cameraPreThrowFov = 100.0f;          // FOV of the longest pre-throw
-    float fovChangeToThrowTimer = 0.7f;        // seconds
-    float fovChangeToFollowTimer = 0.3f;       // seconds
-    float fovChangeToFollowHardTimer = 0.3f;   // seconds
-    float fovChangeToPreThrowTimer = 0.3f;     // seconds, also the pre-throw move
+    float cameraFollowFov = 60.0f;            // the FOV every mode returns to
+    float cameraThrowFov = 80.0f;             // peak of the throw widening
+    float cameraPreThrowFov = 100.0f;         // FOV of the longest pre-throw
+    float fovChangeToThrowTimer = 0.7f;       // seconds
+    float fovChangeToFollowTimer = 0.3f;      // seconds
+    float fovChangeToFollowHardTimer = 0.3f;  // seconds
+    float fovChangeToPreThrowTimer = 0.3f;    // seconds, also the pre-throw move
     glm::vec3 cameraFollowPos{0.0f, 11.0f, -10.5f};
     glm::vec3 cameraFollowRot{35.0f, 0.0f, 0.0f};  // Euler degrees
     glm::vec3 cameraPreThrowPosLeft{0.0f, 6.0f, -4.0f};
@@ -52,24 +52,24 @@ public:
     glm::vec3 cameraPreThrowRotRight{35.0f, 0.0f, 0.0f};
     float maxXOffset = 2.5f;
     float maxXOffsetCharPos = 9.0f;
-    float followStickmanLerpCoeff = 0.9f;      // per physics step
+    float followStickmanLerpCoeff = 0.9f;  // per physics step
     glm::vec3 cameraFrisbeeLookAtOffsetGeneral{0.0f, 11.0f, -10.5f};
-    float stackedDistance = 9.0f;              // reference thrower-receiver distance
-    float speedModifierCoeff = 1.0f;           // throw-length factor, not clamped
+    float stackedDistance = 9.0f;     // reference thrower-receiver distance
+    float speedModifierCoeff = 1.0f;  // throw-length factor, not clamped
     bool lookAt = false;
     engine::Ref<engine::GameObject> lookAtObject;  // turned toward the disc to get the look-at goal
-    float lookAtIncrementSpeed = 1.0f;         // 1/s
-    float lookAtDelay = 0.5f;                  // seconds
-    float switchAttachingTimer = 0.4f;         // seconds
-    float switchToAimingTimer = 0.7f;          // seconds
+    float lookAtIncrementSpeed = 1.0f;             // 1/s
+    float lookAtDelay = 0.5f;                      // seconds
+    float switchAttachingTimer = 0.4f;             // seconds
+    float switchToAimingTimer = 0.7f;              // seconds
     std::shared_ptr<CameraProfile> CamProfile;
     std::shared_ptr<CameraProfile> OrdinarCamProfile;
     std::shared_ptr<CameraProfile> FinalCamProfileLeft;
     std::shared_ptr<CameraProfile> FinalCamProfileRight;
     std::shared_ptr<CameraProfile> FinalCamProfileMiddle;
     std::vector<std::shared_ptr<CameraProfile>> FeverCamProfile;  // entry q - 1 serves fever quality q
-    glm::vec3 cameraAimPos{0.0f};  // set by the scene
-    glm::vec3 cameraAimRot{0.0f};  // set by the scene
+    glm::vec3 cameraAimPos{0.0f};                                 // set by the scene
+    glm::vec3 cameraAimRot{0.0f};                                 // set by the scene
     glm::vec3 cameraWinPos{0.0f, 11.0f, -10.5f};
     glm::vec3 levelPassedRot{40.0f, 0.0f, 0.0f};
     engine::RoutineHandle camFollowCoroutine;
@@ -140,8 +140,8 @@ private:
     float CurrentFov();
     void SetFov(float fov);
     // One step of a blend: the pose at t / duration between the start pose and the goal.
-    void BlendStep(const glm::vec3& startPosition, const glm::quat& startRotation, const glm::vec3& goalPosition,
-                   const glm::quat& goalRotation, float t, float duration);
+    void BlendStep(const glm::vec3& startPosition, const glm::quat& startRotation,
+                   const glm::vec3& goalPosition, const glm::quat& goalRotation, float t, float duration);
 };
 
 }  // namespace huck

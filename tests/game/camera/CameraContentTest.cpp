@@ -27,7 +27,8 @@ protected:
             "FinalCamProfileMiddle": "ordinary", "FeverCamProfile": ["f1", "f2", "f3"],
             "overrides": { "lookAtDelay": 0.25, "cameraFrisbeeLookAtOffsetGeneral": [0, 0, 4] } })");
         for (const char* name : {"ordinary", "left", "right", "f1", "f2", "f3"})
-            profiles[name] = json::parse(R"({ "cameraFrisbeeFollowPos": [0, 6, -9], "followFrisbeeLookAtCoeffMax": 0.3 })");
+            profiles[name] = json::parse(
+                R"({ "cameraFrisbeeFollowPos": [0, 6, -9], "followFrisbeeLookAtCoeffMax": 0.3 })");
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -76,29 +77,43 @@ TEST_F(CameraContentFiles, EachFaultNamesTheFileAndTheMember) {
         std::string member;
     };
     const std::vector<Case> cases = {
-        {"unknown preset member", [](json&, auto& p) { p["f2"]["cameraFollowSped"] = 60; }, "profiles/f2.json",
-         "cameraFollowSped"},
+        {"unknown preset member", [](json&, auto& p) { p["f2"]["cameraFollowSped"] = 60; },
+         "profiles/f2.json", "cameraFollowSped"},
         {"look-at cap above 1", [](json&, auto& p) { p["left"]["followFrisbeeLookAtCoeffMax"] = 1.5; },
          "profiles/left.json", "followFrisbeeLookAtCoeffMax"},
         {"follow speed of zero", [](json&, auto& p) { p["right"]["cameraFollowSpeed"] = 0; },
          "profiles/right.json", "cameraFollowSpeed"},
         {"follow offset below the disc",
-         [](json&, auto& p) { p["ordinary"]["cameraFrisbeeFollowPos"] = json::array({0, -2, -9}); },
+         [](json&, auto& p) {
+             p["ordinary"]["cameraFrisbeeFollowPos"] = json::array({0, -2, -9});
+         },
          "profiles/ordinary.json", "cameraFrisbeeFollowPos"},
-        {"vector of two", [](json&, auto& p) { p["f1"]["cameraFrisbeeFollowPos"] = json::array({0, 2}); },
+        {"vector of two",
+         [](json&, auto& p) {
+             p["f1"]["cameraFrisbeeFollowPos"] = json::array({0, 2});
+         },
          "profiles/f1.json", "cameraFrisbeeFollowPos"},
-        {"missing preset file", [](json& c, auto&) { c["FinalCamProfileLeft"] = "nowhere"; }, "profiles/nowhere.json",
-         ""},
-        {"preset name with a path", [](json& c, auto&) { c["OrdinarCamProfile"] = "../camera"; }, "camera.json",
-         "OrdinarCamProfile"},
-        {"too few fever presets", [](json& c, auto&) { c["FeverCamProfile"] = json::array({"f1", "f2"}); },
+        {"missing preset file", [](json& c, auto&) { c["FinalCamProfileLeft"] = "nowhere"; },
+         "profiles/nowhere.json", ""},
+        {"preset name with a path", [](json& c, auto&) { c["OrdinarCamProfile"] = "../camera"; },
+         "camera.json", "OrdinarCamProfile"},
+        {"too few fever presets",
+         [](json& c, auto&) {
+             c["FeverCamProfile"] = json::array({"f1", "f2"});
+         },
          "camera.json", "FeverCamProfile"},
         {"fever entry not a name", [](json& c, auto&) { c["FeverCamProfile"][1] = 7; }, "camera.json",
          "FeverCamProfile[1]"},
-        {"aim looking up", [](json& c, auto&) { c["cameraAimRot"] = json::array({-20, 0, 0}); }, "camera.json",
-         "cameraAimRot"},
-        {"aim in front", [](json& c, auto&) { c["cameraAimPos"] = json::array({0, 14, 3}); }, "camera.json",
-         "cameraAimPos"},
+        {"aim looking up",
+         [](json& c, auto&) {
+             c["cameraAimRot"] = json::array({-20, 0, 0});
+         },
+         "camera.json", "cameraAimRot"},
+        {"aim in front",
+         [](json& c, auto&) {
+             c["cameraAimPos"] = json::array({0, 14, 3});
+         },
+         "camera.json", "cameraAimPos"},
         {"missing drag", [](json& c, auto&) { c.erase("rigidbodyDrag"); }, "camera.json", "rigidbodyDrag"},
         {"unknown override", [](json& c, auto&) { c["overrides"]["cameraFov"] = 70; }, "camera.json",
          "overrides.cameraFov"},
@@ -106,7 +121,8 @@ TEST_F(CameraContentFiles, EachFaultNamesTheFileAndTheMember) {
          "camera.json", "overrides.followStickmanLerpCoeff"},
         {"override of the wrong type", [](json& c, auto&) { c["overrides"]["cameraWinPos"] = "high"; },
          "camera.json", "overrides.cameraWinPos"},
-        {"text for a number", [](json& c, auto&) { c["rigidbodyDrag"] = "2"; }, "camera.json", "rigidbodyDrag"},
+        {"text for a number", [](json& c, auto&) { c["rigidbodyDrag"] = "2"; }, "camera.json",
+         "rigidbodyDrag"},
     };
     const json goodCamera = camera;
     const auto goodProfiles = profiles;

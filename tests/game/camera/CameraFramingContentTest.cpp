@@ -21,7 +21,8 @@ constexpr glm::vec3 BODY{0.0f, 1.0f, 0.0f};  // a figure's middle above its feet
 std::vector<glm::vec3> Teammates(const huck::LevelContent& level) {
     std::vector<glm::vec3> out;
     for (std::size_t i = 0; i < level.zonesToSpawn.size(); ++i)
-        out.push_back(level.zonesSpawnPoints[i].position + level.zones.at(level.zonesToSpawn[i]).stickman.position);
+        out.push_back(level.zonesSpawnPoints[i].position +
+                      level.zones.at(level.zonesToSpawn[i]).stickman.position);
     return out;
 }
 
@@ -44,7 +45,8 @@ protected:
     }
 
     // Where a world point falls on the reference screen, as fractions from the bottom-left.
-    glm::vec2 OnScreen(const glm::vec3& cameraPosition, const glm::vec3& euler, float fov, const glm::vec3& point) {
+    glm::vec2 OnScreen(const glm::vec3& cameraPosition, const glm::vec3& euler, float fov,
+                       const glm::vec3& point) {
         lens->transform().SetPosition(cameraPosition);
         lens->transform().SetEulerAngles(euler);
         lens->fieldOfView = fov;
@@ -53,7 +55,9 @@ protected:
         return {s.x / 1080.0f, s.y / 1920.0f};
     }
     // Inside the screen with a margin, clear of the top band where the level bar sits.
-    static bool WellInView(const glm::vec2& p) { return p.x > 0.05f && p.x < 0.95f && p.y > 0.08f && p.y < 0.88f; }
+    static bool WellInView(const glm::vec2& p) {
+        return p.x > 0.05f && p.x < 0.95f && p.y > 0.08f && p.y < 0.88f;
+    }
 
     engine::Scene scene;  // the reference screen, 1080 x 1920
     engine::Camera* lens = nullptr;
@@ -71,7 +75,8 @@ TEST_F(ShippedFraming, AimingShowsThrowerAndReceiverOfEveryThrow) {
             SCOPED_TRACE(level->name + " zone " + std::to_string(i));
             // A straight aim: the curve's middle halfway between the two.
             const float middleX = 0.5f * (mates[i].x + mates[i + 1].x);
-            const glm::vec3 at = huck::CameraFraming::AimPoint(mates[i], mates[i + 1].x, middleX) + c.cameraAimPos;
+            const glm::vec3 at =
+                huck::CameraFraming::AimPoint(mates[i], mates[i + 1].x, middleX) + c.cameraAimPos;
             const glm::vec2 thrower = OnScreen(at, c.cameraAimRot, c.cameraFollowFov, mates[i] + BODY);
             const glm::vec2 receiver = OnScreen(at, c.cameraAimRot, c.cameraFollowFov, mates[i + 1] + BODY);
             EXPECT_TRUE(WellInView(thrower)) << thrower.x << ", " << thrower.y;
@@ -89,26 +94,29 @@ TEST_F(ShippedFraming, FollowingATeammateShowsHimAndTheNextOne) {
         const std::vector<glm::vec3> mates = Teammates(*level);
         for (std::size_t i = 0; i + 1 < mates.size(); ++i) {
             SCOPED_TRACE(level->name + " zone " + std::to_string(i));
-            const glm::vec3 at = mates[i] + c.cameraFollowPos +
-                                 huck::CameraFraming::SidewaysCorrection(mates[i].x, c.maxXOffset, c.maxXOffsetCharPos);
+            const glm::vec3 at =
+                mates[i] + c.cameraFollowPos +
+                huck::CameraFraming::SidewaysCorrection(mates[i].x, c.maxXOffset, c.maxXOffsetCharPos);
             EXPECT_TRUE(WellInView(OnScreen(at, c.cameraFollowRot, c.cameraFollowFov, mates[i] + BODY)));
             EXPECT_TRUE(WellInView(OnScreen(at, c.cameraFollowRot, c.cameraFollowFov, mates[i + 1] + BODY)));
         }
         // The start pose and the passed level frame their teammate.
         const glm::vec3& finisher = mates.back();
-        const glm::vec3 win = finisher + c.cameraWinPos +
-                              huck::CameraFraming::SidewaysCorrection(finisher.x, c.maxXOffset, c.maxXOffsetCharPos);
+        const glm::vec3 win =
+            finisher + c.cameraWinPos +
+            huck::CameraFraming::SidewaysCorrection(finisher.x, c.maxXOffset, c.maxXOffsetCharPos);
         EXPECT_TRUE(WellInView(OnScreen(win, c.levelPassedRot, c.cameraFollowFov, finisher + BODY)));
         for (const glm::vec3& mate : mates)
-            EXPECT_TRUE(WellInView(OnScreen(mate + c.cameraAimPos, c.cameraAimRot, c.cameraFollowFov, mate + BODY)));
+            EXPECT_TRUE(
+                WellInView(OnScreen(mate + c.cameraAimPos, c.cameraAimRot, c.cameraFollowFov, mate + BODY)));
     }
 }
 
 TEST_F(ShippedFraming, EveryDiscFollowSitsBehindAndAboveTheDiscLookingAtIt) {
     // Settled on its goal and turned to its look-at point, the camera has the disc ahead of it.
     const huck::GameCamera& c = *settings;
-    std::vector<std::shared_ptr<huck::CameraProfile>> profiles{c.OrdinarCamProfile, c.FinalCamProfileLeft,
-                                                               c.FinalCamProfileRight, c.FinalCamProfileMiddle};
+    std::vector<std::shared_ptr<huck::CameraProfile>> profiles{
+        c.OrdinarCamProfile, c.FinalCamProfileLeft, c.FinalCamProfileRight, c.FinalCamProfileMiddle};
     profiles.insert(profiles.end(), c.FeverCamProfile.begin(), c.FeverCamProfile.end());
     const glm::vec3 disc{0.0f, 2.0f, 30.0f};
     for (std::size_t i = 0; i < profiles.size(); ++i) {

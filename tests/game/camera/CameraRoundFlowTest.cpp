@@ -80,7 +80,8 @@ TEST_F(CameraRoundFlowTest, AnOrdinaryThrowAimsFollowsTheDiscAndBlendsOntoTheCat
     ExpectVec(Holder() + camera->cameraFollowPos + camera->CalculateStickmanXOffset(), Position());
 }
 
-TEST_F(CameraRoundFlowTest, AFinishThrowPreThrowsThenFollowsWithAFinishPresetAndThePassedLevelFramesTheThrower) {
+TEST_F(CameraRoundFlowTest,
+       AFinishThrowPreThrowsThenFollowsWithAFinishPresetAndThePassedLevelFramesTheThrower) {
     Open(1);
     round->Start();
     while (!round->data->IsFinishThrow()) round->Throw();
@@ -92,7 +93,8 @@ TEST_F(CameraRoundFlowTest, AFinishThrowPreThrowsThenFollowsWithAFinishPresetAnd
     EXPECT_TRUE(camera->IsRunning(camera->camFollowCoroutine));
     EXPECT_TRUE(camera->IsRunning(camera->camSwithcFovCoroutine));
     round->core->FrisbeeThrowed();
-    EXPECT_TRUE(camera->CamProfile == camera->FinalCamProfileLeft || camera->CamProfile == camera->FinalCamProfileRight ||
+    EXPECT_TRUE(camera->CamProfile == camera->FinalCamProfileLeft ||
+                camera->CamProfile == camera->FinalCamProfileRight ||
                 camera->CamProfile == camera->FinalCamProfileMiddle);
     EXPECT_TRUE(camera->lookAt);
 

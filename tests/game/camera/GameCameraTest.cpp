@@ -92,7 +92,8 @@ protected:
             level = &levelObject.AddComponent<Level>();
             level->gameData = data;
             for (const glm::vec3& position : positions) {
-                engine::GameObject& zoneObject = hub->scene.CreateGameObject("Zone", &levelObject.transform());
+                engine::GameObject& zoneObject =
+                    hub->scene.CreateGameObject("Zone", &levelObject.transform());
                 Zone& zone = zoneObject.AddComponent<Zone>();
                 engine::GameObject& figure = hub->scene.CreateGameObject("Stickman", &zoneObject.transform());
                 figure.transform().SetPosition(position);
@@ -126,7 +127,9 @@ protected:
     glm::vec3 Position() const { return camera->transform().position(); }
     glm::quat Rotation() const { return camera->transform().rotation(); }
     float Fov() { return camera->Camera()->fieldOfView; }
-    glm::vec3 TeammatePosition(int zone) const { return teammates[static_cast<std::size_t>(zone)]->transform().position(); }
+    glm::vec3 TeammatePosition(int zone) const {
+        return teammates[static_cast<std::size_t>(zone)]->transform().position();
+    }
 
     std::optional<huck_test::GameHub> hub;
     GameData* data = nullptr;
@@ -232,8 +235,8 @@ TEST_F(GameCameraTest, FinishProfileFollowsTheCurveAndTheReceiver) {
         middleMarker->SetPosition({c.xm, 2.0f, 6.0f});
         camera->ChooseFinalCameraProfile();
         EXPECT_FALSE(data->isFeverThrow);
-        const std::shared_ptr<CameraProfile> expected[] = {camera->FinalCamProfileLeft, camera->FinalCamProfileRight,
-                                                           camera->FinalCamProfileMiddle};
+        const std::shared_ptr<CameraProfile> expected[] = {
+            camera->FinalCamProfileLeft, camera->FinalCamProfileRight, camera->FinalCamProfileMiddle};
         EXPECT_EQ(expected[c.expected], camera->CamProfile);
     }
 }
@@ -261,7 +264,8 @@ TEST_F(GameCameraTest, PreThrowMovesAndWidensByTheThrowLength) {
         float coeff;
     };
     // Reference distance 9: a receiver 4.5 away gives k = 0.5, one 18 away k = 2 (the pose of k = 1).
-    const Case cases[] = {{4.5f, 80.0f, {0.0f, 8.5f, -7.25f}, 0.5f}, {18.0f, 100.0f, {0.0f, 6.0f, -4.0f}, 2.0f}};
+    const Case cases[] = {{4.5f, 80.0f, {0.0f, 8.5f, -7.25f}, 0.5f},
+                          {18.0f, 100.0f, {0.0f, 6.0f, -4.0f}, 2.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.receiverZ);
         NewScene();
@@ -393,7 +397,8 @@ TEST_F(GameCameraTest, DelayedLookAtFiresAfterAnEarlyCatchAndTurnsTowardTheDisc)
     const glm::vec3 toTarget =
         glm::normalize(disc->transform().position() + camera->cameraFrisbeeLookAtOffsetGeneral - Position());
     EXPECT_GT(glm::dot(toTarget, camera->transform().forward()), 0.999f);
-    EXPECT_FLOAT_EQ(camera->CamProfile->followFrisbeeLookAtCoeffMax, camera->CamProfile->followFrisbeeLookAtCoeff);
+    EXPECT_FLOAT_EQ(camera->CamProfile->followFrisbeeLookAtCoeffMax,
+                    camera->CamProfile->followFrisbeeLookAtCoeff);
     // Still following the teammate meanwhile.
     ExpectVec(TeammatePosition(1) + glm::vec3(-2.5f / 3.0f, 11.0f, -10.5f), Position());
 

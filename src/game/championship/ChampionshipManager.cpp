@@ -2,17 +2,37 @@
 
 #include <cassert>
 
+#include "engine/core/Scene.hpp"
 #include "game/core/GameData.hpp"
 
 namespace huck {
 
-const Championship* ChampionshipManager::CurrentChampionship() const {
-    assert(gameData && "the championship manager reads the saved counters from the data hub");
-    if (!gameData || championshipsList.empty()) return nullptr;
-    const int count = static_cast<int>(championshipsList.size());
-    int index = gameData->userData.currentChampionshipIndex;
-    if (index < 0) index = 0;
-    return &championshipsList[static_cast<std::size_t>(index % count)];
+void ChampionshipManager::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+}
+
+std::size_t ChampionshipManager::ReduceIndex(int index, std::size_t count) {
+    assert(count > 0 && "a championship, league or opponent list is never empty");
+    if (index < 0) return 0;
+    return static_cast<std::size_t>(index) % count;
+}
+
+const Championship& ChampionshipManager::ChampionshipAt(int index) const {
+    return championshipsList[ReduceIndex(index, championshipsList.size())];
+}
+
+const Championship& ChampionshipManager::CurrentChampionship() const {
+    return ChampionshipAt(gameData->userData.currentChampionshipIndex);
+}
+
+const Championship& ChampionshipManager::NextChampionship() const {
+    return ChampionshipAt(gameData->userData.currentChampionshipIndex + 1);
+}
+
+const League& ChampionshipManager::CurrentLeague() const {
+    const Championship& championship = CurrentChampionship();
+    return championship
+        .Leagues[ReduceIndex(gameData->userData.currentLeagueIndex, championship.Leagues.size())];
 }
 
 }  // namespace huck

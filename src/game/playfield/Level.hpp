@@ -25,6 +25,13 @@ public:
     Zone* FinishZone() const;
     // The zone at `index`, null outside the level.
     Zone* ZoneAt(int index) const;
+
+    // Commands to the current zone's opponents and the fireworks; the playfield work fills them.
+    void ActivateCurrentOpponents() {}
+    void DeactivateCurrentOpponents() {}
+    void SetOpponentsSad() {}
+    void VictoryForOpponents() {}
+    void SpawnFireworks() {}
 };
 
 }  // namespace huck

@@ -17,6 +17,8 @@ public:
     engine::Ref<GameData> gameData;
 
     const std::vector<ColorContainer>& ColorContainers() const { return colorContainers; }
+
+    void UpdateColors() {}  // the outfit colour work paints both teams here
 };
 
 }  // namespace huck

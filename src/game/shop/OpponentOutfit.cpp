@@ -90,8 +90,9 @@ void OpponentOutfit::UpdateOpponentOutfit(GameData& g) {
     for (const auto& slot : slots) slot->UnlockedState = false;
 
     const huck::ChampionshipManager* championships = g.ChampionshipManager();
-    const Championship* championship = championships ? championships->CurrentChampionship() : nullptr;
-    if (championship && championship->IsWorldCap) {
+    const bool worldCup = championships && !championships->championshipsList.empty() &&
+                          championships->CurrentChampionship().IsWorldCap;
+    if (worldCup) {
         for (const auto& slot : slots) slot->UnlockedState = true;
         return;
     }

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/Component.hpp"
+
+namespace engine {
+class Transform;
+}
+
+namespace huck {
+
+class CameraProfile;
+
+// The gameplay camera with its presets and follow modes.
+class GameCamera : public engine::Component {
+public:
+    CameraProfile* CamProfile = nullptr;         // profile of the disc follow now in use
+    CameraProfile* OrdinarCamProfile = nullptr;  // profile of ordinary throws
+
+    // The camera work fills these.
+    void ResetCameraToStartPosition(engine::Transform& /*target*/) {}
+    void FollowCurrentPlayer() {}
+    void AimPosition() {}
+    void PreThrowFov() {}
+    void GeneralFollowFrisbee() {}
+    void DelayedLookAt() {}
+    void FollowFrisbeeFinishThrow() {}
+    void LevelPassedCam() {}
+    void StopMovingCoroutines() {}
+};
+
+}  // namespace huck

@@ -9,10 +9,8 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
-#include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
-#include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {
@@ -27,7 +25,6 @@ void GameCamera::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _camera = GetComponent<engine::Camera>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
 }
 
 engine::Camera* GameCamera::Camera() {
@@ -43,7 +40,8 @@ engine::Transform* GameCamera::CurrentStickmanTransform() const {
 }
 
 engine::Transform* GameCamera::NextStickmanTransform() const {
-    Stickman* stickman = gameData ? gameData->NextStickman() : nullptr;
+    // The finish zone has no next teammate.
+    Stickman* stickman = gameData && !gameData->isFinish() ? gameData->NextStickman() : nullptr;
     return stickman ? &stickman->transform() : nullptr;
 }
 
@@ -53,7 +51,6 @@ engine::Transform* GameCamera::FrisbeeTransform() const {
 }
 
 float GameCamera::MiddlePointX() const {
-    if (LineManager* line = gameData ? gameData->LineManager() : nullptr) return line->MiddlePointPosition().x;
     // Without an aim line the aim runs straight from thrower to receiver.
     const engine::Transform* current = CurrentStickmanTransform();
     const engine::Transform* next = NextStickmanTransform();

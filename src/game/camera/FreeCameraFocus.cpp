@@ -1,5 +1,6 @@
 #include "game/camera/FreeCameraFocus.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Stickman.hpp"

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
+#include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Stickman.hpp"
@@ -26,6 +27,7 @@ void GameCamera::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _camera = GetComponent<engine::Camera>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
 }
 
 engine::Camera* GameCamera::Camera() {

@@ -2,36 +2,49 @@
 #include <vector>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/core/Template.hpp"
+#include "engine/core/Transform.hpp"
 #include "game/playfield/Zone.hpp"
 
 namespace huck {
 
 class GameData;
 
-// One level of play: its row of zones in throwing order, the last one being the finish. Which zone
-// is current is the data hub's zone index.
-class Level : public engine::Component {
+// One loaded level: builds its environment and its row of zones at creation and answers which zone
+// is current, next and last against GameData.CurrentZoneIndex.
+class Level final : public engine::Component {
 public:
-    std::vector<engine::Ref<Zone>> zones;
-    engine::Ref<GameData> gameData;
+    std::vector<engine::Ref<Zone>> zones;                           // filled at creation
+    std::vector<engine::Ref<engine::Transform>> zonesSpawnPoints;   // template
+    std::vector<engine::Template> zonesToSpawn;                     // template; entry i goes to spawn point i
+    engine::Ref<engine::GameObject> environment;                    // at creation
+    engine::Ref<GameData> gameData;                                 // at creation
+    engine::Ref<engine::Transform> fireworksSpawnPointsParent;      // template
 
     const std::vector<engine::Ref<Zone>>& Zones() const { return zones; }
-    // The zones at the data hub's zone index and the one after it; null when the index is outside
+    // The zones at GameData.CurrentZoneIndex and the one after it, and the last one; null outside
     // the level (asking for the zone after the finish is the caller's mistake).
     Zone* CurrentZone() const;
     Zone* NextZone() const;
-    // The last zone; null for a level without zones.
     Zone* FinishZone() const;
-    // The zone at `index`, null outside the level.
     Zone* ZoneAt(int index) const;
 
-    // Commands to the current zone's opponents and the fireworks; the playfield work fills them.
-    void ActivateCurrentOpponents() {}
-    void DeactivateCurrentOpponents() {}
-    void SetOpponentsSad() {}
-    void VictoryForOpponents() {}
-    void SpawnFireworks() {}
+    void Awake() override;
+    void Start() override;
+
+    void SpawnZones();
+    void InitStickmans();
+    void RemovePreviousStickmans();
+    void ActivateCurrentOpponents();
+    void DeactivateCurrentOpponents();
+    void SetOpponentsSad();
+    void VictoryForOpponents();
+    void SpawnFireworks();
+
+private:
+    int CurrentIndex() const;
 };
 
 }  // namespace huck

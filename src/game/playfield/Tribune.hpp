@@ -3,10 +3,10 @@
 
 namespace huck {
 
-// The stands with their fans.
-class Tribune : public engine::Component {
+// The stands: owns the scene's fans and sets them jumping when a level is passed.
+class Tribune final : public engine::Component {
 public:
-    void StartFansJumping() {}  // the crowd and effects work fills this
+    void StartFansJumping();
 };
 
 }  // namespace huck

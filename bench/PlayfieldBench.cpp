@@ -1,0 +1,125 @@
+// One frame of a level whose densest zone is current with every opponent running, defending and
+// side-stepping, against the same level with its opponents standing (same run). Read the
+// "per_frame_us" counters; "x_standing" is the ratio of the defending frame to the standing one.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/device/DataFolder.hpp"
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/GameData.hpp"
+#include "game/playfield/Level.hpp"
+#include "game/playfield/Opponent.hpp"
+#include "game/playfield/PlayfieldLibrary.hpp"
+#include "game/playfield/Zone.hpp"
+#include "game/shop/ClothColorManager.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
+
+namespace {
+
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+const huck::PlayfieldLibrary& Library() {
+    static const huck::PlayfieldLibrary lib = [] {
+        const auto scratch = std::filesystem::temp_directory_path() / "huck-playfield-bench";
+        std::filesystem::create_directories(scratch);
+        engine::DataFolder::SetOverride(scratch.string());
+        std::vector<std::string> errors;
+        auto loaded = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
+        for (const auto& e : errors) std::cerr << e << "\n";
+        if (!loaded) std::abort();
+        return *loaded;
+    }();
+    return lib;
+}
+
+// The ordinary template and zone with the most opponents.
+struct Densest {
+    std::size_t level = 0;
+    int zone = 0;
+    std::size_t opponents = 0;
+};
+
+Densest FindDensest(const huck::PlayfieldLibrary& lib) {
+    Densest best;
+    for (std::size_t l = 0; l < lib.levels.size(); ++l) {
+        const auto& content = *lib.levels[l];
+        for (std::size_t z = 0; z + 1 < content.zonesToSpawn.size(); ++z) {
+            const std::size_t n = content.zones.at(content.zonesToSpawn[z]).opponents.size();
+            if (n > best.opponents) best = {l, static_cast<int>(z), n};
+        }
+    }
+    return best;
+}
+
+struct PlayingLevel {
+    engine::Scene scene;
+    huck::GameData* data = nullptr;
+    huck::Level* level = nullptr;
+
+    PlayingLevel(bool defending) {
+        const auto& lib = Library();
+        const Densest densest = FindDensest(lib);
+        scene.Build([&] {
+            engine::GameObject& root = scene.CreateGameObject("Game");
+            data = &root.AddComponent<huck::GameData>();
+            auto& sections = root.AddComponent<huck::UnlockShopSectionsManager>();
+            auto& colors = root.AddComponent<huck::ClothColorManager>();
+            auto& championships = root.AddComponent<huck::ChampionshipManager>();
+            data->unlockShopSectionsManager = &sections;
+            data->clothColorManager = &colors;
+            data->championshipManager = &championships;
+            sections.gameData = data;
+            colors.gameData = data;
+            championships.gameData = data;
+        });
+        lib.Apply(*data);
+        data->CurrentZoneIndex = densest.zone;
+        engine::GameObject& go = scene.Instantiate(lib.levelPrefabs[densest.level], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+        level = go.GetComponent<huck::Level>();
+        data->currentLevel = level;
+        data->isPlaying = true;
+        engine::HeadlessRunner runner(scene, 1, FRAME_SECONDS);
+        runner.Step(2);
+        if (defending) level->ActivateCurrentOpponents();
+        runner.Step(90);  // the runners reach their radius and sweep
+    }
+};
+
+void Run(benchmark::State& state, bool defending) {
+    PlayingLevel playing(defending);
+    for (auto _ : state) playing.scene.RunFrame(FRAME_SECONDS);
+    state.counters["opponents"] = static_cast<double>(playing.level->CurrentZone()->Opponents.size());
+}
+
+double MeasureMicros(bool defending) {
+    PlayingLevel playing(defending);
+    constexpr int FRAMES = 300;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < FRAMES; ++i) playing.scene.RunFrame(FRAME_SECONDS);
+    const auto t1 = std::chrono::steady_clock::now();
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / FRAMES;
+}
+
+void BM_PlayfieldFrameStanding(benchmark::State& state) {
+    Run(state, false);
+    state.counters["per_frame_us"] = MeasureMicros(false);
+}
+
+void BM_PlayfieldFrameDefending(benchmark::State& state) {
+    Run(state, true);
+    const double standing = MeasureMicros(false);
+    const double defending = MeasureMicros(true);
+    state.counters["per_frame_us"] = defending;
+    state.counters["x_standing"] = defending / standing;
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlayfieldFrameStanding)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayfieldFrameDefending)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,300 @@
+#include "game/playfield/EnvironmentBuilder.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.hpp"
+#include "engine/device/Random.hpp"
+#include "engine/physics/Rigidbody.hpp"
+#include "engine/render/ParticleSystem.hpp"
+#include "engine/render/TextMesh.hpp"
+#include "game/playfield/Fan.hpp"
+#include "game/playfield/MeshParts.hpp"
+#include "game/playfield/Tribune.hpp"
+
+namespace huck {
+
+namespace {
+
+using engine::GameObject;
+using engine::PrimitiveType;
+using MaterialPtr = std::shared_ptr<engine::Material>;
+
+constexpr float FENCE_HEIGHT = 1.0f;
+constexpr float FENCE_OFFSET = 2.0f;  // from the field's edge
+constexpr float FAN_DEPTH_IN_ROW = 0.55f;
+
+// A flat box lying on the ground: x and z extents, a little thickness, top at `top`.
+GameObject& Slab(GameObject& parent, const char* name, float x0, float x1, float z0, float z1, float top,
+                 const MaterialPtr& material, float thickness = 0.04f) {
+    return AddMeshPart(parent, name, PrimitiveType::Box, {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
+                       {x1 - x0, thickness, z1 - z0}, material);
+}
+
+void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
+    GameObject& field = AddChild(env, "field", {0, 0, 0});
+    const float hw = c.fieldHalfWidth;
+    Slab(field, "ground", -400.0f, 400.0f, -300.0f, 600.0f, -0.02f, m.Environment("ground"), 0.1f);
+    Slab(field, "grass", -hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, 0.0f, m.Environment("field"));
+    // Mowing stripes across the playing area.
+    int band = 0;
+    for (float z = c.startZoneEndZ; z < c.finishZoneStartZ - 1e-3f; z += c.stripeLength, ++band) {
+        if (band % 2 == 0) continue;
+        Slab(field, "stripe", -hw, hw, z, std::min(z + c.stripeLength, c.finishZoneStartZ), 0.006f,
+             m.Environment("stripes"));
+    }
+    // The start and finish areas.
+    Slab(field, "startArea", -hw, hw, c.fieldStartZ, c.startZoneEndZ, 0.008f, m.Environment("startFinish"));
+    Slab(field, "finishArea", -hw, hw, c.finishZoneStartZ, c.fieldEndZ, 0.008f, m.Environment("startFinish"));
+    // White lines.
+    const float w = 0.28f;
+    Slab(field, "sidelineL", -hw - w, -hw, c.fieldStartZ, c.fieldEndZ, 0.012f, m.lines);
+    Slab(field, "sidelineR", hw, hw + w, c.fieldStartZ, c.fieldEndZ, 0.012f, m.lines);
+    Slab(field, "endLineStart", -hw - w, hw + w, c.fieldStartZ - w, c.fieldStartZ, 0.012f, m.lines);
+    Slab(field, "endLineFinish", -hw - w, hw + w, c.fieldEndZ, c.fieldEndZ + w, 0.012f, m.lines);
+    Slab(field, "startLine", -hw, hw, c.startZoneEndZ - 0.22f, c.startZoneEndZ + 0.22f, 0.012f, m.lines);
+    Slab(field, "finishLine", -hw, hw, c.finishZoneStartZ - 0.3f, c.finishZoneStartZ + 0.3f, 0.012f, m.lines);
+    // Brick marks on the centre line every stripe.
+    for (float z = c.startZoneEndZ + c.stripeLength; z < c.finishZoneStartZ - 1.0f; z += 2.0f * c.stripeLength)
+        Slab(field, "mark", -0.5f, 0.5f, z - 0.5f, z + 0.5f, 0.014f, m.lines);
+    // Lettering on the finish area, read from the throwers' side.
+    GameObject& word = AddChild(field, "finishWord", {0.0f, 0.06f, c.fieldEndZ - 3.5f},
+                                {90.0f, 0.0f, 0.0f});
+    auto& text = word.AddComponent<engine::TextMesh>();
+    text.text = "FINISH";
+    text.fontSize = 3.4f;
+    text.faceCamera = false;
+    text.color = m.lines->color;
+    text.outlineColor = {0.0f, 0.0f, 0.0f, 0.18f};
+    text.outlineWidth = 0.03f;
+}
+
+void BuildFence(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
+    GameObject& fence = AddChild(env, "fence", {0, 0, 0});
+    const float x = c.fieldHalfWidth + FENCE_OFFSET;
+    const float z0 = c.fieldStartZ - FENCE_OFFSET, z1 = c.fieldEndZ + FENCE_OFFSET;
+    const MaterialPtr& boards = m.Environment("zabor");
+    const float t = 0.2f;
+    for (float side : {-1.0f, 1.0f}) {
+        AddMeshPart(fence, "boards", PrimitiveType::Box, {side * x, FENCE_HEIGHT * 0.5f, (z0 + z1) * 0.5f},
+                    {t, FENCE_HEIGHT, z1 - z0}, boards);
+        AddMeshPart(fence, "cap", PrimitiveType::Box, {side * x, FENCE_HEIGHT + 0.04f, (z0 + z1) * 0.5f},
+                    {t + 0.1f, 0.08f, z1 - z0}, m.lines);
+    }
+    for (float z : {z0, z1}) {
+        AddMeshPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z}, {2 * x, FENCE_HEIGHT, t}, boards);
+        AddMeshPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z}, {2 * x + 0.1f, 0.08f, t + 0.1f},
+                    m.lines);
+    }
+}
+
+// One stand: its local +x faces the field (as the fans do) and its rows rise away from it, toward
+// local -x; they run along local z from 0 to `length`. `Back(u)` is the local x u units behind the front.
+void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldMaterials& m,
+                const std::vector<engine::Template>& spectators, float length, engine::Random& seats) {
+    const MaterialPtr& platform = m.Environment("platform");
+    const MaterialPtr& stairs = m.Environment("stairs");
+    const int seatCount = std::max(1, static_cast<int>(length / c.seatSpacing));
+    const float step = length / static_cast<float>(seatCount);
+    auto Back = [](float u) { return -u; };
+    for (int r = 0; r < c.standRows; ++r) {
+        const float x0 = static_cast<float>(r) * c.rowDepth;
+        const float top = static_cast<float>(r + 1) * c.rowRise;
+        // The concrete step of the row.
+        AddMeshPart(stand, "step", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.5f), top * 0.5f, length * 0.5f},
+                    {c.rowDepth, top, length}, platform);
+        const MaterialPtr& seatMaterial = m.Environment(r % 2 == 0 ? "sit1" : "sit2");
+        // Benches between the stairways, and the fans on them.
+        int aisleStart = 0;
+        for (int s = 0; s <= seatCount; ++s) {
+            const bool aisle = s % c.aisleEvery == 0 || s == seatCount;
+            if (!aisle) continue;
+            if (s > aisleStart + 1) {
+                const float za = (static_cast<float>(aisleStart) + 0.5f) * step, zb = (static_cast<float>(s) - 0.5f) * step;
+                AddMeshPart(stand, "bench", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.62f), top + 0.18f, (za + zb) * 0.5f},
+                            {0.55f, 0.36f, zb - za}, seatMaterial);
+                AddMeshPart(stand, "backrest", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.9f), top + 0.45f, (za + zb) * 0.5f},
+                            {0.12f, 0.5f, zb - za}, seatMaterial);
+            }
+            // The stairway: two treads per row.
+            const float za = static_cast<float>(s) * step;
+            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.25f), top - c.rowRise * 0.5f + 0.02f, za},
+                        {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
+            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za}, {c.rowDepth * 0.5f, 0.06f, 0.9f},
+                        stairs);
+            aisleStart = s;
+        }
+        for (int s = 0; s < seatCount; ++s) {
+            if (s % c.aisleEvery == 0) continue;
+            const bool taken = seats.Value() < c.fanFill;
+            if (!taken || spectators.empty()) continue;
+            const float z = (static_cast<float>(s) + 0.5f) * step;
+            GameObject& fan = AddChild(stand, "fan", {Back(x0 + FAN_DEPTH_IN_ROW), top + 0.1f, z});
+            auto& body = fan.AddComponent<engine::Rigidbody>();
+            body.mass = 60.0f;
+            body.useGravity = false;
+            auto& f = fan.AddComponent<Fan>();
+            f.miniHumans = spectators;
+        }
+    }
+    // The walkway behind the top row, with a railing.
+    const float back = static_cast<float>(c.standRows) * c.rowDepth;
+    const float height = static_cast<float>(c.standRows) * c.rowRise;
+    AddMeshPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f}, {3.0f, height, length + 6.0f},
+                platform);
+    AddMeshPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f}, {0.12f, 1.1f, length + 6.0f},
+                m.Environment("zabor"));
+    // The roof over the stand, on pillars.
+    const float roofHeight = height + 5.5f;
+    AddMeshPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f}, {back + 4.0f, 0.35f, length + 6.0f},
+                m.Environment("stage"), {0.0f, 0.0f, 6.0f});
+    for (float z = 0.0f; z <= length + 1e-3f; z += length / 4.0f)
+        AddMeshPart(stand, "pillar", PrimitiveType::Cylinder, {Back(back + 2.4f), (height + roofHeight) * 0.5f, z},
+                    {0.45f, (roofHeight - height) * 0.5f + 0.2f, 0.45f}, m.Environment("stage"));
+}
+
+void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
+    GameObject& stage = AddChild(env, "stage", {0.0f, 0.0f, c.fieldEndZ + FENCE_OFFSET + 5.0f});
+    const MaterialPtr& deck = m.Environment("stage");
+    AddMeshPart(stage, "deck", PrimitiveType::Box, {0.0f, 0.6f, 0.0f}, {18.0f, 1.2f, 6.0f}, deck);
+    AddMeshPart(stage, "front", PrimitiveType::Box, {0.0f, 0.6f, -3.05f}, {18.2f, 0.3f, 0.12f}, m.lines);
+    for (float x : {-8.5f, 8.5f}) {
+        AddMeshPart(stage, "tower", PrimitiveType::Box, {x, 6.0f, 1.5f}, {1.0f, 12.0f, 1.0f}, deck);
+        AddMeshPart(stage, "speaker", PrimitiveType::Box, {x, 2.3f, -1.6f}, {1.6f, 2.2f, 1.4f}, m.screen);
+    }
+    AddMeshPart(stage, "truss", PrimitiveType::Box, {0.0f, 12.2f, 1.5f}, {18.0f, 0.8f, 1.0f}, deck);
+    AddMeshPart(stage, "screenFrame", PrimitiveType::Box, {0.0f, 7.6f, 1.6f}, {14.0f, 7.0f, 0.4f}, deck);
+    AddMeshPart(stage, "screen", PrimitiveType::Box, {0.0f, 7.6f, 1.35f}, {13.0f, 6.2f, 0.1f}, m.screen);
+    GameObject& title = AddChild(stage, "title", {0.0f, 7.6f, 1.25f});
+    auto& text = title.AddComponent<engine::TextMesh>();
+    text.text = "HUCK!";
+    text.fontSize = 3.6f;
+    text.faceCamera = false;
+    text.color = {1.0f, 0.92156863f, 0.015686275f, 1.0f};
+    // Steps up to the deck.
+    for (int i = 0; i < 3; ++i)
+        AddMeshPart(stage, "stairs", PrimitiveType::Box, {6.0f, 0.2f + 0.4f * static_cast<float>(i), -3.6f + 0.45f * static_cast<float>(i)},
+                    {3.0f, 0.4f, 0.5f}, m.Environment("stairs"));
+}
+
+}  // namespace
+
+std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMaterials> materials) {
+    // Each body: a torso, a head, and what sets it apart; the torso shirt takes the crowd's theme colour.
+    struct Variant {
+        int skin;
+        int shirt;   // -1: the crowd material, else an accent
+        int scarf;   // -1: none, -2: the crowd material, else an accent
+        bool armsUp;
+        bool flag;
+        bool cap;
+    };
+    const Variant variants[] = {
+        {0, -1, -1, false, false, false}, {1, -1, 0, true, false, false},  {2, 0, -2, false, false, false},
+        {0, -1, -1, false, true, true},   {1, 2, -2, true, false, false},  {2, -1, 1, false, false, true},
+    };
+    std::vector<engine::Template> out;
+    int index = 0;
+    for (const Variant& v : variants) {
+        out.emplace_back("Spectator" + std::to_string(index++), [materials, v](GameObject& root) {
+            const PlayfieldMaterials& m = *materials;
+            const MaterialPtr& shirt = v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
+            const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
+            AddMeshPart(root, "torso", PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f}, shirt);
+            AddMeshPart(root, "head", PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin);
+            if (v.scarf != -1) {
+                const MaterialPtr& scarf = v.scarf == -2 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
+                AddMeshPart(root, "scarf", PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f}, scarf);
+            }
+            if (v.armsUp) {
+                for (float x : {-0.34f, 0.34f})
+                    AddMeshPart(root, "arm", PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f}, shirt,
+                                {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f});
+            }
+            if (v.flag) {
+                AddMeshPart(root, "pole", PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f},
+                            m.crowdAccents[2]);
+                AddMeshPart(root, "flag", PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f}, m.crowdAccents[1]);
+            }
+            if (v.cap)
+                AddMeshPart(root, "cap", PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f}, m.crowdAccents[1]);
+        });
+    }
+    return out;
+}
+
+void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const PlayfieldMaterials& m,
+                      const std::vector<engine::Template>& spectators) {
+    BuildField(root, c, m);
+    BuildFence(root, c, m);
+    BuildStage(root, c, m);
+
+    // One tribune over every stand, so the scene's one Tribune sets every fan jumping.
+    GameObject& stands = AddChild(root, "stands", {0, 0, 0});
+    stands.AddComponent<Tribune>();
+    engine::Random seats(c.seed);
+    const float sideX = c.fieldHalfWidth + c.standGap;
+    const float z0 = c.fieldStartZ - 6.0f, z1 = c.fieldEndZ + 6.0f;
+    // Each stand's local +x turns toward the field: no turn on the left, half a turn on the right,
+    // a quarter turn (+x to -z) behind the finish, beyond the stage.
+    GameObject& left = AddChild(stands, "standLeft", {-sideX, 0.0f, z0});
+    BuildStand(left, c, m, spectators, z1 - z0, seats);
+    GameObject& right = AddChild(stands, "standRight", {sideX, 0.0f, z1}, {0.0f, 180.0f, 0.0f});
+    BuildStand(right, c, m, spectators, z1 - z0, seats);
+    const float endZ = c.fieldEndZ + FENCE_OFFSET + 11.0f;
+    GameObject& end = AddChild(stands, "standFinish", {-(sideX + 6.0f), 0.0f, endZ}, {0.0f, 90.0f, 0.0f});
+    BuildStand(end, c, m, spectators, 2.0f * (sideX + 6.0f), seats);
+}
+
+engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentContent> content,
+                                         std::shared_ptr<PlayfieldMaterials> materials) {
+    auto spectators = std::make_shared<std::vector<engine::Template>>(MakeSpectatorTemplates(materials));
+    return engine::Template(content->name, [content, materials, spectators](GameObject& root) {
+        BuildEnvironment(root, *content, *materials, *spectators);
+    });
+}
+
+engine::Template MakeFireworksTemplate() {
+    return engine::Template("Fireworks", [](GameObject& root) {
+        const std::vector<glm::vec4> colors = {{1.0f, 0.3f, 0.3f, 1.0f}, {1.0f, 0.92f, 0.2f, 1.0f}, {0.3f, 0.8f, 1.0f, 1.0f},
+                                               {0.5f, 1.0f, 0.4f, 1.0f}, {1.0f, 0.45f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}};
+        auto shell = [&](const char* name, glm::vec3 at, float delay, float period) {
+            GameObject& go = AddChild(root, name, at);
+            auto& p = go.AddComponent<engine::ParticleSystem>();
+            p.duration = period;
+            p.looping = true;
+            p.rateOverTime = 0.0f;
+            p.bursts = {{delay, 90}};
+            p.startLifetime = {1.0f, 1.6f};
+            p.startSpeed = {6.0f, 9.5f};
+            p.startSize = {0.7f, 1.2f};
+            p.colorChoices = colors;
+            p.gravityModifier = 0.22f;
+            p.drag = 0.9f;
+            p.shape = engine::ParticleSystem::EmitShape::Sphere;
+            p.radius = 0.2f;
+            p.endSizeFactor = 0.3f;
+            p.additive = true;
+            p.maxParticles = 240;
+        };
+        shell("shellHigh", {0.0f, 7.0f, 0.0f}, 0.0f, 1.9f);
+        shell("shellLow", {1.8f, 4.6f, 0.8f}, 0.7f, 1.9f);
+        shell("shellSide", {-1.8f, 5.8f, -0.8f}, 1.3f, 1.9f);
+        // A fountain of sparks from the mortar.
+        GameObject& go = AddChild(root, "sparks", {0.0f, 0.6f, 0.0f}, {-90.0f, 0.0f, 0.0f});
+        auto& s = go.AddComponent<engine::ParticleSystem>();
+        s.rateOverTime = 45.0f;
+        s.startLifetime = {0.5f, 0.9f};
+        s.startSpeed = {7.0f, 11.0f};
+        s.startSize = {0.15f, 0.3f};
+        s.startColor = {1.0f, 0.8f, 0.35f, 1.0f};
+        s.gravityModifier = 1.0f;
+        s.shape = engine::ParticleSystem::EmitShape::Cone;
+        s.angle = 12.0f;
+        s.radius = 0.1f;
+        s.additive = true;
+        s.maxParticles = 80;
+    });
+}
+
+}  // namespace huck

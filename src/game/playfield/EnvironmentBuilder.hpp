@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Template.hpp"
+#include "game/playfield/EnvironmentContent.hpp"
+#include "game/playfield/PlayfieldMaterials.hpp"
+
+namespace huck {
+
+// The spectator bodies a fan is dressed with (the Fan's miniHumans), built facing +z.
+std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMaterials> materials);
+
+// The stadium: field, markings, ground, fence, stands with seats, stairs and platforms, the stage
+// with its scoreboard, and one Tribune over every fan. Every surface uses a shared material.
+void BuildEnvironment(engine::GameObject& root, const EnvironmentContent& content, const PlayfieldMaterials& materials,
+                      const std::vector<engine::Template>& spectators);
+
+engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentContent> content,
+                                         std::shared_ptr<PlayfieldMaterials> materials);
+
+// Fireworks set off over a marker when a level is passed.
+engine::Template MakeFireworksTemplate();
+
+}  // namespace huck

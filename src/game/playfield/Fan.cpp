@@ -1,0 +1,53 @@
+#include "game/playfield/Fan.hpp"
+
+#include "engine/core/Scene.hpp"
+#include "engine/device/Random.hpp"
+#include "engine/physics/Rigidbody.hpp"
+
+namespace huck {
+
+void Fan::Awake() {
+    _rigidbody = GetComponent<engine::Rigidbody>();
+    startPosition = _rigidbody ? _rigidbody->position() : transform().position();
+    if (_rigidbody) _rigidbody->useGravity = false;
+    transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    SpawnHumanBody();
+}
+
+void Fan::SpawnHumanBody() {
+    if (humanBody) scene().Destroy(*humanBody);
+    humanBody = nullptr;
+    if (miniHumans.empty()) return;
+    const int pick = engine::Random::Global().Range(0, static_cast<int>(miniHumans.size()));
+    engine::GameObject& copy = scene().Instantiate(miniHumans[static_cast<std::size_t>(pick)], transform().position(),
+                                                   glm::quat(1, 0, 0, 0), &transform());
+    copy.transform().SetLocalEulerAngles(miniHumanStartRot);
+    humanBody = &copy;
+}
+
+void Fan::StartJumping() {
+    if (jumpPower.empty()) return;
+    choosedIndex = engine::Random::Global().Range(0, static_cast<int>(jumpPower.size()));
+    if (jumpCoroutine) StopRoutine(jumpCoroutine);
+    jumpCoroutine = StartRoutine(JumpCoroutine());
+}
+
+void Fan::Jump() {
+    if (!_rigidbody || choosedIndex < 0 || choosedIndex >= static_cast<int>(jumpPower.size())) return;
+    _rigidbody->SetVelocity(glm::vec3(0.0f, jumpPower[static_cast<std::size_t>(choosedIndex)], 0.0f));
+}
+
+engine::Routine Fan::JumpCoroutine() {
+    if (_rigidbody) _rigidbody->useGravity = false;
+    const std::size_t i = static_cast<std::size_t>(choosedIndex);
+    co_await engine::RealSeconds(i < jumpDelay.size() ? jumpDelay[i] : 0.0f);
+    if (_rigidbody) _rigidbody->useGravity = true;
+    Jump();
+    for (;;) {
+        // Launched again in the frame it is back at its seat height on the way down.
+        if (_rigidbody && _rigidbody->velocity().y < 0.0f && _rigidbody->position().y <= startPosition.y) Jump();
+        co_await engine::NextFrame();
+    }
+}
+
+}  // namespace huck

@@ -1,0 +1,253 @@
+// Writes an offscreen screenshot of every shipped level template, each from the start camera pose
+// of the first level that plays it (the teammate of its start zone holding the disc), so the level
+// design, the figures and the stadium can be looked at without playing.
+//
+//   huck_playfield_shots [--out DIR] [--width W] [--height H]
+//
+// Files: DIR/<template>.png; DIR/poses.png, a line-up of the figure's clips; DIR/celebration.png, a
+// passed level (default DIR: screenshots/playfield, 1080 x 1920).
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/device/DataFolder.hpp"
+#include "engine/render/Camera.hpp"
+#include "engine/render/Light.hpp"
+#include "engine/render/MeshRenderer.hpp"
+#include "engine/render/RenderSystem.hpp"
+#include "engine/render/Screenshot.hpp"
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/GameData.hpp"
+#include "game/playfield/Level.hpp"
+#include "game/playfield/PlayfieldLibrary.hpp"
+#include "game/playfield/Stickman.hpp"
+#include "game/playfield/Tribune.hpp"
+#include "game/playfield/Zone.hpp"
+#include "game/shop/ClothColorManager.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
+
+namespace {
+
+// The start pose: above and behind the thrower, looking down the field.
+constexpr glm::vec3 START_CAMERA_OFFSET{0.0f, 8.0f, -10.0f};
+constexpr glm::vec3 START_CAMERA_EULER{24.0f, 0.0f, 0.0f};
+constexpr float START_CAMERA_FOV = 60.0f;
+
+struct Shot {
+    engine::Template level;
+    std::string name;
+    int startZone;
+};
+
+// The data hub with the managers it reads, the playfield templates, a sun and a sky.
+huck::GameData& SetUpScene(engine::Scene& scene, const huck::PlayfieldLibrary& lib) {
+    huck::GameData* data = nullptr;
+    scene.Build([&] {
+        engine::GameObject& root = scene.CreateGameObject("Game");
+        data = &root.AddComponent<huck::GameData>();
+        auto& sections = root.AddComponent<huck::UnlockShopSectionsManager>();
+        auto& colors = root.AddComponent<huck::ClothColorManager>();
+        auto& championships = root.AddComponent<huck::ChampionshipManager>();
+        data->unlockShopSectionsManager = &sections;
+        data->clothColorManager = &colors;
+        data->championshipManager = &championships;
+        sections.gameData = data;
+        colors.gameData = data;
+        championships.gameData = data;
+    });
+    lib.Apply(*data);
+
+    auto& render = scene.GetSystem<engine::RenderSystem>();
+    render.settings.skybox = engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
+    sun.AddComponent<engine::Light>().intensity = 1.05f;
+    return *data;
+}
+
+bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width, int height) {
+    engine::Scene scene;
+    huck::GameData* data = &SetUpScene(scene, lib);
+    data->CurrentZoneIndex = shot.startZone;
+    engine::GameObject& levelObject = scene.Instantiate(shot.level, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    data->currentLevel = levelObject.GetComponent<huck::Level>();
+    huck::Stickman* thrower = data->CurrentStickman();
+    if (!thrower) {
+        std::cerr << shot.name << ": no teammate at zone " << shot.startZone << "\n";
+        return false;
+    }
+    // The disc in the thrower's hand, as the round start places it.
+    if (engine::Transform* hand = thrower->AttachPosition()) {
+        engine::GameObject& disc = scene.CreateGameObject("Frisbee", hand);
+        disc.transform().SetLocalScale({0.55f, 0.55f, 0.55f});
+        auto& r = disc.AddComponent<engine::MeshRenderer>();
+        r.primitive = engine::PrimitiveType::Disc;
+        r.sharedMaterial = engine::Material::Create({1.0f, 0.92156863f, 0.015686275f, 1.0f});
+    }
+
+    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
+    cameraObject.transform().SetPosition(thrower->transform().position() + START_CAMERA_OFFSET);
+    cameraObject.transform().SetEulerAngles(START_CAMERA_EULER);
+    cameraObject.AddComponent<engine::Camera>().fieldOfView = START_CAMERA_FOV;
+
+    engine::HeadlessRunner runner(scene, 1);
+    runner.Step(40);  // the first frame hides the earlier zones; the idle poses settle
+    return engine::WriteScreenshot(scene, path, width, height);
+}
+
+// A passed level: the finish teammate celebrates, the finish zone's opponents mourn, the fireworks
+// go off and the fans jump, seen from the level-passed camera pose.
+bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+    engine::Scene scene;
+    huck::GameData& data = SetUpScene(scene, lib);
+    data.CurrentZoneIndex = data.finalIndex;
+    engine::GameObject& levelObject = scene.Instantiate(lib.levelPrefabs[0], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    huck::Level& level = *levelObject.GetComponent<huck::Level>();
+    data.currentLevel = &level;
+    engine::HeadlessRunner runner(scene, 3);
+    runner.Step(2);
+    data.isPlaying = false;
+    huck::Stickman& finisher = *data.CurrentStickman();
+    finisher.isCelebrating = true;
+    finisher.CheckVictory();
+    level.SetOpponentsSad();
+    level.SpawnFireworks();
+    if (auto* tribune = scene.FindObjectOfType<huck::Tribune>()) tribune->StartFansJumping();
+    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
+    cameraObject.transform().SetPosition(finisher.transform().position() + glm::vec3(0.0f, 11.0f, -10.5f));
+    cameraObject.transform().SetEulerAngles({40.0f, 0.0f, 0.0f});
+    cameraObject.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+    runner.StepSeconds(2.4);
+    return engine::WriteScreenshot(scene, path, width, height);
+}
+
+// A line-up of figures caught mid-move: the clips of the figure at telling moments, for judging
+// whether they read as athletes at phone size.
+bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+    struct Pose {
+        const char* state;
+        float seconds;  // into the clip at the moment of the picture
+        bool opponent;
+    };
+    const Pose poses[] = {{"Run", 0.12f, false},          {"SideStepRight", 0.2f, true}, {"Aim", 0.3f, false},
+                          {"Throw", 0.24f, false},        {"HammerThrow", 0.4f, false},  {"Catch", 0.2f, true},
+                          {"DiveRight", 0.55f, true},     {"Victory1", 0.3f, false},     {"Victory2", 0.25f, false},
+                          {"Victory3", 0.3f, false},      {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
+    engine::Scene scene;
+    scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
+    auto& render = scene.GetSystem<engine::RenderSystem>();
+    render.settings.skybox = engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
+    engine::GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
+    sun.AddComponent<engine::Light>().intensity = 1.05f;
+    engine::GameObject& ground = scene.CreateGameObject("Ground");
+    ground.transform().SetLocalScale({4.0f, 1.0f, 4.0f});
+    auto& grass = ground.AddComponent<engine::MeshRenderer>();
+    grass.primitive = engine::PrimitiveType::Plane;
+    grass.sharedMaterial = lib.materials->Environment("field");
+
+    constexpr int COLUMNS = 3;
+    std::vector<engine::Animator*> animators;
+    for (std::size_t i = 0; i < std::size(poses); ++i) {
+        const float x = (static_cast<float>(i % COLUMNS) - 1.0f) * 3.6f;
+        const float z = static_cast<float>(i / COLUMNS) * 5.0f + (i % 2 == 0 ? 0.0f : 1.5f);
+        // Facing the camera, three quarters on, so limbs and lean both show.
+        engine::GameObject& figure = scene.Instantiate(poses[i].opponent ? lib.opponent : lib.stickman, {x, 0.0f, z},
+                                                       engine::Transform::FromEuler({0.0f, 200.0f, 0.0f}));
+        animators.push_back(figure.GetComponent<engine::Animator>());
+    }
+    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
+    cameraObject.transform().SetPosition({0.0f, 11.0f, -13.0f});
+    cameraObject.transform().SetEulerAngles({30.0f, 0.0f, 0.0f});
+    cameraObject.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+
+    engine::HeadlessRunner runner(scene, 1);
+    runner.Step(2);
+    constexpr float SHOT_AT = 2.0f;
+    for (int frame = 0; frame < static_cast<int>(SHOT_AT * 60.0f); ++frame) {
+        for (std::size_t i = 0; i < std::size(poses); ++i) {
+            const int startFrame = static_cast<int>((SHOT_AT - poses[i].seconds / animators[i]->speed) * 60.0f);
+            if (frame == startFrame) animators[i]->Play(poses[i].state);
+        }
+        runner.Step(1);
+    }
+    return engine::WriteScreenshot(scene, path, width, height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string out = "screenshots/playfield";
+    int width = 1080, height = 1920;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string key = argv[i], value = argv[i + 1];
+        if (key == "--out") {
+            out = value;
+        } else if (key == "--width") {
+            width = std::atoi(value.c_str());
+        } else if (key == "--height") {
+            height = std::atoi(value.c_str());
+        } else {
+            std::cerr << "unknown option " << key << "\n";
+            return 2;
+        }
+    }
+    if (width <= 0 || height <= 0) {
+        std::cerr << "--width and --height take positive pixel counts\n";
+        return 2;
+    }
+    std::filesystem::create_directories(out);
+    // The data hub saves progress: keep it in a scratch folder next to the pictures.
+    const std::string scratch = out + "/.data";
+    std::filesystem::create_directories(scratch);
+    engine::DataFolder::SetOverride(std::filesystem::absolute(scratch).string());
+
+    std::vector<std::string> errors;
+    auto lib = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
+    for (const auto& e : errors) std::cerr << e << "\n";
+    if (!lib) return 1;
+
+    // Each template from the start zone of the first level that plays it (levels 1-3, then 6-12).
+    const huck::GameData defaults;
+    std::vector<Shot> shots;
+    for (std::size_t i = 0; i < lib->easyLevelPrefabs.size(); ++i) {
+        const int throws = defaults.easyLevelsIndexes[i % defaults.easyLevelsIndexes.size()];
+        shots.push_back({lib->easyLevelPrefabs[i], lib->easyLevels[i]->name, defaults.finalIndex - throws});
+    }
+    for (std::size_t i = 0; i < lib->levelPrefabs.size(); ++i) {
+        const std::size_t level = static_cast<std::size_t>(defaults.easyLevelsCap) + i + 1;
+        const int throws = defaults.ordinarLevelsIndexes[(level - 1) % defaults.ordinarLevelsIndexes.size()];
+        shots.push_back({lib->levelPrefabs[i], lib->levels[i]->name, defaults.finalIndex - throws});
+    }
+    int failed = 0;
+    const std::string posesPath = out + "/poses.png", celebrationPath = out + "/celebration.png";
+    if (ShootPoses(*lib, posesPath, width, height)) {
+        std::cout << posesPath << "\n";
+    } else {
+        std::cerr << posesPath << ": not written\n";
+        ++failed;
+    }
+    if (ShootCelebration(*lib, celebrationPath, width, height)) {
+        std::cout << celebrationPath << "\n";
+    } else {
+        std::cerr << celebrationPath << ": not written\n";
+        ++failed;
+    }
+    for (const Shot& shot : shots) {
+        const std::string path = out + "/" + shot.name + ".png";
+        if (ShootLevel(*lib, shot, path, width, height)) {
+            std::cout << path << " (start zone " << shot.startZone << ")\n";
+        } else {
+            std::cerr << path << ": not written\n";
+            ++failed;
+        }
+    }
+    std::filesystem::remove_all(scratch);
+    engine::DataFolder::ClearOverride();
+    return failed == 0 ? 0 : 1;
+}

@@ -13,6 +13,7 @@
 #include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
+#include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {
@@ -54,6 +55,7 @@ engine::Transform* GameCamera::FrisbeeTransform() const {
 }
 
 float GameCamera::MiddlePointX() const {
+    if (LineManager* line = gameData ? gameData->LineManager() : nullptr) return line->MiddlePointPosition().x;
     // Without an aim line the aim runs straight from thrower to receiver.
     const engine::Transform* current = CurrentStickmanTransform();
     const engine::Transform* next = NextStickmanTransform();

@@ -16,6 +16,7 @@
 #include "game/core/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
+#include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Zone.hpp"
 #include "support/GameHub.hpp"
@@ -69,6 +70,13 @@ protected:
         hub.reset();
         hub.emplace();
         data = hub->data;
+        hub->scene.Build([&] {
+            engine::GameObject& lineObject = hub->scene.CreateGameObject("Line");
+            line = &lineObject.AddComponent<LineManager>();
+            middleMarker = &hub->scene.CreateGameObject("MiddlePoint", &lineObject.transform()).transform();
+            line->middlePoint = middleMarker;
+            data->lineManager = line;
+        });
         camera = &CameraRig::CreateGameCamera(hub->scene, TestContent());
     }
     void TearDown() override {
@@ -123,6 +131,8 @@ protected:
     std::optional<huck_test::GameHub> hub;
     GameData* data = nullptr;
     GameCamera* camera = nullptr;
+    LineManager* line = nullptr;
+    engine::Transform* middleMarker = nullptr;  // the aim curve's middle point
     std::vector<engine::GameObject*> teammates;
     engine::GameObject* disc = nullptr;
 };
@@ -183,6 +193,48 @@ TEST_F(GameCameraTest, TeammateFollowCorrectsSidewaysTowardTheCentreLine) {
         camera->FollowCurrentPlayer();
         Seconds(0.6);
         EXPECT_NEAR(cases[i].x + cases[i].correction, Position().x, 1e-3f);
+    }
+}
+
+TEST_F(GameCameraTest, AimFramingSitsAtHalfTheMeanXOfThrowerReceiverAndCurve) {
+    BuildLevel({{3.0f, 0.0f, 20.0f}, {9.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 40.0f}});
+    middleMarker->SetPosition({6.0f, 2.0f, 25.0f});
+    // (3 + 9 + 6) / 6 = 3, at the thrower's height and depth.
+    ExpectVec({3.0f, 0.0f, 20.0f}, camera->MiddlePointByXBetweenStickmans());
+
+    camera->ResetCamera(teammates[0]->transform());
+    camera->AimPosition();
+    Seconds(0.75);  // the 0.7 s blend, then the aim framing
+    ExpectVec(glm::vec3(3.0f, 0.0f, 20.0f) + camera->cameraAimPos, Position());
+    EXPECT_LT(DegreesBetween(engine::Transform::FromEuler(camera->cameraAimRot), Rotation()), 0.01f);
+    EXPECT_TRUE(camera->IsRunning(camera->camFollowCoroutine));
+
+    // Bending the curve moves the framing: 18 % of the gap per physics step.
+    middleMarker->SetPosition({12.0f, 2.0f, 25.0f});  // aim point x = 4
+    const float before = Position().x;
+    PhysicsSteps(1);
+    EXPECT_NEAR(before + 0.18f * (4.0f - before), Position().x, 1e-4f);
+    Seconds(1.0);
+    EXPECT_NEAR(4.0f, Position().x, 1e-3f);
+}
+
+TEST_F(GameCameraTest, FinishProfileFollowsTheCurveAndTheReceiver) {
+    struct Case {
+        float xc, xn, xm;
+        int expected;  // 0 left, 1 right, 2 middle
+    };
+    const Case cases[] = {{2.0f, -3.0f, -1.0f, 0}, {-2.0f, 3.0f, 1.0f, 1}, {0.0f, 0.0f, 3.0f, 2},
+                          {0.0f, 0.0f, -3.0f, 2},  {2.0f, -3.0f, 5.0f, 2}, {1.0f, 1.0f, 1.0f, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.xc << " " << c.xn << " " << c.xm);
+        NewScene();
+        BuildLevel({{c.xc, 0.0f, 0.0f}, {c.xn, 0.0f, 12.0f}});
+        middleMarker->SetPosition({c.xm, 2.0f, 6.0f});
+        camera->ChooseFinalCameraProfile();
+        EXPECT_FALSE(data->isFeverThrow);
+        const std::shared_ptr<CameraProfile> expected[] = {camera->FinalCamProfileLeft, camera->FinalCamProfileRight,
+                                                           camera->FinalCamProfileMiddle};
+        EXPECT_EQ(expected[c.expected], camera->CamProfile);
     }
 }
 

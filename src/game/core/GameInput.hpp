@@ -1,15 +1,49 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <string>
+
 #include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
 
 namespace huck {
 
-// Turns the finger on the screen into the aim and the throw, and holds the button handlers.
-class GameInput : public engine::Component {
-public:
-    engine::RoutineHandle touchHandleCoroutine;  // the running touch routine, if any
+class GameCamera;
+class GameCore;
+class GameData;
+class GameUI;
 
-    void ActivateController() {}  // the touch input work starts the touch routine here
+// Turns the finger on the screen into the aim and the throw: touching down starts the aim, the
+// sideways drag since the touch bends it (GameData.lineXModifier), lifting throws. Also holds the
+// handlers of the on-screen buttons.
+class GameInput final : public engine::Component {
+public:
+    glm::vec3 fingerCurrentPosition{0.0f};  // pixels, (x, y, 0)
+    glm::vec3 fingerStartPosition{0.0f};    // pixels, (x, y, 0): where the current aim touched down
+    float inputMagnitudeModifierMin = 0.055f;  // bend factor from maxDistanceBetweenBoys apart on
+    float inputMagnitudeModifierMax = 0.12f;   // bend factor for teammates at the same place
+    float maxDistanceBetweenBoys = 30.0f;      // world units
+    engine::RoutineHandle touchHandleCoroutine;
+    engine::Ref<GameData> gameData;
+    engine::Ref<GameCore> gameCore;
+    engine::Ref<GameUI> gameUI;
+    engine::Ref<GameCamera> gameCamera;
+    float modifier = 5.0f;  // scale of the drag in the softening curve
+    float limit = 500.0f;   // upper bound of the softened drag
+
+    void Awake() override;
+
+    // Replaces the running touch routine with a fresh one.
+    void ActivateController();
+    void DeactivateController();
+    glm::vec3 GetMousePositionOnScreen() const;
+    // One drag step: the softened, scaled sideways drag becomes lineXModifier.
+    void ProcessTouch();
+    // The bend factor for the current pair of teammates: stronger for close ones.
+    float LerpedInputModifier() const;
+
+private:
+    engine::Routine TouchHandle();
 };
 
 }  // namespace huck

@@ -21,6 +21,7 @@
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/SdkServices.hpp"
+#include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
 
 namespace {
@@ -35,6 +36,7 @@ struct Options {
     bool fullscreen = false;
     std::string screenshot;
     std::string ads = "available";
+    bool freeCamera = false;
 };
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
@@ -52,6 +54,7 @@ int RunHeadless(const Options& options, int width, int height) {
     engine::Scene scene;
     scene.SetScreenSize(width, height);
     huck::BuildGameScene(scene);
+    if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     runner.Step(options.frames > 0 ? options.frames : 60);
     if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
@@ -77,6 +80,7 @@ int RunWindowed(const Options& options, int width, int height) {
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
     huck::BuildGameScene(scene);
+    if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
 
     auto last = std::chrono::steady_clock::now();
     for (int frame = 0; !window->quitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
@@ -106,6 +110,8 @@ int main(int argc, char** argv) {
     app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
     app.add_option("--seed", options.seed, "Seed of the random source");
     app.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
+    app.add_flag("--free-camera", options.freeCamera,
+                 "Add the free debug camera: follows the disc holder, Q/E turn it, F freezes it");
     app.add_option("--window", options.window, "Window (or headless frame) size in pixels, WxH")
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");

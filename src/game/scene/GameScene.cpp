@@ -18,6 +18,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/playfield/ColorThemeContent.hpp"
 #include "game/playfield/ColorsManager.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
@@ -44,6 +45,7 @@ struct Content {
     std::optional<PlayfieldLibrary> playfield;
     std::optional<CameraContent> camera;
     std::optional<ThrowTuning> tuning;
+    std::optional<ColorThemeContent> themes;
     std::vector<Championship> championships;
     OutfitColors outfitColors;
     engine::AnimationLibrary screens;
@@ -53,6 +55,7 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
                  std::vector<std::string>& errors) {
     content.playfield = PlayfieldLibrary::Load(assets, defaults.finalIndex + 1, errors);
     content.camera = LoadCameraContent(assets + "/camera", defaults.FeverQualityResultIndex, errors);
+    content.themes = ColorThemeContent::Load(assets, errors);
     content.tuning = ThrowTuning::Load(assets + "/" + ThrowTuning::FILE_NAME, errors);
     try {
         content.championships = ChampionshipContent::LoadList(assets + "/championships/championships.json",
@@ -121,6 +124,8 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         GameUI& ui = game.AddComponent<GameUI>();
 
         championships.championshipsList = content.championships;
+        content.themes->ApplyTo(colors);
+        colors.BindMaterials(*content.playfield->materials);
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
         content.tuning->Apply(slowMotion);

@@ -53,7 +53,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 int RunHeadless(const Options& options, int width, int height) {
     engine::Scene scene;
     scene.SetScreenSize(width, height);
-    huck::BuildGameScene(scene);
+    if (!huck::BuildGameScene(scene)) return 1;
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     runner.Step(options.frames > 0 ? options.frames : 60);
@@ -79,7 +79,10 @@ int RunWindowed(const Options& options, int width, int height) {
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
-    huck::BuildGameScene(scene);
+    if (!huck::BuildGameScene(scene)) {
+        scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
+        return 1;
+    }
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
 
     auto last = std::chrono::steady_clock::now();

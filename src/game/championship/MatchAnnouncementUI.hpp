@@ -1,14 +1,37 @@
 #pragma once
+#include <string>
+
+#include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
 
 namespace huck {
 
-// Announces the match: championship, league, stage and the two teams.
-class MatchAnnouncementUI : public engine::Component {
+class GameData;
+
+// Names the current game on the play screen at match levels: championship, league and the game's
+// name, with an entrance animation at the first point of a game and a resting form between points.
+class MatchAnnouncementUI final : public engine::Component {
 public:
-    // The match announcement work fills these.
-    void ActivateTabMainAnim(bool /*enable*/) {}
-    void ActivateTabIdle(bool /*enable*/) {}
+    engine::Ref<engine::GameObject> matchAnnouncementTab;
+    engine::Ref<engine::Text> countyName;
+    engine::Ref<engine::Image> countryFlag;
+    engine::Ref<engine::Text> leagueName;
+    engine::Ref<engine::Text> matchName;
+    engine::Ref<engine::Animator> animator;
+    std::string mainAnimKey = "Anim";
+    std::string idleKey = "Idle";
+    engine::Ref<GameData> gameData;  // found at creation
+
+    void Awake() override;
+
+    void ActivateTabMainAnim(bool enabled);
+    void ActivateTabIdle(bool enabled);
+    void DeactivateTab();
+    void UpdateAnnouncement();
 };
 
 }  // namespace huck

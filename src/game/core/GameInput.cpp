@@ -13,6 +13,10 @@
 #include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/ads/AdsManager.hpp"
+#include "game/settings/AudioManager.hpp"
+#include "game/settings/HapticManager.hpp"
+#include "game/settings/SettingsUI.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {
@@ -72,6 +76,118 @@ float GameInput::LerpedInputModifier() const {
         current && next ? glm::distance(current->transform().position(), next->transform().position()) : 0.0f;
     const float t = maxDistanceBetweenBoys > 0.0f ? std::clamp(distance / maxDistanceBetweenBoys, 0.0f, 1.0f) : 1.0f;
     return glm::mix(inputMagnitudeModifierMax, inputMagnitudeModifierMin, t);
+}
+
+void GameInput::Route(InterstitialFor key) {
+    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowInterstitial(key);
+}
+
+void GameInput::TapSound() {
+    if (huck::AudioManager* audio = gameData->AudioManager()) audio->Tap();
+}
+
+void GameInput::Event(const char* name) {
+    if (gameData->velkor) gameData->velkor->FireSingleEvent(name);
+}
+
+void GameInput::PlayButtonPressed() {
+    gameCore->PlayButtonPressed();
+    HapticManager::HapticTap();
+}
+
+void GameInput::TryTournament() {
+    gameCore->UpdateOpponentsOutfit();
+    Route(InterstitialFor::NextLevel);
+    HapticManager::HapticTap();
+}
+
+void GameInput::RestartButtonPressed() {
+    TapSound();
+    const GameData& d = *gameData;
+    const bool lostMatch = d.userData.level >= d.startScoringFromLevel && d.GameState == GameState::GameLoose;
+    Route(lostMatch ? InterstitialFor::Restart : InterstitialFor::RestartInstantStart);
+    HapticManager::HapticTap();
+}
+
+void GameInput::DefendButtonPressed() {
+    TapSound();
+    Event("buttonDefend");
+    HapticManager::HapticTap();
+    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowRewardedFor(RewardFor::Revive);
+}
+
+void GameInput::DefendNoButtonPressed() {
+    Event("buttonDefendNo");
+    RestartButtonPressed();
+}
+
+void GameInput::NextLevelButtonPressed() {
+    TapSound();
+    HapticManager::HapticTap();
+    GameData& d = *gameData;
+    if (d.CanGetReward()) {
+        d.SetCanGetReward(false);
+        gameUI->ActivateRewardScreen();
+        return;
+    }
+    const bool endOfLeague = d.GameState == GameState::LeagueWin || d.GameState == GameState::ChampionshipWin;
+    Route(d.userData.level < d.startScoringFromLevel || !endOfLeague ? InterstitialFor::NextLevelInstantStart
+                                                                     : InterstitialFor::NextLevel);
+}
+
+void GameInput::SoundButtonPressed() {
+    gameData->SetSound(!gameData->Sound());
+    if (gameUI->settingsUI) gameUI->settingsUI->UpdateSoundButton();
+    TapSound();
+    HapticManager::HapticTap();
+}
+
+void GameInput::VibrationButtonPressed() {
+    gameData->SetVibration(!gameData->Vibration());
+    if (gameUI->settingsUI) gameUI->settingsUI->UpdateVibrationButton();
+    TapSound();
+    HapticManager::HapticTap();  // felt only when vibration has just been switched on
+}
+
+void GameInput::ChangePlayerTeamName(const std::string& newName) {
+    if (newName.empty()) return;
+    gameData->SetPlayerTeamName(newName);
+    gameCore->ChangePlayerName(newName);
+    HapticManager::HapticTap();
+}
+
+void GameInput::ShopButtonPressed() {
+    Event("buttonStore");
+    gameUI->ActivateShopScreenUI();
+    HapticManager::HapticTap();
+}
+
+void GameInput::CloseShopButtonPressed() {
+    if (gameData->LockShop) return;
+    gameUI->AcivateStartScreenUI();
+    Route(InterstitialFor::OutOfShop);
+    HapticManager::HapticTap();
+}
+
+void GameInput::RewardShopOpen() {
+    gameUI->ActivateShopScreenUIRewarded();
+    HapticManager::HapticTap();
+}
+
+void GameInput::RewardSectionProgressButtonPressed() {
+    Event("button10");
+    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowRewardedFor(RewardFor::SectionProgress);
+    HapticManager::HapticTap();
+}
+
+void GameInput::Reward10NoButtonPressed() {
+    Event("button10No");
+    NextLevelButtonPressed();
+}
+
+void GameInput::SettinsButtonPressed() {
+    HapticManager::HapticTap();
+    if (gameUI->settingsUI) gameUI->settingsUI->ShowSettings();
 }
 
 }  // namespace huck

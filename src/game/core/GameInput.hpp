@@ -5,6 +5,8 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
+#include "game/ads/InterstitialFor.hpp"
+#include "game/ads/RewardFor.hpp"
 
 namespace huck {
 
@@ -42,8 +44,30 @@ public:
     // The bend factor for the current pair of teammates: stronger for close ones.
     float LerpedInputModifier() const;
 
+    // Handlers of the on-screen controls. The level-ending ones never change the level
+    // themselves: they ask the after-level routing (AdsManager.ShowInterstitial).
+    void PlayButtonPressed();
+    void TryTournament();
+    void RestartButtonPressed();
+    void DefendButtonPressed();
+    void DefendNoButtonPressed();
+    void NextLevelButtonPressed();
+    void SoundButtonPressed();
+    void VibrationButtonPressed();
+    // Called by the team name field on every change; an empty name changes nothing.
+    void ChangePlayerTeamName(const std::string& newName);
+    void ShopButtonPressed();
+    void CloseShopButtonPressed();
+    void RewardShopOpen();
+    void RewardSectionProgressButtonPressed();
+    void Reward10NoButtonPressed();
+    void SettinsButtonPressed();
+
 private:
     engine::Routine TouchHandle();
+    void Route(InterstitialFor key);
+    void TapSound();
+    void Event(const char* name);
 };
 
 }  // namespace huck

@@ -1,14 +1,22 @@
 #pragma once
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
 
 namespace huck {
 
-// Full-screen flashes between rounds.
-class FlashUI : public engine::Component {
+// The two full-screen flashes between rounds: white at the end of every level reset, black first
+// on a revive. Each flash object carries a Flash that fades and hides it.
+class FlashUI final : public engine::Component {
 public:
-    // The screen flash work fills these.
-    void Flash() {}
-    void BlackFlash() {}
+    engine::Ref<engine::GameObject> flash;       // the white flash
+    engine::Ref<engine::GameObject> blackFlash;  // the black flash
+
+    void Flash();
+    void BlackFlash();
+
+private:
+    static void Show(engine::GameObject* object);
 };
 
 }  // namespace huck

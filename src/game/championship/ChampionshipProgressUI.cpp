@@ -1,0 +1,37 @@
+#include "game/championship/ChampionshipProgressUI.hpp"
+
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/GameData.hpp"
+
+namespace huck {
+
+void ChampionshipProgressUI::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+}
+
+void ChampionshipProgressUI::DelayedActivateTab(bool enabled, float delaySeconds) {
+    if (enabled) {
+        Invoke(&ChampionshipProgressUI::ActivateTab, delaySeconds);
+        return;
+    }
+    if (championshipTab) championshipTab->SetActive(false);
+}
+
+void ChampionshipProgressUI::ActivateTab() {
+    if (championshipTab) championshipTab->SetActive(true);
+    UpdateBar();
+}
+
+void ChampionshipProgressUI::UpdateBar() {
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    if (!manager || manager->championshipsList.empty()) return;
+    const Championship& championship = manager->CurrentChampionship();
+    if (progressToWorldCupTab) progressToWorldCupTab->SetActive(!championship.IsWorldCap);
+    if (worldCupTab) worldCupTab->SetActive(championship.IsWorldCap);
+    if (!progressText) return;
+    const int league = gameData->userData.currentLeagueIndex + 1;
+    const int leagues = static_cast<int>(championship.Leagues.size());
+    progressText->text = championship.ChampionshipName + "  " + std::to_string(league) + "/" + std::to_string(leagues);
+}
+
+}  // namespace huck

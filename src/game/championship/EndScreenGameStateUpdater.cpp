@@ -1,0 +1,124 @@
+#include "game/championship/EndScreenGameStateUpdater.hpp"
+
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/LeagueProgressBar.hpp"
+#include "game/core/GameCore.hpp"
+#include "game/core/GameData.hpp"
+
+namespace huck {
+
+namespace {
+constexpr float PART_TWO_DELAY_SECONDS = 0.1f;  // game time
+void SetShown(engine::GameObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+}  // namespace
+
+void EndScreenGameStateUpdater::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
+}
+
+void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
+    if (!gameData || !gameData->IsLevelWithScore()) return;
+    if (congratsSmileText) congratsSmileText->text.clear();
+    switch (gameData->GameState) {
+        case GameState::PlayerScored:
+            if (congratsSmileText) congratsSmileText->text = playerPointCongratsText;
+            SetShown(congratsTab.Get(), false);
+            if (buttonText) buttonText->text = buttonPlayerPointText;
+            SetShown(leagueProgressBarObject.Get(), false);
+            ActivateRewardedButton(false);
+            break;
+        case GameState::OpponentScored:
+            if (congratsSmileText) congratsSmileText->text = opponentPointCongratsText;
+            SetShown(congratsTab.Get(), false);
+            if (buttonText) buttonText->text = buttonOpponentPointText;
+            SetShown(leagueProgressBarObject.Get(), false);
+            ActivateRewardedButton(true);
+            break;
+        case GameState::GameWin:
+            DelayedProgressBarEnable();
+            Banner(winCongratsText, winColor, buttonWinText);
+            break;
+        case GameState::GameLoose:
+            DelayedProgressBarEnable();
+            Banner(looseCongratsText, looseColor, buttonLooseText);
+            break;
+        case GameState::LeagueWin:
+            DelayedProgressBarEnable();
+            Banner(leagueEndCongratsText, winColor, buttonLeagueEndText);
+            break;
+        case GameState::ChampionshipWin:
+            DelayedProgressBarEnable();
+            Banner(championshipEndCongratsText, winColor, buttonChampionshipEndText);
+            break;
+    }
+}
+
+void EndScreenGameStateUpdater::Banner(const std::string& text, const glm::vec4& tint, const std::string& label) {
+    if (congratsTabText) congratsTabText->text = text;
+    if (congratsTabImage) congratsTabImage->color = tint;
+    if (buttonText) buttonText->text = label;
+    SetShown(congratsTab.Get(), true);
+}
+
+void EndScreenGameStateUpdater::ActivateRewardedButton(bool rv) {
+    SetShown(buttonObject.Get(), !rv);
+    SetShown(buttonReviveObject.Get(), rv);
+    SetShown(noThanksObject.Get(), rv);
+}
+
+void EndScreenGameStateUpdater::DelayedProgressBarEnable() {
+    if (endScreenAnimator) endScreenAnimator->SetTrigger(gameEndKey);
+    SetShown(buttonObject.Get(), false);
+    SetShown(buttonReviveObject.Get(), false);
+    SetShown(noThanksObject.Get(), false);
+    SetShown(leagueProgressBarObject.Get(), true);
+    Invoke(&EndScreenGameStateUpdater::DelayedProgressBarEnablePartTwo, PART_TWO_DELAY_SECONDS);
+}
+
+void EndScreenGameStateUpdater::DelayedProgressBarEnablePartTwo() {
+    const int position = gameData->userData.currentLeaguePos;
+    if (leagueProgressBar) {
+        leagueProgressBar->ResetBar();
+        leagueProgressBar->UpdateLeagueStagesSolid(position);
+        if (gameData->GameState == GameState::GameLoose) leagueProgressBar->UpdateLeagueStagesAnimatedLost(position);
+    }
+    Invoke(&EndScreenGameStateUpdater::EnableProgressBar, delayForLeagueProgressBarAppearTimer);
+}
+
+void EndScreenGameStateUpdater::EnableProgressBar() {
+    SetShown(leagueProgressBarObject.Get(), true);
+    UpdateProgressBarDelayed();
+}
+
+void EndScreenGameStateUpdater::UpdateProgressBarDelayed() {
+    const GameState state = gameData->GameState;
+    if (state == GameState::OpponentScored || state == GameState::GameLoose) {
+        ActivateRewardedButton(true);
+        return;
+    }
+    Invoke(&EndScreenGameStateUpdater::UpdateProgressBar, delayForLeagueProgressBarUpdateTimer);
+}
+
+void EndScreenGameStateUpdater::UpdateProgressBar() {
+    SetShown(buttonObject.Get(), true);
+    if (gameCore) gameCore->CheckRateUsReady();
+    if (!leagueProgressBar) return;
+    const int p = gameData->userData.currentLeaguePos;
+    const huck::ChampionshipManager* manager = gameData->ChampionshipManager();
+    const bool haveLeague = manager && !manager->championshipsList.empty() &&
+                            !manager->CurrentChampionship().Leagues.empty();
+    const int finalPos = haveLeague ? manager->CurrentLeague().FinalLeaguePos()
+                                    : static_cast<int>(gameData->DotsStack.size()) - 1;
+    const int games = static_cast<int>(gameData->DotsStack.size());
+    if (p < finalPos && p + 1 < games)
+        leagueProgressBar->UpdateLeagueStagesAnimated(p + 1);
+    else if (p < finalPos)
+        leagueProgressBar->UpdateLeagueStagesAnimatedPassed(p);
+    else
+        leagueProgressBar->UpdateLeagueStagesAnimatedPassed(finalPos + 1);
+}
+
+}  // namespace huck

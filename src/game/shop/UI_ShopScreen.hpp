@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
+
+namespace huck {
+
+// The full-screen shop. A compact build: the screen opens and closes (its close control leads to
+// the close handler); the section buttons, item grid, preview figure and roulette are not here.
+class UI_ShopScreen final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> shopTab;
+
+    void ActivateTab(bool enable);
+    // Opens the shop for the section a reward has just made available.
+    void RewardedOpening();
+};
+
+}  // namespace huck

@@ -1,0 +1,81 @@
+#include "game/ui/FeverGainUI.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/common.hpp>
+
+#include "engine/core/Transform.hpp"
+#include "game/core/GameData.hpp"
+
+namespace huck {
+
+namespace {
+float Fill(float progress) { return std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f; }
+}  // namespace
+
+void FeverGainUI::Awake() {
+    if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (feverPopObject) startPopUpScale = feverPopObject->transform().localScale();
+}
+
+void FeverGainUI::Update() {
+    if (!gameData) return;
+    if (!gameData->IsLastThrowWasFeverThrow) {
+        UpdateCircle(gameData->FeverProgression);
+        return;
+    }
+    const float whole = gameData->DistanceFromCurrentStickmanToFeverNextStickman();
+    UpdateFlame(whole > 0.0f ? gameData->DistanceFromFrisbeeToFeverNextStickman() / whole : 0.0f);
+}
+
+void FeverGainUI::ActivateTab() {
+    if (feverGainTab) feverGainTab->SetActive(true);
+    if (feverTab) feverTab->SetTrigger(arriveKey);
+}
+
+void FeverGainUI::DeactivateTab() {
+    if (feverTab) feverTab->SetTrigger(removeKey);
+}
+
+void FeverGainUI::PopUpFever() {
+    StopRoutine(popRoutine);
+    popRoutine = StartRoutine(PopUpCoroutine());
+}
+
+void FeverGainUI::StopPopUp() {
+    StopRoutine(popRoutine);
+    if (feverPopObject) feverPopObject->transform().SetLocalScale(startPopUpScale);
+}
+
+void FeverGainUI::GainToOn() {
+    StopPopUp();
+    UpdateCircle(1.0f);
+    if (feverGainAnimator) feverGainAnimator->SetTrigger(gainToOnKey);
+}
+
+void FeverGainUI::OnToGain() {
+    if (feverGainAnimator) feverGainAnimator->SetTrigger(OnToGainKey);
+}
+
+void FeverGainUI::UpdateCircle(float progress) {
+    if (blueCircle) blueCircle->fillAmount = Fill(progress);
+}
+
+void FeverGainUI::UpdateFlame(float progress) {
+    if (redFlame) redFlame->fillAmount = Fill(progress);
+}
+
+engine::Routine FeverGainUI::PopUpCoroutine() {
+    const glm::vec3 from = startPopUpScale * popModifier;
+    float t = 0.0f;
+    while (true) {
+        t += Time().deltaTime;
+        if (feverPopObject)
+            feverPopObject->transform().SetLocalScale(glm::mix(from, startPopUpScale, popTimer > 0.0f ? std::min(t / popTimer, 1.0f) : 1.0f));
+        co_await engine::NextFrame();
+        if (t >= popTimer) break;
+    }
+    if (feverPopObject) feverPopObject->transform().SetLocalScale(startPopUpScale);
+}
+
+}  // namespace huck

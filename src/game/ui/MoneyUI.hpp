@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace huck {
+
+class AppearAnimScript;
+class GameData;
+
+// The money counter: "$" and the player's money, popping in again whenever it changes.
+class MoneyUI final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> moneyTab;
+    engine::Ref<engine::Text> moneyText;
+    std::string moneyPrefix = "$";
+    engine::Ref<AppearAnimScript> moneyPopUp;
+    engine::Ref<GameData> gameData;  // found at creation
+
+    void Awake() override;
+    // The first frame shows the money without the pop.
+    void Start() override;
+
+    void ActivateTab(bool enable);
+    void UpdateMoneyCount();
+
+private:
+    void ShowText();
+};
+
+}  // namespace huck

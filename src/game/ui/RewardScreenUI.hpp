@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/anim/Animator.hpp"
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/Text.hpp"
+
+namespace huck {
+
+class GameData;
+
+// The reward screen offered after a won match while outfit sections remain locked: the progress
+// toward the next section, a video for more progress and a decline. A compact build: it opens and
+// closes with its buttons and shows the saved progress; the video's increment animation is not here.
+class RewardScreenUI final : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> rewardTab;
+    engine::Ref<engine::Image> barProgress;
+    engine::Ref<engine::Text> barProgressPercent;
+    std::string barProgressSufix = "%";
+    engine::Ref<engine::GameObject> rewardIncrementingButton;
+    engine::Ref<engine::GameObject> nextGameButton;
+    engine::Ref<engine::GameObject> noThanksButton;
+    engine::Ref<engine::GameObject> shopNowButton;
+    engine::Ref<engine::Animator> animator;
+    std::string animationKey = "Anim";
+    std::string idleKey = "Idle";
+    engine::Ref<GameData> gameData;
+
+    void Awake() override;
+    void ActivateTab(bool enable);
+    void UpdateProgress(float progress);
+};
+
+}  // namespace huck

@@ -1,0 +1,35 @@
+#pragma once
+#include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
+#include "engine/core/Object.hpp"
+
+namespace huck {
+
+class ChampionshipProgressUI;
+class GameData;
+class LeagueProgressBar;
+class ShopScreenUI;
+
+// The start screen of the match levels: tap to play, the team name field, the shop entry, the
+// league bar and the road to the world cup.
+class StartScreenUI final : public engine::Component {
+public:
+    static constexpr float STAGE_TWO_DELAY_SECONDS = 0.1f;  // game time
+
+    engine::Ref<engine::GameObject> tapToPlayTab;
+    engine::Ref<engine::GameObject> enterNameTab;
+    engine::Ref<engine::GameObject> leagueProgressBarTab;
+    engine::Ref<LeagueProgressBar> leagueProgressBar;
+    engine::Ref<ChampionshipProgressUI> championshipProgressUI;
+    engine::Ref<ShopScreenUI> shopScreenUI;
+    float championshipProgressBarActivationDelay = 1.5f;  // seconds, game time
+    engine::Ref<GameData> gameData;  // found at creation
+
+    void Awake() override;
+
+    void Activate(bool enabled);
+    // Sets the league bar's stages to the current league position.
+    void ActivationStage2();
+};
+
+}  // namespace huck

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/device/Log.hpp"
+#include "game/scene/GameScene.hpp"
+#include "game/ui/GameOverUI.hpp"
+#include "game/ui/LevelBarUI.hpp"
+#include "game/ui/LevelPassedUI.hpp"
+#include "game/ui/OnboarindUI.hpp"
+#include "support/GameSceneFixture.hpp"
+
+namespace huck {
+namespace {
+
+using huck_test::GameSceneRun;
+
+class GameSceneTest : public huck_test::TempDataFolder {};
+
+TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
+    GameSceneRun run;
+    ASSERT_TRUE(run.built);
+    run.Start();
+    ASSERT_TRUE(run.data->isPlaying) << "level 1 starts on the first frame";
+    EXPECT_TRUE(GameSceneRun::Shown(run.ui->levelBarUI->levelBarTab.Get()));
+    for (int level = 1; level <= 3; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        EXPECT_EQ(run.data->userData.level, level);
+        run.core->LevelPassed();
+        engine::GameObject& panel = *run.ui->levelPassedUI->levelPassedTab;
+        run.StepUntil([&] { return panel.activeInHierarchy(); }, 5.0, "the level-passed panel never opened");
+        run.StepSeconds(1.0);  // the button pops in
+        run.Tap(*GameSceneRun::Find(panel, "Continue"));
+        EXPECT_FALSE(panel.activeInHierarchy());
+        EXPECT_TRUE(run.data->isPlaying);
+        EXPECT_EQ(run.data->userData.level, level + 1);
+        EXPECT_EQ(run.ui->levelBarUI->currentLevel->text, "LEVEL " + std::to_string(level + 1));
+        EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboarindUI->onboardingTab.Get()));
+    }
+}
+
+TEST_F(GameSceneTest, ALostRoundOffersTheReviveVideoAndTheRestart) {
+    GameSceneRun::SaveLevel(4);
+    GameSceneRun run;
+    run.Start();
+    ASSERT_TRUE(run.data->isPlaying);
+    const int attempts = run.data->userData.attempt;
+    run.core->GameOver();
+    engine::GameObject& panel = *run.ui->gameOverUI->gameOverTab;
+    run.StepUntil([&] { return panel.activeInHierarchy(); }, 5.0, "the game-over panel never opened");
+    run.StepSeconds(1.0);  // the offer pops in
+    engine::GameObject* revive = GameSceneRun::Find(panel, "Revive");
+    engine::GameObject* noThanks = GameSceneRun::Find(panel, "NoThanks");
+    engine::GameObject* restart = GameSceneRun::Find(panel, "Restart");
+    EXPECT_TRUE(GameSceneRun::Shown(revive));
+    EXPECT_TRUE(GameSceneRun::Shown(noThanks));
+    EXPECT_FALSE(GameSceneRun::Shown(restart));
+
+    run.Tap(*noThanks);
+    EXPECT_FALSE(panel.activeInHierarchy());
+    EXPECT_TRUE(run.data->isPlaying);
+    EXPECT_EQ(run.data->userData.level, 4);
+    EXPECT_EQ(run.data->userData.attempt, attempts + 1);
+}
+
+TEST_F(GameSceneTest, ContentThatCannotBeUsedStopsTheBuildNamingTheFile) {
+    const std::filesystem::path assets = std::filesystem::path(root) / "assets";
+    std::filesystem::copy(AssetsDirectory(), assets, std::filesystem::copy_options::recursive);
+    {
+        std::ofstream broken(assets / "ui" / "screens.json", std::ios::trunc);
+        broken << R"({"clips": [], "controllers": []})";
+    }
+    engine::Scene scene;
+    std::vector<std::string> errors;
+    EXPECT_FALSE(BuildGameScene(scene, assets.string(), &errors));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("screens.json"), std::string::npos) << errors.front();
+    EXPECT_NE(errors.front().find("FeverTab"), std::string::npos) << errors.front();
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
+}  // namespace
+}  // namespace huck

@@ -1,0 +1,97 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.hpp"
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/core/GameCore.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameInput.hpp"
+#include "game/core/GameUI.hpp"
+#include "game/scene/GameScene.hpp"
+#include "game/storage/SettingsUtils.hpp"
+#include "support/TempDataFolder.hpp"
+
+namespace huck_test {
+
+// The game scene exactly as the game builds it, over the test's data folder, stepped headless at
+// the reference screen size. Nothing runs until Start.
+class GameSceneRun {
+public:
+    // Writes a saved progress record (a new player's, edited) for the scene to load.
+    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
+        huck::UserData record;
+        edit(record);
+        record.dataVersion = huck::GameData::USER_DATA_VERSION;
+        ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
+    }
+    static void SaveLevel(int level) {
+        SaveRecord([level](huck::UserData& u) { u.level = level; });
+    }
+
+    GameSceneRun() {
+        scene.SetScreenSize(1080, 1920);
+        std::vector<std::string> errors;
+        built = huck::BuildGameScene(scene, &errors);
+        EXPECT_TRUE(built) << (errors.empty() ? std::string() : errors.front());
+        data = scene.FindObjectOfType<huck::GameData>();
+        core = scene.FindObjectOfType<huck::GameCore>();
+        input = scene.FindObjectOfType<huck::GameInput>();
+        ui = scene.FindObjectOfType<huck::GameUI>();
+        runner.emplace(scene);
+    }
+
+    // The first frame: the round controller prepares the first round.
+    void Start() { Step(); }
+    void Step(int frames = 1) { runner->Step(frames); }
+    void StepSeconds(double realSeconds) { runner->StepSeconds(realSeconds); }
+    // Steps until `done` holds; fails the test after `seconds` of real time.
+    void StepUntil(const std::function<bool()>& done, double seconds, const std::string& what) {
+        EXPECT_TRUE(runner->StepUntil(done, static_cast<int>(seconds / runner->frameSeconds()))) << what;
+    }
+
+    // A finger press and release on the middle of a control, as the player gives it.
+    void Tap(const engine::GameObject& control) {
+        Step();  // lays out what was shown since the last frame
+        ASSERT_TRUE(control.activeInHierarchy()) << control.name << " is not shown";
+        const engine::RectTransform* rect = control.GetComponent<engine::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        const glm::vec2 at = rect->pixelRect().center();
+        scene.input().QueuePointerDown(at);
+        Step();
+        scene.input().QueuePointerUp(at);
+        Step();
+    }
+    // A press and release at a point of the screen (pixels, origin bottom-left).
+    void TapAt(glm::vec2 at) {
+        scene.input().QueuePointerDown(at);
+        Step();
+        scene.input().QueuePointerUp(at);
+        Step();
+    }
+    // The control of that name below `root` (a panel's own controls have unique names).
+    static engine::GameObject* Find(engine::GameObject& root, const std::string& name) {
+        for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true))
+            if (b->gameObject().name == name) return &b->gameObject();
+        return nullptr;
+    }
+
+    static bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+    engine::Scene scene;
+    bool built = false;
+    huck::GameData* data = nullptr;
+    huck::GameCore* core = nullptr;
+    huck::GameInput* input = nullptr;
+    huck::GameUI* ui = nullptr;
+    std::optional<engine::HeadlessRunner> runner;
+};
+
+}  // namespace huck_test

@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 
 #include "game/championship/ChampionshipManager.hpp"

@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
 
 #include <algorithm>

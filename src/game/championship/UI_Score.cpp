@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/championship/UI_Score.hpp"
 
 #include "game/core/GameData.hpp"

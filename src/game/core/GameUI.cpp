@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/core/GameUI.hpp"
 
 #include "game/championship/MatchAnnouncementUI.hpp"

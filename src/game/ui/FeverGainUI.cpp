@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/ui/FeverGainUI.hpp"
 
 #include <algorithm>

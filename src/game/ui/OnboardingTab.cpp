@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/ui/OnboardingTab.hpp"
 
 #include "game/core/GameData.hpp"

@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "game/ui/StartScreenUI.hpp"
 
 #include "game/championship/ChampionshipProgressUI.hpp"

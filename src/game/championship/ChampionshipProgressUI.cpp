@@ -14,6 +14,8 @@ void ChampionshipProgressUI::DelayedActivateTab(bool enabled, float delaySeconds
         Invoke(&ChampionshipProgressUI::ActivateTab, delaySeconds);
         return;
     }
+    // A showing still pending from a screen that has closed since must not come up over the next.
+    CancelInvoke(&ChampionshipProgressUI::ActivateTab);
     if (championshipTab) championshipTab->SetActive(false);
 }
 

@@ -123,9 +123,12 @@ void BuildLevelBar(const Ctx& c, engine::Transform& hud) {
                                                 {800.0f, 220.0f});
     engine::Transform& t = tab.transform();
     bar.levelBarTab = &tab.gameObject();
-    bar.currentLevel = &UiKit::Label(c.scene, "Level", t, "LEVEL 1", 76.0f, UiKit::WHITE, CENTER, {0.0f, 55.0f},
-                                     {700.0f, 100.0f});
-    engine::Image& track = UiKit::Box(c.scene, "Track", t, {0.05f, 0.1f, 0.3f, 0.38f}, SpriteShape::RoundedRect,
+    engine::Text& level = UiKit::Label(c.scene, "Level", t, "LEVEL 1", 80.0f, UiKit::WHITE, CENTER, {0.0f, 55.0f},
+                                       {700.0f, 100.0f});
+    level.outlineColor = {0.06f, 0.12f, 0.35f, 0.7f};
+    level.outlineWidth = 5.0f;
+    bar.currentLevel = &level;
+    engine::Image& track = UiKit::Box(c.scene, "Track", t, {0.05f, 0.1f, 0.3f, 0.5f}, SpriteShape::RoundedRect,
                                       CENTER, {0.0f, -40.0f}, {700.0f, 44.0f});
     track.cornerRadius = 22.0f;
     track.outlineColor = {1.0f, 1.0f, 1.0f, 0.55f};
@@ -414,7 +417,7 @@ void BuildGameOver(const Ctx& c, engine::Transform& screens) {
     cross.outlineWidth = 8.0f;
     Pop(disc.gameObject());
     engine::Text& title =
-        UiKit::Label(c.scene, "Title", t, "INTERCEPTED!", 130.0f, UiKit::RED_TOP, CENTER, {0.0f, 300.0f}, {1020.0f, 170.0f});
+        UiKit::Label(c.scene, "Title", t, "OOPS!", 170.0f, UiKit::RED_TOP, CENTER, {0.0f, 300.0f}, {1020.0f, 200.0f});
     title.outlineColor = UiKit::WHITE;
     title.outlineWidth = 7.0f;
     Pop(title.gameObject(), 0.1f);
@@ -434,7 +437,7 @@ void BuildGameOver(const Ctx& c, engine::Transform& screens) {
     UiKit::Box(c.scene, "Play", play.transform(), UiKit::ORANGE, SpriteShape::Triangle, CENTER, {6.0f, 0.0f},
                {56.0f, 56.0f});
     UiKit::Label(c.scene, "Offer", t, "WATCH A VIDEO TO PLAY ON", 40.0f, {1.0f, 1.0f, 1.0f, 0.9f}, BOTTOM,
-                 {0.0f, 590.0f}, {900.0f, 56.0f});
+                 {0.0f, 615.0f}, {900.0f, 56.0f});
     Pop(revive.gameObject(), 0.2f);
     engine::Button& noThanks = TextButton(c, "NoThanks", t, "NO THANKS", BOTTOM, {0.0f, 300.0f}, {460.0f, 100.0f},
                                           Handler(c, &GameInput::DefendNoButtonPressed));
@@ -676,7 +679,9 @@ void BuildSettings(const Ctx& c, engine::Transform& top) {
 void BuildTournamentCongrats(const Ctx& c, engine::Transform& top) {
     engine::RectTransform& tab = UiKit::Group(c.scene, "TournamentCongrats", top);
     engine::Transform& t = tab.transform();
-    engine::Image& dim = UiKit::Cover(c.scene, "Dim", t, UiKit::DIM);
+    engine::Image& dim = UiKit::Cover(c.scene, "Dim", t, {0.05f, 0.08f, 0.22f, 0.94f});
+    dim.useGradient = true;
+    dim.gradientTopColor = {0.12f, 0.2f, 0.5f, 0.94f};
     dim.raycastTarget = true;
     engine::Image& glow = UiKit::Box(c.scene, "Glow", t, {1.0f, 0.8f, 0.25f, 0.6f}, SpriteShape::Glow, CENTER,
                                      {0.0f, 450.0f}, {1100.0f, 1100.0f});

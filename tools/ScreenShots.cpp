@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -161,7 +161,8 @@ int main(int argc, char** argv) {
              r.HintSeen();
              r.core->LevelPassed();
              r.Seconds(3.0);
-             for (engine::Button* b : r.ui->settingsUI->settingsTab->GetComponentsInChildren<engine::Button>())
+             for (engine::Button* b :
+                  r.ui->settingsUI->settingsTab->GetComponentsInChildren<engine::Button>())
                  if (b->gameObject().activeInHierarchy()) {
                      r.Tap(&b->gameObject());  // the gear: the first button of its area
                      break;
@@ -187,13 +188,21 @@ int main(int argc, char** argv) {
              r.core->LevelPassed();
              r.Seconds(4.5);
          }},
-        {"reward", [](huck::UserData& u) { u.level = 12; u.sectionUnlockProgress = 0.4f; },
+        {"reward",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.sectionUnlockProgress = 0.4f;
+         },
          [](Run& r) {
              r.Seconds(1.0);
              r.ui->ActivateRewardScreen();
              r.Seconds(1.0);
          }},
-        {"shop", [](huck::UserData& u) { u.level = 12; u.money = 1250; },
+        {"shop",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.money = 1250;
+         },
          [](Run& r) {
              r.Seconds(1.0);
              r.ui->ActivateShopScreenUI();

@@ -43,7 +43,8 @@ engine::GameObject* ScreenPilot::ControlToPress() const {
     if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
     const huck::GameUI& ui = *gameUI;
     if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play");
-    if (ui.levelPassedUI && Shown(ui.levelPassedUI->levelPassedTab.Get())) return ui.levelPassedUI->button.Get();
+    if (ui.levelPassedUI && Shown(ui.levelPassedUI->levelPassedTab.Get()))
+        return ui.levelPassedUI->button.Get();
     if (ui.gameOverUI && Shown(ui.gameOverUI->gameOverTab.Get())) {
         const huck::EndScreenGameStateUpdater* panel = ui.gameOverUI->endScreenGameStateUpdater.Get();
         if (!panel) return nullptr;

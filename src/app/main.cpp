@@ -7,6 +7,7 @@
 #include <sstream>
 #include <filesystem>
 
+#include "app/ScreenPilot.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
@@ -21,7 +22,6 @@
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/SdkServices.hpp"
-#include "app/ScreenPilot.hpp"
 #include "game/bot/AutoplayBot.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"

@@ -33,7 +33,8 @@ void ChampionshipProgressUI::UpdateBar() {
     if (!progressText) return;
     const int league = gameData->userData.currentLeagueIndex + 1;
     const int leagues = static_cast<int>(championship.Leagues.size());
-    progressText->text = championship.ChampionshipName + "  " + std::to_string(league) + "/" + std::to_string(leagues);
+    progressText->text =
+        championship.ChampionshipName + "  " + std::to_string(league) + "/" + std::to_string(leagues);
 }
 
 }  // namespace huck

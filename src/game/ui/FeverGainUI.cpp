@@ -71,7 +71,8 @@ engine::Routine FeverGainUI::PopUpCoroutine() {
     while (true) {
         t += Time().deltaTime;
         if (feverPopObject)
-            feverPopObject->transform().SetLocalScale(glm::mix(from, startPopUpScale, popTimer > 0.0f ? std::min(t / popTimer, 1.0f) : 1.0f));
+            feverPopObject->transform().SetLocalScale(
+                glm::mix(from, startPopUpScale, popTimer > 0.0f ? std::min(t / popTimer, 1.0f) : 1.0f));
         co_await engine::NextFrame();
         if (t >= popTimer) break;
     }

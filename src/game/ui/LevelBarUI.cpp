@@ -13,7 +13,8 @@ void LevelBarUI::Awake() {
 }
 
 void LevelBarUI::Update() {
-    if (gameData && gameData->isPlaying && gameData->CurrentFrisbee) UpdateProgress(gameData->LevelProgress());
+    if (gameData && gameData->isPlaying && gameData->CurrentFrisbee)
+        UpdateProgress(gameData->LevelProgress());
 }
 
 void LevelBarUI::ActivateTab(bool enable) {
@@ -39,7 +40,8 @@ void LevelBarUI::UpdateProgress(float progress) {
 
 void LevelBarUI::UpdateFrisbeePosition(float progress) {
     if (!frisbee || !startPoint || !finishPoint) return;
-    frisbee->SetLocalPosition(glm::mix(startPoint->localPosition(), finishPoint->localPosition(), Clamped(progress)));
+    frisbee->SetLocalPosition(
+        glm::mix(startPoint->localPosition(), finishPoint->localPosition(), Clamped(progress)));
 }
 
 void LevelBarUI::LevelPassed() {

@@ -34,7 +34,8 @@ void FeverGainUI::ActivateTab() {
 }
 
 void FeverGainUI::DeactivateTab() {
-    if (feverTab) feverTab->SetTrigger(removeKey);
+    // A hidden gauge has nothing to send out (its animator would keep the trigger for its next showing).
+    if (feverTab && feverTab->isActiveAndEnabled()) feverTab->SetTrigger(removeKey);
 }
 
 void FeverGainUI::PopUpFever() {

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <filesystem>
 
+#include "app/ScreenPilot.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
@@ -21,6 +22,7 @@
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/SdkServices.hpp"
+#include "game/bot/AutoplayBot.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
 
@@ -37,9 +39,12 @@ struct Options {
     std::string screenshot;
     std::string ads = "available";
     bool freeCamera = false;
+    bool autoplay = false;
+    int levels = 0;
 };
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
+constexpr int MAX_AUTOPLAY_FRAMES = 60 * 60 * 20;  // twenty minutes of play
 
 bool ParseSize(const std::string& text, int& width, int& height) {
     char x = 0;
@@ -50,12 +55,59 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return in.eof();
 }
 
+// The bot for the throws and the pilot for the screens' controls.
+ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed) {
+    ScreenPilot* pilot = nullptr;
+    scene.Build([&] {
+        engine::GameObject& player = scene.CreateGameObject("Autoplay");
+        player.AddComponent<huck::AutoplayBot>().Seed(seed);
+        pilot = &player.AddComponent<ScreenPilot>();
+    });
+    return *pilot;
+}
+
+int ReportAutoplay(const ScreenPilot& pilot, int levels, bool done) {
+    const std::string line = "autoplay: " + std::to_string(pilot.levelsPassed()) + " of " + std::to_string(levels) +
+                             " levels passed";
+    if (done) {
+        engine::Log::Info("app", line);
+        return 0;
+    }
+    engine::Log::Error("app", line + " before the frame limit");
+    return 1;
+}
+
+// Injected input (the bot and the pilot queue into the scene's input) goes round through the
+// platform's event queue, so it reaches the game exactly as a mouse does: window coordinates from
+// the top-left. Drawable pixels and window points are taken to be the same size.
+void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
+    const int height = window.DrawableSize().y;
+    for (engine::InputEvent& e : scene.input().TakeQueued()) {
+        const int x = static_cast<int>(e.position.x + 0.5f);
+        const int y = height - 1 - static_cast<int>(e.position.y + 0.5f);
+        switch (e.kind) {
+            case engine::InputEvent::Kind::PointerDown: window.PushMouseButton(x, y, true); break;
+            case engine::InputEvent::Kind::PointerUp: window.PushMouseButton(x, y, false); break;
+            case engine::InputEvent::Kind::PointerMove: window.PushMouseMotion(x, y); break;
+            case engine::InputEvent::Kind::Text: window.PushText(e.text); break;
+            case engine::InputEvent::Kind::KeyDown:
+            case engine::InputEvent::Kind::KeyUp: scene.input().Queue(std::move(e)); break;
+        }
+    }
+}
+
 int RunHeadless(const Options& options, int width, int height) {
     engine::Scene scene;
     scene.SetScreenSize(width, height);
     if (!huck::BuildGameScene(scene)) return 1;
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
+    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
+    if (pilot && options.levels > 0) {
+        const bool done = runner.StepUntil([&] { return pilot->levelsPassed() >= options.levels; },
+                                           options.frames > 0 ? options.frames : MAX_AUTOPLAY_FRAMES);
+        return ReportAutoplay(*pilot, options.levels, done);
+    }
     runner.Step(options.frames > 0 ? options.frames : 60);
     if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
         return 1;
@@ -84,9 +136,13 @@ int RunWindowed(const Options& options, int width, int height) {
         return 1;
     }
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
+    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 
     auto last = std::chrono::steady_clock::now();
-    for (int frame = 0; !window->quitRequested() && (options.frames <= 0 || frame < options.frames); ++frame) {
+    bool done = false;
+    for (int frame = 0; !window->quitRequested() && (maxFrames <= 0 || frame < maxFrames); ++frame) {
+        if (pilot) RelayThroughWindow(scene, *window);
         window->PumpEvents(scene);
         const auto now = std::chrono::steady_clock::now();
         // A stall (a dragged window, a debugger) must not arrive as one huge frame.
@@ -95,10 +151,21 @@ int RunWindowed(const Options& options, int width, int height) {
         scene.RunFrame(frame == 0 ? HEADLESS_FRAME_SECONDS : realSeconds);
         window->SwapBuffers();
         window->PaceFrame(scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate : 60);
+        if (pilot && options.levels > 0 && pilot->levelsPassed() >= options.levels) {
+            done = true;
+            break;
+        }
     }
-    if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, size.x, size.y))
-        return 1;
+    bool shot = true;
+    if (!options.screenshot.empty()) {
+        // The scene as it stands, drawn once more into the window's back buffer and read from there.
+        scene.GetSystem<engine::RenderSystem>().RenderNow();
+        const glm::ivec2 drawn = window->DrawableSize();
+        shot = engine::WritePng(options.screenshot, drawn.x, drawn.y, window->ReadPixels());
+    }
     scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
+    if (!shot) return 1;
+    if (pilot && options.levels > 0) return ReportAutoplay(*pilot, options.levels, done);
     return 0;
 }
 
@@ -119,6 +186,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
+    app.add_flag("--autoplay", options.autoplay,
+                 "Let the bot play, through the same touch input a player uses (in a window, through its events)");
+    app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
+        ->check(CLI::PositiveNumber);
     app.add_option("--ads", options.ads,
                    "Rewarded videos of the local ad network: available, unavailable or fail")
         ->check(CLI::IsMember({"available", "unavailable", "fail"}));

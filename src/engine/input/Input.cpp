@@ -51,6 +51,12 @@ void Input::BeginFrame() {
     }
 }
 
+std::vector<InputEvent> Input::TakeQueued() {
+    std::vector<InputEvent> taken(std::make_move_iterator(queue_.begin()), std::make_move_iterator(queue_.end()));
+    queue_.clear();
+    return taken;
+}
+
 void Input::Reset() {
     queue_.clear();
     pointerWentDown_ = pointerHeld_ = pointerWentUp_ = false;

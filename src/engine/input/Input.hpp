@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -56,6 +57,10 @@ public:
     void QueueKeyDown(KeyCode key) { Queue({InputEvent::Kind::KeyDown, {}, key, {}}); }
     void QueueKeyUp(KeyCode key) { Queue({InputEvent::Kind::KeyUp, {}, key, {}}); }
     void QueueText(std::string utf8) { Queue({InputEvent::Kind::Text, {}, KeyCode::None, std::move(utf8)}); }
+
+    // Removes and returns the events queued since the last frame, in order, so that a windowed
+    // runner can replay injected input through the platform's own event queue.
+    std::vector<InputEvent> TakeQueued();
 
     // Called by the frame loop at the start of a frame.
     void BeginFrame();

@@ -118,6 +118,16 @@ void Window::BindForDrawing() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+std::vector<std::uint8_t> Window::ReadPixels() {
+    BindForDrawing();
+    const glm::ivec2 size = DrawableSize();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y) * 4u);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    return pixels;
+}
+
 void Window::PumpEvents(Scene& scene) {
     auto* w = static_cast<SDL_Window*>(window_);
     const glm::ivec2 drawable = DrawableSize();

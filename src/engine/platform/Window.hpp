@@ -1,7 +1,9 @@
 #pragma once
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/GlSurface.hpp"
 
@@ -41,6 +43,9 @@ public:
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
     void SwapBuffers();
+    // What the last drawing left in the back buffer (read before SwapBuffers), RGBA8, rows from the
+    // bottom up, opaque: screenshots of a windowed run.
+    std::vector<std::uint8_t> ReadPixels();
     // When the swap does not wait for the display (no vsync, as under Xvfb), sleeps so that frames
     // come at most `targetFps` per second. Does nothing for targetFps <= 0 or with vsync on.
     void PaceFrame(int targetFps);

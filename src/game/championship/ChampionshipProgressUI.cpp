@@ -15,6 +15,8 @@ void ChampionshipProgressUI::DelayedActivateTab(bool enabled, float delaySeconds
         Invoke(&ChampionshipProgressUI::ActivateTab, delaySeconds);
         return;
     }
+    // A showing still pending from a screen that has closed since must not come up over the next.
+    CancelInvoke(&ChampionshipProgressUI::ActivateTab);
     if (championshipTab) championshipTab->SetActive(false);
 }
 
@@ -32,7 +34,8 @@ void ChampionshipProgressUI::UpdateBar() {
     if (!progressText) return;
     const int league = gameData->userData.currentLeagueIndex + 1;
     const int leagues = static_cast<int>(championship.Leagues.size());
-    progressText->text = championship.ChampionshipName + "  " + std::to_string(league) + "/" + std::to_string(leagues);
+    progressText->text =
+        championship.ChampionshipName + "  " + std::to_string(league) + "/" + std::to_string(leagues);
 }
 
 }  // namespace huck

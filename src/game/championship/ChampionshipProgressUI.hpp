@@ -20,7 +20,8 @@ public:
 
     void Awake() override;
 
-    // enabled: ActivateTab after `delaySeconds` of game time; otherwise hide at once.
+    // enabled: ActivateTab after `delaySeconds` of game time; otherwise hide at once (and drop a
+    // showing still pending).
     void DelayedActivateTab(bool enabled, float delaySeconds);
     void ActivateTab();
     void UpdateBar();

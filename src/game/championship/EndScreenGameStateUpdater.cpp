@@ -57,7 +57,8 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
     }
 }
 
-void EndScreenGameStateUpdater::Banner(const std::string& text, const glm::vec4& tint, const std::string& label) {
+void EndScreenGameStateUpdater::Banner(const std::string& text, const glm::vec4& tint,
+                                       const std::string& label) {
     if (congratsTabText) congratsTabText->text = text;
     if (congratsTabImage) congratsTabImage->color = tint;
     if (buttonText) buttonText->text = label;
@@ -84,7 +85,8 @@ void EndScreenGameStateUpdater::DelayedProgressBarEnablePartTwo() {
     if (leagueProgressBar) {
         leagueProgressBar->ResetBar();
         leagueProgressBar->UpdateLeagueStagesSolid(position);
-        if (gameData->GameState == GameState::GameLoose) leagueProgressBar->UpdateLeagueStagesAnimatedLost(position);
+        if (gameData->GameState == GameState::GameLoose)
+            leagueProgressBar->UpdateLeagueStagesAnimatedLost(position);
     }
     Invoke(&EndScreenGameStateUpdater::EnableProgressBar, delayForLeagueProgressBarAppearTimer);
 }
@@ -109,8 +111,8 @@ void EndScreenGameStateUpdater::UpdateProgressBar() {
     if (!leagueProgressBar) return;
     const int p = gameData->userData.currentLeaguePos;
     const huck::ChampionshipManager* manager = gameData->ChampionshipManager();
-    const bool haveLeague = manager && !manager->championshipsList.empty() &&
-                            !manager->CurrentChampionship().Leagues.empty();
+    const bool haveLeague =
+        manager && !manager->championshipsList.empty() && !manager->CurrentChampionship().Leagues.empty();
     const int finalPos = haveLeague ? manager->CurrentLeague().FinalLeaguePos()
                                     : static_cast<int>(gameData->DotsStack.size()) - 1;
     const int games = static_cast<int>(gameData->DotsStack.size());

@@ -32,7 +32,8 @@ void LeagueProgressBar::UpdateChampionshipSolid() {
 
 void LeagueProgressBar::UpdateLeagueStagesGeneral() {
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    if (!manager || manager->championshipsList.empty() || manager->CurrentChampionship().Leagues.empty()) return;
+    if (!manager || manager->championshipsList.empty() || manager->CurrentChampionship().Leagues.empty())
+        return;
     const League& league = manager->CurrentLeague();
     for (std::size_t i = 0; i < stages.size(); ++i) {
         engine::Text* label = stages[i].stageName.Get();
@@ -82,10 +83,10 @@ void LeagueProgressBar::UpdateLeagueStagesAnimatedPassed(int animateToStage) {
     }
     SetStage(animateToStage - 1, State::Passed);
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    const int finalPos = manager && !manager->championshipsList.empty() &&
-                                 !manager->CurrentChampionship().Leagues.empty()
-                             ? manager->CurrentLeague().FinalLeaguePos()
-                             : static_cast<int>(stages.size()) - 1;
+    const int finalPos =
+        manager && !manager->championshipsList.empty() && !manager->CurrentChampionship().Leagues.empty()
+            ? manager->CurrentLeague().FinalLeaguePos()
+            : static_cast<int>(stages.size()) - 1;
     if (animateToStage < finalPos)
         ProgressLineShiftFromTo(Entry(solidProgressLineShouldCompleteStates, animateToStage),
                                 Entry(solidProgressLineCompletedStates, animateToStage), animateToStage);
@@ -104,8 +105,9 @@ void LeagueProgressBar::ProgressLineShiftFromTo(float startFillamount, float shi
 }
 
 LeagueProgressBar::State LeagueProgressBar::StageState(int index) const {
-    return index >= 0 && index < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(index)].state
-                                                                 : State::Idle;
+    return index >= 0 && index < static_cast<int>(stages.size())
+               ? stages[static_cast<std::size_t>(index)].state
+               : State::Idle;
 }
 
 void LeagueProgressBar::SetStage(int index, State state) {
@@ -115,10 +117,16 @@ void LeagueProgressBar::SetStage(int index, State state) {
     if (stage.cross) stage.cross->SetActive(state == State::Lost);
     if (!stage.image) return;
     switch (state) {
-        case State::Current: stage.image->color = currentColor; break;
-        case State::Passed: stage.image->color = passedColor; break;
+        case State::Current:
+            stage.image->color = currentColor;
+            break;
+        case State::Passed:
+            stage.image->color = passedColor;
+            break;
         case State::Idle:
-        case State::Lost: stage.image->color = idleColor; break;
+        case State::Lost:
+            stage.image->color = idleColor;
+            break;
     }
 }
 
@@ -132,7 +140,8 @@ engine::Routine LeagueProgressBar::ProgressLineShiftCoroutine(float shiftTo, int
     float t = 0.0f;
     do {
         t += Time().deltaTime;
-        const float k = progressLineShiftingTimer > 0.0f ? std::min(t / progressLineShiftingTimer, 1.0f) : 1.0f;
+        const float k =
+            progressLineShiftingTimer > 0.0f ? std::min(t / progressLineShiftingTimer, 1.0f) : 1.0f;
         if (progressLine) progressLine->fillAmount = from + (shiftTo - from) * k;
         co_await engine::NextFrame();
     } while (t < progressLineShiftingTimer);

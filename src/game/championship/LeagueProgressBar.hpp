@@ -25,8 +25,8 @@ public:
         State state = State::Idle;
     };
 
-    std::vector<Stage> stages;                   // one per game of the league, in game order
-    engine::Ref<engine::Image> progressLine;     // fill 0 to 1
+    std::vector<Stage> stages;                // one per game of the league, in game order
+    engine::Ref<engine::Image> progressLine;  // fill 0 to 1
     engine::Ref<engine::Text> leagueName;
     engine::Ref<engine::Text> championshipName;
     std::vector<float> solidProgressLineCompletedStates{0.0f, 0.0f, 0.0f, 0.0f};

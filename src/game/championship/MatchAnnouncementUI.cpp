@@ -16,7 +16,7 @@ void MatchAnnouncementUI::ActivateTabMainAnim(bool enabled) {
         matchAnnouncementTab->SetActive(false);  // so showing restarts it
         matchAnnouncementTab->SetActive(enabled);
     }
-    if (animator) animator->SetTrigger(mainAnimKey);
+    if (animator && animator->isActiveAndEnabled()) animator->SetTrigger(mainAnimKey);
     UpdateAnnouncement();
 }
 
@@ -24,7 +24,7 @@ void MatchAnnouncementUI::ActivateTabIdle(bool enabled) {
     if (!gameData || !gameData->IsLevelWithScore()) return;
     if (matchAnnouncementTab) matchAnnouncementTab->SetActive(enabled);
     UpdateAnnouncement();
-    if (animator) animator->SetTrigger(idleKey);
+    if (animator && animator->isActiveAndEnabled()) animator->SetTrigger(idleKey);
 }
 
 void MatchAnnouncementUI::DeactivateTab() { ActivateTabMainAnim(false); }

@@ -45,7 +45,8 @@ void UI_Score::UpdateScoreAnimated(bool isPlayerFlag) {
 }
 
 void UI_Score::Fire(const Flag& flag, const char* trigger) {
-    if (flag.flagAnimator) flag.flagAnimator->SetTrigger(trigger);
+    // A hidden flag's animator would keep the trigger for its next showing; the flag comes in then.
+    if (flag.flagAnimator && flag.flagAnimator->isActiveAndEnabled()) flag.flagAnimator->SetTrigger(trigger);
 }
 
 void UI_Score::Fill(const Flag& flag, const std::string& name, int points) {

@@ -8,16 +8,16 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
+#include "game/ads/AdsManager.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameUI.hpp"
-#include "game/ads/AdsManager.hpp"
+#include "game/playfield/Stickman.hpp"
 #include "game/settings/AudioManager.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "game/settings/SettingsUI.hpp"
-#include "game/playfield/Stickman.hpp"
 
 namespace huck {
 

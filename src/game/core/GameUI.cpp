@@ -4,15 +4,15 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/GameData.hpp"
-#include "game/ui/FlashUI.hpp"
-#include "game/ui/NeedMoneyUI.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/shop/UI_ShopScreen.hpp"
 #include "game/ui/FeverGainUI.hpp"
+#include "game/ui/FlashUI.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
+#include "game/ui/NeedMoneyUI.hpp"
 #include "game/ui/OnboarindUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
@@ -131,7 +131,10 @@ void GameUI::ActivateGameOverUI() {
         if (!IsMatchLevel()) Run({{P::Settings, A::DelayedShow}});
         ActivateAnnouncement(true);
     }
-    Run({{P::StartScreen, A::Hide}, {P::LevelPassed, A::Hide}, {P::GameOver, A::DelayedShow}, {P::Fever, A::Hide}});
+    Run({{P::StartScreen, A::Hide},
+         {P::LevelPassed, A::Hide},
+         {P::GameOver, A::DelayedShow},
+         {P::Fever, A::Hide}});
 }
 
 void GameUI::ActivateAnnouncement(bool enable) {
@@ -251,32 +254,52 @@ void GameUI::Apply(const ScreenStep& step) {
 
 std::string_view ToString(GameUI::Panel panel) {
     switch (panel) {
-        case P::Shop: return "shop";
-        case P::RewardScreen: return "reward screen";
-        case P::StartScreen: return "start screen";
-        case P::Money: return "money";
-        case P::Onboarding: return "onboarding";
-        case P::LevelBar: return "level bar";
-        case P::ScoreFlags: return "score flags";
-        case P::GameOver: return "game over";
-        case P::LevelPassed: return "level passed";
-        case P::Fever: return "fever";
-        case P::Settings: return "settings";
-        case P::MoneyAndSettings: return "money and settings";
-        case P::Announcement: return "announcement";
+        case P::Shop:
+            return "shop";
+        case P::RewardScreen:
+            return "reward screen";
+        case P::StartScreen:
+            return "start screen";
+        case P::Money:
+            return "money";
+        case P::Onboarding:
+            return "onboarding";
+        case P::LevelBar:
+            return "level bar";
+        case P::ScoreFlags:
+            return "score flags";
+        case P::GameOver:
+            return "game over";
+        case P::LevelPassed:
+            return "level passed";
+        case P::Fever:
+            return "fever";
+        case P::Settings:
+            return "settings";
+        case P::MoneyAndSettings:
+            return "money and settings";
+        case P::Announcement:
+            return "announcement";
     }
     return "?";
 }
 
 std::string_view ToString(GameUI::Action action) {
     switch (action) {
-        case A::Hide: return "H";
-        case A::Show: return "S";
-        case A::DelayedShow: return "delayed S";
-        case A::DelayedHide: return "delayed H";
-        case A::Reset: return "reset";
-        case A::Passed: return "passed";
-        case A::RewardedOpening: return "rewarded opening";
+        case A::Hide:
+            return "H";
+        case A::Show:
+            return "S";
+        case A::DelayedShow:
+            return "delayed S";
+        case A::DelayedHide:
+            return "delayed H";
+        case A::Reset:
+            return "reset";
+        case A::Passed:
+            return "passed";
+        case A::RewardedOpening:
+            return "rewarded opening";
     }
     return "?";
 }

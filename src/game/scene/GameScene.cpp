@@ -96,7 +96,8 @@ bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors) {
     return BuildGameScene(scene, AssetsDirectory(), errors);
 }
 
-bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, std::vector<std::string>* errorsOut) {
+bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
+                    std::vector<std::string>* errorsOut) {
     std::vector<std::string> errors;
     Content content;
     if (!LoadContent(assetsDirectory, GameData{}, content, errors)) {

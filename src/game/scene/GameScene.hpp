@@ -15,7 +15,8 @@ namespace huck {
 // appended to `errors` when given.
 bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors = nullptr);
 // The same from another content folder laid out as assets/.
-bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, std::vector<std::string>* errors);
+bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
+                    std::vector<std::string>* errors);
 
 // The assets folder the game reads by default (the source tree's, fixed at build time).
 std::string AssetsDirectory();

@@ -13,14 +13,16 @@
 
 namespace huck {
 
-engine::RectTransform& UiKit::Group(engine::Scene& scene, const std::string& name, engine::Transform& parent) {
+engine::RectTransform& UiKit::Group(engine::Scene& scene, const std::string& name,
+                                    engine::Transform& parent) {
     engine::RectTransform& rt = engine::UiFactory::CreateElement(scene, name, parent);
     rt.Stretch();
     return rt;
 }
 
-engine::RectTransform& UiKit::Element(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+engine::RectTransform& UiKit::Element(engine::Scene& scene, const std::string& name,
+                                      engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                                      glm::vec2 size) {
     engine::RectTransform& rt = engine::UiFactory::CreateElement(scene, name, parent);
     rt.AnchorAt(anchor);
     rt.pivot = {0.5f, 0.5f};
@@ -30,8 +32,8 @@ engine::RectTransform& UiKit::Element(engine::Scene& scene, const std::string& n
 }
 
 engine::Image& UiKit::Box(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                          const glm::vec4& color, engine::SpriteShape shape, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size) {
+                          const glm::vec4& color, engine::SpriteShape shape, glm::vec2 anchor,
+                          glm::vec2 position, glm::vec2 size) {
     engine::Image& image = engine::UiFactory::CreateImage(scene, name, parent, color, shape);
     engine::RectTransform& rt = *image.rectTransform();
     rt.AnchorAt(anchor);
@@ -69,8 +71,8 @@ engine::Text& UiKit::Label(engine::Scene& scene, const std::string& name, engine
 
 engine::Button& UiKit::PillButton(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                   const std::string& label, const glm::vec4& bottom, const glm::vec4& top,
-                                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size, std::function<void()> onClick,
-                                  float fontSize) {
+                                  glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                                  std::function<void()> onClick, float fontSize) {
     engine::Button& button = engine::UiFactory::CreateButton(scene, name, parent, label, bottom, fontSize);
     engine::Image& image = *button.GetComponent<engine::Image>();
     engine::RectTransform& rt = *image.rectTransform();
@@ -100,9 +102,10 @@ engine::Button& UiKit::PillButton(engine::Scene& scene, const std::string& name,
     return button;
 }
 
-engine::Image& UiKit::Card(engine::Scene& scene, const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                           glm::vec2 position, glm::vec2 size) {
-    engine::Image& card = Box(scene, name, parent, WHITE, engine::SpriteShape::RoundedRect, anchor, position, size);
+engine::Image& UiKit::Card(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+    engine::Image& card =
+        Box(scene, name, parent, WHITE, engine::SpriteShape::RoundedRect, anchor, position, size);
     card.cornerRadius = 64.0f;
     card.useGradient = true;
     card.color = {0.93f, 0.95f, 1.0f, 1.0f};

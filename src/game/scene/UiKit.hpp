@@ -43,24 +43,27 @@ public:
     static constexpr glm::vec4 TEXT_SHADOW{0.03f, 0.06f, 0.2f, 0.45f};
 
     // An empty element: stretched over its parent, or anchored at `anchor` with its own size.
-    static engine::RectTransform& Group(engine::Scene& scene, const std::string& name, engine::Transform& parent);
-    static engine::RectTransform& Element(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                                          glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+    static engine::RectTransform& Group(engine::Scene& scene, const std::string& name,
+                                        engine::Transform& parent);
+    static engine::RectTransform& Element(engine::Scene& scene, const std::string& name,
+                                          engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
+                                          glm::vec2 size);
     static engine::Image& Box(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                              const glm::vec4& color, engine::SpriteShape shape, glm::vec2 anchor, glm::vec2 position,
-                              glm::vec2 size);
+                              const glm::vec4& color, engine::SpriteShape shape, glm::vec2 anchor,
+                              glm::vec2 position, glm::vec2 size);
     // A full-screen image.
     static engine::Image& Cover(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                 const glm::vec4& color);
     // Bold text with a soft drop shadow.
     static engine::Text& Label(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                               const std::string& text, float fontSize, const glm::vec4& color, glm::vec2 anchor,
-                               glm::vec2 position, glm::vec2 size);
+                               const std::string& text, float fontSize, const glm::vec4& color,
+                               glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
     // A rounded pill with a gradient, a shadow and a bold label; presses tint and shrink it.
-    static engine::Button& PillButton(engine::Scene& scene, const std::string& name, engine::Transform& parent,
-                                      const std::string& label, const glm::vec4& bottom, const glm::vec4& top,
-                                      glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                                      std::function<void()> onClick, float fontSize = 64.0f);
+    static engine::Button& PillButton(engine::Scene& scene, const std::string& name,
+                                      engine::Transform& parent, const std::string& label,
+                                      const glm::vec4& bottom, const glm::vec4& top, glm::vec2 anchor,
+                                      glm::vec2 position, glm::vec2 size, std::function<void()> onClick,
+                                      float fontSize = 64.0f);
     // A white card with rounded corners and a shadow.
     static engine::Image& Card(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size);

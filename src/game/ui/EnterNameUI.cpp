@@ -10,7 +10,8 @@ void EnterNameUI::OnEnable() {
     if (!gameInput) gameInput = FindObjectOfType<GameInput>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
     if (inputTextField && listener_ == 0)
-        listener_ = inputTextField->onValueChanged.AddListener([this](const std::string&) { OnTextChanged(); });
+        listener_ =
+            inputTextField->onValueChanged.AddListener([this](const std::string&) { OnTextChanged(); });
 }
 
 void EnterNameUI::Start() {

@@ -35,7 +35,8 @@ void FeverGainUI::ActivateTab() {
 }
 
 void FeverGainUI::DeactivateTab() {
-    if (feverTab) feverTab->SetTrigger(removeKey);
+    // A hidden gauge has nothing to send out (its animator would keep the trigger for its next showing).
+    if (feverTab && feverTab->isActiveAndEnabled()) feverTab->SetTrigger(removeKey);
 }
 
 void FeverGainUI::PopUpFever() {
@@ -72,7 +73,8 @@ engine::Routine FeverGainUI::PopUpCoroutine() {
     while (true) {
         t += Time().deltaTime;
         if (feverPopObject)
-            feverPopObject->transform().SetLocalScale(glm::mix(from, startPopUpScale, popTimer > 0.0f ? std::min(t / popTimer, 1.0f) : 1.0f));
+            feverPopObject->transform().SetLocalScale(
+                glm::mix(from, startPopUpScale, popTimer > 0.0f ? std::min(t / popTimer, 1.0f) : 1.0f));
         co_await engine::NextFrame();
         if (t >= popTimer) break;
     }

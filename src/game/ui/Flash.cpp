@@ -24,7 +24,9 @@ engine::Routine Flash::FlashCoroutine() {
         co_await engine::NextFrame();
         t += Time().deltaTime;
         const bool done = t + ROUNDING >= flashTimer;
-        if (flash) flash->color = done ? finishColor : glm::mix(startColor, finishColor, std::clamp(t / flashTimer, 0.0f, 1.0f));
+        if (flash)
+            flash->color = done ? finishColor
+                                : glm::mix(startColor, finishColor, std::clamp(t / flashTimer, 0.0f, 1.0f));
     } while (t + ROUNDING < flashTimer);
     co_await engine::NextFrame();
     gameObject().SetActive(false);

@@ -14,7 +14,8 @@ void LevelBarUI::Awake() {
 }
 
 void LevelBarUI::Update() {
-    if (gameData && gameData->isPlaying && gameData->CurrentFrisbee) UpdateProgress(gameData->LevelProgress());
+    if (gameData && gameData->isPlaying && gameData->CurrentFrisbee)
+        UpdateProgress(gameData->LevelProgress());
 }
 
 void LevelBarUI::ActivateTab(bool enable) {
@@ -40,7 +41,8 @@ void LevelBarUI::UpdateProgress(float progress) {
 
 void LevelBarUI::UpdateFrisbeePosition(float progress) {
     if (!frisbee || !startPoint || !finishPoint) return;
-    frisbee->SetLocalPosition(glm::mix(startPoint->localPosition(), finishPoint->localPosition(), Clamped(progress)));
+    frisbee->SetLocalPosition(
+        glm::mix(startPoint->localPosition(), finishPoint->localPosition(), Clamped(progress)));
 }
 
 void LevelBarUI::LevelPassed() {

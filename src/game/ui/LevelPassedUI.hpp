@@ -15,7 +15,7 @@ public:
 
     engine::Ref<engine::GameObject> levelPassedTab;
     engine::Ref<engine::GameObject> leagueProgressTab;
-    engine::Ref<engine::GameObject> button;  // the continue control
+    engine::Ref<engine::GameObject> button;                            // the continue control
     engine::Ref<EndScreenGameStateUpdater> endScreenGameStateUpdater;  // found on this object at creation
     engine::Ref<GameData> gameData;
 

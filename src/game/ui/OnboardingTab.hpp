@@ -16,10 +16,10 @@ class GameData;
 // animation event) hides it and starts the wait again, so the hint repeats until the first touch.
 class OnboardingTab final : public engine::Component, public engine::AnimationEventReceiver {
 public:
-    float animDelay = 2.0f;          // real seconds, above levelCap
+    float animDelay = 2.0f;  // real seconds, above levelCap
     std::int32_t levelCap = 5;
-    float animDelayLowLevel = 1.0f;  // real seconds, up to levelCap
-    engine::Ref<engine::GameObject> hand;  // the hand picture
+    float animDelayLowLevel = 1.0f;          // real seconds, up to levelCap
+    engine::Ref<engine::GameObject> hand;    // the hand picture
     engine::Ref<engine::Animator> animator;  // the hand's motion; found on this object when not set
     engine::Ref<GameData> gameData;
 

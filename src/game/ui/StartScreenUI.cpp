@@ -25,7 +25,8 @@ void StartScreenUI::Activate(bool enabled) {
 }
 
 void StartScreenUI::ActivationStage2() {
-    if (leagueProgressBar && gameData) leagueProgressBar->UpdateLeagueStagesSolid(gameData->userData.currentLeaguePos);
+    if (leagueProgressBar && gameData)
+        leagueProgressBar->UpdateLeagueStagesSolid(gameData->userData.currentLeaguePos);
 }
 
 }  // namespace huck

@@ -23,7 +23,7 @@ public:
     engine::Ref<ChampionshipProgressUI> championshipProgressUI;
     engine::Ref<ShopScreenUI> shopScreenUI;
     float championshipProgressBarActivationDelay = 1.5f;  // seconds, game time
-    engine::Ref<GameData> gameData;  // found at creation
+    engine::Ref<GameData> gameData;                       // found at creation
 
     void Awake() override;
 

@@ -39,3 +39,19 @@ TEST(Input, KeysAndText) {
     EXPECT_TRUE(in.GetKeyUp(KeyCode::Q));
     EXPECT_FALSE(in.GetKey(KeyCode::Q));
 }
+
+TEST(Input, TakenEventsLeaveTheQueueInOrderAndAreNotApplied) {
+    Input in;
+    in.QueuePointerDown({10, 20});
+    in.QueueText("a");
+    in.QueuePointerUp({12, 20});
+    const std::vector<InputEvent> taken = in.TakeQueued();
+    ASSERT_EQ(taken.size(), 3u);
+    EXPECT_EQ(taken[0].kind, InputEvent::Kind::PointerDown);
+    EXPECT_EQ(taken[1].text, "a");
+    EXPECT_EQ(taken[2].position, glm::vec2(12, 20));
+    in.BeginFrame();
+    EXPECT_FALSE(in.GetPointerDown());
+    EXPECT_TRUE(in.inputString().empty());
+    EXPECT_TRUE(in.TakeQueued().empty());
+}

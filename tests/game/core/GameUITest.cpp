@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/championship/UI_Score.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/ui/GameOverUI.hpp"
@@ -11,7 +12,6 @@
 #include "game/ui/MoneyUI.hpp"
 #include "game/ui/OnboarindUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
-#include "game/championship/UI_Score.hpp"
 #include "support/GameSceneFixture.hpp"
 
 namespace huck {
@@ -60,9 +60,10 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
         EXPECT_FALSE(GameSceneRun::Shown(ui.levelBarUI->levelBarTab.Get()));
 
         ui.AcivateInGameUI();
-        EXPECT_EQ(log.Take(), (Steps{"start screen H", "reward screen H", "money H", "onboarding S",
-                                     match ? "score flags S" : "score flags H", match ? "level bar H" : "level bar S",
-                                     "level bar reset", "settings H", "game over H", "level passed H", "fever S"}));
+        EXPECT_EQ(log.Take(),
+                  (Steps{"start screen H", "reward screen H", "money H", "onboarding S",
+                         match ? "score flags S" : "score flags H", match ? "level bar H" : "level bar S",
+                         "level bar reset", "settings H", "game over H", "level passed H", "fever S"}));
         EXPECT_FALSE(GameSceneRun::Shown(ui.startScreenUI->tapToPlayTab.Get()));
         EXPECT_FALSE(GameSceneRun::Shown(ui.moneyUI->moneyTab.Get()));
         EXPECT_FALSE(GameSceneRun::Shown(ui.settingsUI->settingsTab.Get()));
@@ -75,8 +76,9 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
         EXPECT_EQ(log.Take(), (Steps{"start screen H", "reward screen H", "money S", "shop S", "onboarding H",
                                      "settings H", "game over H", "level passed H"}));
         ui.ActivateShopScreenUIRewarded();
-        EXPECT_EQ(log.Take(), (Steps{"start screen H", "reward screen H", "money S", "shop rewarded opening",
-                                     "onboarding H", "score flags H", "settings H", "game over H", "level passed H"}));
+        EXPECT_EQ(log.Take(),
+                  (Steps{"start screen H", "reward screen H", "money S", "shop rewarded opening",
+                         "onboarding H", "score flags H", "settings H", "game over H", "level passed H"}));
         ui.ActivateRewardScreen();
         EXPECT_EQ(log.Take(), (Steps{"reward screen S", "start screen H", "money H", "shop H", "onboarding H",
                                      "settings H", "game over H", "level passed H"}));
@@ -91,29 +93,45 @@ TEST_F(GameUITest, LevelEndScreensFollowTheGameState) {
         Steps steps;
     };
     const Case cases[] = {
-        {3, GameState::PlayerScored, true,
+        {3,
+         GameState::PlayerScored,
+         true,
          {"reward screen H", "settings delayed S", "start screen H", "game over H", "level passed delayed S",
           "fever H", "level bar passed"}},
-        {12, GameState::PlayerScored, true,
-         {"reward screen H", "announcement S", "start screen H", "game over H", "level passed delayed S", "fever H",
-          "level bar passed"}},
-        {12, GameState::GameWin, true,
-         {"reward screen H", "money and settings delayed S", "score flags delayed H", "start screen H", "game over H",
-          "level passed delayed S", "fever H", "level bar passed"}},
-        {15, GameState::ChampionshipWin, true,
-         {"reward screen H", "money and settings delayed S", "score flags delayed H", "start screen H", "game over H",
-          "level passed delayed S", "fever H", "level bar passed"}},
-        {3, GameState::OpponentScored, false,
+        {12,
+         GameState::PlayerScored,
+         true,
+         {"reward screen H", "announcement S", "start screen H", "game over H", "level passed delayed S",
+          "fever H", "level bar passed"}},
+        {12,
+         GameState::GameWin,
+         true,
+         {"reward screen H", "money and settings delayed S", "score flags delayed H", "start screen H",
+          "game over H", "level passed delayed S", "fever H", "level bar passed"}},
+        {15,
+         GameState::ChampionshipWin,
+         true,
+         {"reward screen H", "money and settings delayed S", "score flags delayed H", "start screen H",
+          "game over H", "level passed delayed S", "fever H", "level bar passed"}},
+        {3,
+         GameState::OpponentScored,
+         false,
          {"reward screen H", "settings delayed S", "start screen H", "level passed H", "game over delayed S",
           "fever H"}},
-        {12, GameState::OpponentScored, false,
-         {"reward screen H", "announcement S", "start screen H", "level passed H", "game over delayed S", "fever H"}},
-        {12, GameState::GameLoose, false,
+        {12,
+         GameState::OpponentScored,
+         false,
+         {"reward screen H", "announcement S", "start screen H", "level passed H", "game over delayed S",
+          "fever H"}},
+        {12,
+         GameState::GameLoose,
+         false,
          {"reward screen H", "money and settings delayed S", "score flags delayed H", "announcement H",
           "start screen H", "level passed H", "game over delayed S", "fever H"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("level " + std::to_string(c.level) + ", state " + std::to_string(static_cast<int>(c.state)));
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", state " +
+                     std::to_string(static_cast<int>(c.state)));
         GameSceneRun::SaveLevel(c.level);
         GameSceneRun run;
         run.Start();

@@ -4,11 +4,14 @@
 #include <fstream>
 
 #include "engine/device/Log.hpp"
+#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/ui/Button.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/OnboarindUI.hpp"
+#include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 
 namespace huck {
@@ -62,6 +65,49 @@ TEST_F(GameSceneTest, ALostRoundOffersTheReviveVideoAndTheRestart) {
     EXPECT_TRUE(run.data->isPlaying);
     EXPECT_EQ(run.data->userData.level, 4);
     EXPECT_EQ(run.data->userData.attempt, attempts + 1);
+}
+
+TEST_F(GameSceneTest, AWatchedReviveVideoContinuesTheRoundWhereItWasLost) {
+    GameSceneRun::SaveLevel(2);
+    GameSceneRun run;
+    run.Start();
+    run.StepSeconds(2.5);  // the local network has a video loaded by now
+    const int zone = run.data->CurrentZoneIndex;
+    run.core->GameOver();
+    engine::GameObject& panel = *run.ui->gameOverUI->gameOverTab;
+    run.StepUntil([&] { return panel.activeInHierarchy(); }, 5.0, "the game-over panel never opened");
+    run.StepSeconds(1.0);
+    run.Tap(*GameSceneRun::Find(panel, "Revive"));
+    auto& host = run.scene.GetSystem<engine::AdNetworkHost>();
+    ASSERT_TRUE(GameSceneRun::Shown(host.overlay())) << "no video on screen";
+    run.StepUntil([&] { return GameSceneRun::Shown(host.endCard()); }, 30.0, "the video never ended");
+    run.Tap(host.continueButton()->gameObject());
+    run.Step(3);
+    EXPECT_FALSE(GameSceneRun::Shown(host.overlay()));
+    EXPECT_FALSE(panel.activeInHierarchy());
+    EXPECT_TRUE(run.data->isPlaying);
+    EXPECT_EQ(run.data->CurrentZoneIndex, zone);
+    EXPECT_EQ(run.data->userData.level, 2);
+}
+
+TEST_F(GameSceneTest, AfterLevelTenTheCongratulationLeadsToTheChampionshipsStartScreen) {
+    GameSceneRun::SaveLevel(10);
+    GameSceneRun run;
+    run.Start();
+    run.core->LevelPassed();
+    run.StepSeconds(2.0);
+    engine::GameObject& passed = *run.ui->levelPassedUI->levelPassedTab;
+    ASSERT_TRUE(passed.activeInHierarchy());
+    EXPECT_FALSE(GameSceneRun::Shown(run.ui->levelPassedUI->button.Get())) << "level 10 is left another way";
+    engine::GameObject& congrats = *run.ui->tournamentCongrats;
+    run.StepUntil([&] { return congrats.activeInHierarchy(); }, 3.0, "no congratulation");
+    run.StepSeconds(1.0);
+    run.Tap(*GameSceneRun::Find(congrats, "Play"));
+    EXPECT_FALSE(congrats.activeInHierarchy());
+    EXPECT_FALSE(passed.activeInHierarchy());
+    EXPECT_EQ(run.data->userData.level, 11);
+    EXPECT_FALSE(run.data->isPlaying);
+    EXPECT_TRUE(GameSceneRun::Shown(run.ui->startScreenUI->tapToPlayTab.Get()));
 }
 
 TEST_F(GameSceneTest, ContentThatCannotBeUsedStopsTheBuildNamingTheFile) {

@@ -1,0 +1,83 @@
+#include "app/ScreenPilot.hpp"
+
+#include "engine/core/GameObject.hpp"
+#include "engine/input/Input.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "game/championship/EndScreenGameStateUpdater.hpp"
+#include "game/core/GameData.hpp"
+#include "game/core/GameUI.hpp"
+#include "game/ui/AppearAnimScript.hpp"
+#include "game/ui/GameOverUI.hpp"
+#include "game/ui/LevelPassedUI.hpp"
+#include "game/ui/StartScreenUI.hpp"
+
+namespace {
+
+bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+// Shown, and done popping in.
+bool Settled(engine::GameObject* control) {
+    if (!Shown(control)) return false;
+    const auto* pop = control->GetComponent<huck::AppearAnimScript>();
+    return !pop || !pop->isAnimating();
+}
+
+engine::GameObject* ButtonNamed(engine::GameObject& root, const std::string& name) {
+    for (engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>())
+        if (rt->gameObject().name == name) return &rt->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+void ScreenPilot::Awake() {
+    gameData = FindObjectOfType<huck::GameData>();
+    gameUI = FindObjectOfType<huck::GameUI>();
+}
+
+void ScreenPilot::Start() { startLevel = gameData ? gameData->userData.level : 0; }
+
+int ScreenPilot::levelsPassed() const { return gameData ? gameData->userData.level - startLevel : 0; }
+
+engine::GameObject* ScreenPilot::ControlToPress() const {
+    if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
+    const huck::GameUI& ui = *gameUI;
+    if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play");
+    if (ui.levelPassedUI && Shown(ui.levelPassedUI->levelPassedTab.Get()))
+        return ui.levelPassedUI->button.Get();
+    if (ui.gameOverUI && Shown(ui.gameOverUI->gameOverTab.Get())) {
+        const huck::EndScreenGameStateUpdater* panel = ui.gameOverUI->endScreenGameStateUpdater.Get();
+        if (!panel) return nullptr;
+        if (Shown(panel->noThanksObject.Get())) return panel->noThanksObject.Get();
+        return panel->buttonObject.Get();
+    }
+    if (ui.startScreenUI && Shown(ui.startScreenUI->tapToPlayTab.Get()))
+        return ButtonNamed(*ui.startScreenUI->tapToPlayTab, "Call");
+    return nullptr;
+}
+
+void ScreenPilot::Update() {
+    if (IsRunning(tapRoutine)) return;
+    engine::GameObject* control = ControlToPress();
+    if (!Settled(control)) {
+        waitingOn = nullptr;
+        return;
+    }
+    if (waitingOn.Get() != control) {
+        waitingOn = control;
+        seenAt = Time().unscaledTime;
+        return;
+    }
+    if (Time().unscaledTime - seenAt < pauseSeconds) return;
+    const auto* rect = control->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    waitingOn = nullptr;
+    tapRoutine = StartRoutine(TapCoroutine(rect->pixelRect().center()));
+}
+
+engine::Routine ScreenPilot::TapCoroutine(glm::vec2 at) {
+    Input().QueuePointerDown(at);
+    co_await engine::RealSeconds(0.08);
+    Input().QueuePointerUp(at);
+    co_await engine::RealSeconds(0.3);
+}

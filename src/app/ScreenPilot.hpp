@@ -1,0 +1,41 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/Object.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace huck {
+class GameData;
+class GameUI;
+}  // namespace huck
+
+// For runs that play themselves: presses the screens' controls the way a player does, a moment
+// after they have come up, through the same pointer input: play on a start screen, continue on the
+// level-passed panel, no thanks (or restart) on the game-over panel, the way into the championship.
+// The throws are the autoplay bot's. Counts the levels passed since it started.
+class ScreenPilot final : public engine::Component {
+public:
+    float pauseSeconds = 0.8f;  // real time between a control settling and the press
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    int levelsPassed() const;
+
+private:
+    // The control a player would press now, or null.
+    engine::GameObject* ControlToPress() const;
+    engine::Routine TapCoroutine(glm::vec2 at);
+
+    engine::Ref<huck::GameData> gameData;
+    engine::Ref<huck::GameUI> gameUI;
+    engine::Ref<engine::GameObject> waitingOn;
+    double seenAt = 0.0;  // real time the control was first seen settled
+    int startLevel = 0;
+    engine::RoutineHandle tapRoutine;
+};

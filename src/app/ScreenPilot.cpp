@@ -1,3 +1,4 @@
+#include "engine/core/Scene.hpp"
 #include "app/ScreenPilot.hpp"
 
 #include "engine/core/GameObject.hpp"

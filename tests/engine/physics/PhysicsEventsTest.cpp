@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Scene.hpp"
 #include "PhysicsFixtures.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 

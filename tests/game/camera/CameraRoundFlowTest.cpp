@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/Scene.hpp"
 #include "game/camera/CameraContent.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "support/RoundScene.hpp"

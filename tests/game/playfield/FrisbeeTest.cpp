@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <optional>
 
+#include "engine/core/Scene.hpp"
 #include "engine/physics/Collider.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/TrailRenderer.hpp"

@@ -2,6 +2,7 @@
 #include "app/ScreenPilot.hpp"
 
 #include "engine/core/GameObject.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"

@@ -45,7 +45,7 @@ fi
 errors() { grep -E '^\[huck\] E ' "$1/huck.log"; }
 
 # Levels 1 to 3 by the bot.
-"$huck" --autoplay --levels 3 --seed 3 --window 540x960 --data-dir "$work/play" --screenshot "$work/play.png" \
+"$huck" --autoplay --levels 3 --seed 6 --window 540x960 --data-dir "$work/play" --screenshot "$work/play.png" \
     >"$work/play.out" 2>&1
 rc=$?
 [ $rc -eq 0 ] || { tail -n 20 "$work/play.out" >&2; fail "autoplay exited with $rc"; }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ class Scene;
 namespace huck {
 
 class AutoplayBot;
+class GameCore;
+class GameData;
 
 // What one level took the bot.
 struct AutoplayLevelResult {
@@ -42,8 +45,15 @@ public:
     std::vector<AutoplayLevelResult> Play(int levels,
                                           const std::function<void(const AutoplayLevelResult&)>& onLevel = {});
     static std::string FormatLine(const AutoplayLevelResult& result);
+    // The command-line run: plays `levels` levels of a built game scene, printing one line per level
+    // to `out`. 0 when every level was passed; 1 when one was not passed in MAX_ATTEMPTS attempts or
+    // the scene has no game to play.
+    static int RunLevels(engine::Scene& scene, engine::HeadlessRunner& runner, std::uint64_t seed, int levels,
+                         std::FILE* out);
 
     AutoplayBot& bot() { return *bot_; }
+    // The scene holds the data hub and the round controller the run needs.
+    bool ready() const { return data_ && core_; }
 
 private:
     enum class Outcome { Passed, Lost };
@@ -56,6 +66,8 @@ private:
     engine::Scene& scene_;
     engine::HeadlessRunner& runner_;
     AutoplayBot* bot_ = nullptr;
+    GameData* data_ = nullptr;
+    GameCore* core_ = nullptr;
 };
 
 }  // namespace huck

@@ -1,7 +1,6 @@
 #include "game/bot/AutoplayRun.hpp"
 
 #include <algorithm>
-#include <cstdlib>
 #include <set>
 
 #include "engine/core/GameObject.hpp"
@@ -13,7 +12,6 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameState.hpp"
 #include "game/playfield/Frisbee.hpp"
-#include "game/playfield/Stickman.hpp"
 
 namespace huck {
 
@@ -42,41 +40,43 @@ struct RoundWatch {
 
 }  // namespace
 
-AutoplayRun::AutoplayRun(engine::Scene& scene, engine::HeadlessRunner& runner, std::uint64_t seed)
-    : scene_(scene), runner_(runner) {
-    bot_ = &AutoplayBot::AddTo(scene_, seed);
+AutoplayRun::AutoplayRun(engine::Scene& scene, engine::HeadlessRunner& runner, std::uint64_t seed, Controls controls)
+    : scene_(scene), runner_(runner), controls_(controls) {
+    bot_ = scene_.FindObjectOfType<AutoplayBot>();
+    if (!bot_) bot_ = &AutoplayBot::AddTo(scene_, seed);
     data_ = scene_.FindObjectOfType<GameData>();
     core_ = scene_.FindObjectOfType<GameCore>();
 }
 
-void AutoplayRun::StepRealSeconds(double seconds, AutoplayLevelResult& result) {
+void AutoplayRun::Step(AutoplayLevelResult& result) {
     const double game0 = scene_.time().time;
-    const int frames = std::max(1, static_cast<int>(seconds / runner_.frameSeconds() + 0.5));
-    runner_.Step(frames);
-    result.realSeconds += frames * static_cast<double>(runner_.frameSeconds());
+    runner_.Step(1);
+    result.realSeconds += static_cast<double>(runner_.frameSeconds());
     result.gameSeconds += scene_.time().time - game0;
 }
 
-void AutoplayRun::PressPlayIfWaiting(AutoplayLevelResult& result) {
+bool AutoplayRun::WaitForRound(AutoplayLevelResult& result) {
     double waited = 0.0;
-    while (!data_->isPlaying && waited < START_SCREEN_WAIT_SECONDS) {
-        StepRealSeconds(runner_.frameSeconds(), result);
+    bool pressedPlay = false;
+    while (!data_->isPlaying) {
+        if (waited >= maxRealSecondsBetweenRounds) return false;
+        // No round soon after the last control: a start screen waits for its play control.
+        if (controls_ == Controls::ByRun && !pressedPlay && waited >= START_SCREEN_WAIT_SECONDS + controlPauseSeconds) {
+            core_->PlayButtonPressed();
+            pressedPlay = true;
+        }
+        Step(result);
         waited += runner_.frameSeconds();
     }
-    if (data_->isPlaying) return;
-    // A start screen waits: its play control, after a look at it.
-    StepRealSeconds(controlPauseSeconds, result);
-    core_->PlayButtonPressed();
+    return true;
 }
 
 AutoplayRun::Outcome AutoplayRun::PlayRound(AutoplayLevelResult& result) {
     GameData& d = *data_;
-    PressPlayIfWaiting(result);
-    ++result.attempts;
     RoundWatch watch;
     double roundSeconds = 0.0;
     while (d.isPlaying && roundSeconds < maxRealSecondsPerAttempt) {
-        StepRealSeconds(runner_.frameSeconds(), result);
+        Step(result);
         roundSeconds += runner_.frameSeconds();
         watch.Observe(d, result);
     }
@@ -86,9 +86,11 @@ AutoplayRun::Outcome AutoplayRun::PlayRound(AutoplayLevelResult& result) {
     }
     const bool passed = d.CanAim;  // a lost round leaves the player unable to aim
     // The disc comes down and the end-of-round screens show, as a player would watch them.
-    for (double t = 0.0; t < controlPauseSeconds; t += runner_.frameSeconds()) {
-        StepRealSeconds(runner_.frameSeconds(), result);
-        watch.Observe(d, result);
+    if (controls_ == Controls::ByRun) {
+        for (double t = 0.0; t < controlPauseSeconds; t += runner_.frameSeconds()) {
+            Step(result);
+            watch.Observe(d, result);
+        }
     }
     return passed ? Outcome::Passed : Outcome::Lost;
 }
@@ -124,17 +126,27 @@ std::vector<AutoplayLevelResult> AutoplayRun::Play(int levels,
     for (int n = 0; n < levels; ++n) {
         AutoplayLevelResult result;
         result.level = data_->userData.level;
+        bool stuck = false;
         while (result.attempts < MAX_ATTEMPTS) {
+            if (!WaitForRound(result)) {
+                engine::Log::Error(MODULE, "no round started after the last control; the run stops");
+                stuck = true;
+                break;
+            }
+            // The level number moves on with the continue control, so it is read as the round starts.
+            if (result.attempts == 0) result.level = data_->userData.level;
+            ++result.attempts;
             if (PlayRound(result) == Outcome::Passed) {
                 result.passed = true;
                 break;
             }
-            if (result.attempts < MAX_ATTEMPTS) Restart();
+            if (controls_ == Controls::ByRun && result.attempts < MAX_ATTEMPTS) Restart();
         }
+        if (stuck && result.attempts == 0) break;  // the next level never began: nothing to report of it
         results.push_back(result);
         if (onLevel) onLevel(result);
-        if (!result.passed) break;
-        if (n + 1 < levels) Continue();
+        if (!result.passed || stuck) break;
+        if (controls_ == Controls::ByRun && n + 1 < levels) Continue();
     }
     return results;
 }
@@ -148,8 +160,8 @@ std::string AutoplayRun::FormatLine(const AutoplayLevelResult& r) {
 }
 
 int AutoplayRun::RunLevels(engine::Scene& scene, engine::HeadlessRunner& runner, std::uint64_t seed, int levels,
-                           std::FILE* out) {
-    AutoplayRun run(scene, runner, seed);
+                           std::FILE* out, Controls controls) {
+    AutoplayRun run(scene, runner, seed, controls);
     if (!run.ready()) {
         std::fputs("autoplay: the scene has no game to play\n", out);
         return 1;

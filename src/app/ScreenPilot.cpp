@@ -11,6 +11,7 @@
 #include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 
 namespace {
@@ -45,6 +46,13 @@ engine::GameObject* ScreenPilot::ControlToPress() const {
     if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
     const huck::GameUI& ui = *gameUI;
     if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play");
+    // The reward screen after a won game: no thanks, on to the next game (its next-game control once
+    // a video has been watched).
+    if (ui.rewardScreenUI && Shown(ui.rewardScreenUI->rewardTab.Get())) {
+        const huck::RewardScreenUI& reward = *ui.rewardScreenUI;
+        if (Shown(reward.noThanksButton.Get())) return reward.noThanksButton.Get();
+        return Shown(reward.nextGameButton.Get()) ? reward.nextGameButton.Get() : nullptr;
+    }
     if (ui.levelPassedUI && Shown(ui.levelPassedUI->levelPassedTab.Get()))
         return ui.levelPassedUI->button.Get();
     if (ui.gameOverUI && Shown(ui.gameOverUI->gameOverTab.Get())) {

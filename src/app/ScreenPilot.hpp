@@ -15,7 +15,8 @@ class GameUI;
 
 // For runs that play themselves: presses the screens' controls the way a player does, a moment
 // after they have come up, through the same pointer input: play on a start screen, continue on the
-// level-passed panel, no thanks (or restart) on the game-over panel, the way into the championship.
+// level-passed panel, no thanks on the reward screen, no thanks (or restart) on the game-over panel,
+// the way into the championship.
 // The throws are the autoplay bot's. Counts the levels passed since it started.
 class ScreenPilot final : public engine::Component {
 public:

@@ -23,6 +23,7 @@
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/SdkServices.hpp"
 #include "game/bot/AutoplayBot.hpp"
+#include "game/bot/AutoplayRun.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
 
@@ -103,11 +104,9 @@ int RunHeadless(const Options& options, int width, int height) {
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
-    if (pilot && options.levels > 0) {
-        const bool done = runner.StepUntil([&] { return pilot->levelsPassed() >= options.levels; },
-                                           options.frames > 0 ? options.frames : MAX_AUTOPLAY_FRAMES);
-        return ReportAutoplay(*pilot, options.levels, done);
-    }
+    if (pilot && options.levels > 0)  // one line per level; a level lost ten times ends the run
+        return huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
+                                            huck::AutoplayRun::Controls::ByOthers);
     runner.Step(options.frames > 0 ? options.frames : 60);
     if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
 #include <limits>
 
 #include "game/playfield/AimCurve.hpp"
@@ -18,6 +19,15 @@ float Horizontal(const glm::vec3& a, const glm::vec3& b) {
     const float dx = a.x - b.x;
     const float dz = a.z - b.z;
     return std::sqrt(dx * dx + dz * dz);
+}
+
+// Horizontal distance from p to the segment from a to b.
+float DistanceToWay(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) {
+    const glm::vec2 q(p.x - a.x, p.z - a.z);
+    const glm::vec2 ab(b.x - a.x, b.z - a.z);
+    const float length2 = glm::dot(ab, ab);
+    const float share = length2 > 0.0f ? std::clamp(glm::dot(q, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::length(q - ab * share);
 }
 
 }  // namespace
@@ -40,16 +50,36 @@ float AimPlanner::Clearance(const AimSituation& s, float bend) const {
             const float along = travelled + length * share;
             if (Horizontal(disc, s.start) < ignoreNearEnds || Horizontal(disc, s.finish) < ignoreNearEnds) continue;
             const float t = s.releaseDelay + along / speed;
-            const float ahead = std::min(t, predictionHorizon);
             for (const AimHazard& h : s.hazards) {
-                const float now = Horizontal(disc, h.position);
-                const float later = Horizontal(disc, h.position + h.velocity * ahead);
-                clearance = std::min(clearance, std::min(now, later) - h.radius);
+                float gap;
+                if (h.shuttles) {
+                    // Its turning points are known: where it will be then, give or take.
+                    const glm::vec3 then = Predict(h, t);
+                    gap = Horizontal(disc, then) - h.radius - uncertaintyPerUnit * Horizontal(then, h.position);
+                } else {
+                    // It may go on or turn back at any moment: clear of the whole way it may cover, from
+                    // where it would be had it turned at once to where it is heading.
+                    const glm::vec3 ahead = Predict(h, t);
+                    gap = DistanceToWay(disc, h.position - (ahead - h.position) * turnBackShare, ahead) - h.radius;
+                }
+                clearance = std::min(clearance, gap);
             }
         }
         travelled += length;
     }
     return clearance;
+}
+
+glm::vec3 AimPlanner::Predict(const AimHazard& h, float seconds) const {
+    if (!h.shuttles || h.shuttleMaxX <= h.shuttleMinX) return h.position + h.velocity * std::min(seconds, predictionHorizon);
+    // To and fro between the turning points: unfold the shuttle into a line and fold it back.
+    const float t = std::min(seconds, shuttleHorizon);
+    const float width = h.shuttleMaxX - h.shuttleMinX;
+    float x = h.position.x - h.shuttleMinX + h.velocity.x * t;
+    x = std::fmod(x, 2.0f * width);
+    if (x < 0.0f) x += 2.0f * width;
+    if (x > width) x = 2.0f * width - x;
+    return {h.shuttleMinX + x, h.position.y, h.position.z + h.velocity.z * std::min(t, predictionHorizon)};
 }
 
 float AimPlanner::Score(float clearance, float bend) const {

@@ -25,6 +25,7 @@ constexpr float AT_TARGET_PIXELS = 1.0f;
 constexpr int FRAMES_FOR_AIM_TO_START = 3;
 constexpr float DELAY_LEARNING = 0.5f;
 constexpr double GIVE_UP_WAITING_FOR_RELEASE = 5.0;  // game seconds
+constexpr float SHUTTLE_SPEED = 1.0f;  // sideways speed, world units per game second, of a figure going across
 
 // The horizontal reach of an obstacle's collider, world units.
 float ObstacleRadius(const engine::Collider& c) {
@@ -43,7 +44,15 @@ float ObstacleRadius(const engine::Collider& c) {
 
 }  // namespace
 
+AutoplayBot& AutoplayBot::AddTo(engine::Scene& scene, std::uint64_t seed) {
+    AutoplayBot* bot = nullptr;
+    scene.Build([&] { bot = &scene.CreateGameObject("AutoplayBot").AddComponent<AutoplayBot>(); });
+    bot->Seed(seed);
+    return *bot;
+}
+
 void AutoplayBot::Awake() {
+    planner.comfortableClearance = comfortableClearance;
     if (!gameData) gameData = FindObjectOfType<GameData>();
     if (!gameInput) gameInput = FindObjectOfType<GameInput>();
     if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
@@ -63,8 +72,24 @@ void AutoplayBot::TrackFigures() {
         const glm::vec3 p = s->BodyPosition();
         if (t.seen && now > t.time) {
             const glm::vec3 v = (p - t.position) / static_cast<float>(now - t.time);
-            t.velocity = t.velocity + (v - t.velocity) * VELOCITY_SMOOTHING;
+            // A turn across the field: its sideways speed changes sign.
+            if (std::abs(v.x) > SHUTTLE_SPEED && std::abs(t.velocity.x) > SHUTTLE_SPEED && v.x * t.velocity.x < 0.0f) {
+                if (t.turns == 0) {
+                    const float mirrored = 2.0f * t.firstPosition.x - p.x;
+                    t.minTurnX = std::min(p.x, mirrored);
+                    t.maxTurnX = std::max(p.x, mirrored);
+                } else if (p.x < t.firstPosition.x) {
+                    t.minTurnX = p.x;
+                } else {
+                    t.maxTurnX = p.x;
+                }
+                ++t.turns;
+                t.velocity = v;
+            } else {
+                t.velocity = t.velocity + (v - t.velocity) * VELOCITY_SMOOTHING;
+            }
         }
+        if (!t.seen) t.firstPosition = p;
         if (!t.seen || now > t.time) {
             t.position = p;
             t.time = now;
@@ -73,7 +98,7 @@ void AutoplayBot::TrackFigures() {
     }
 }
 
-AimSituation AutoplayBot::CurrentSituation() const {
+AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
     AimSituation s;
     GameData& d = *gameData;
     Stickman* thrower = d.CurrentStickman();
@@ -86,13 +111,20 @@ AimSituation AutoplayBot::CurrentSituation() const {
     s.vertexCount = line ? line->vertexCount : 29;
     const float c = gameCamera ? gameCamera->SpeedModifierCoeff() : 1.0f;
     s.discSpeed = d.FrisbeeSpeed() * Frisbee::SpeedFactor(c);
-    s.releaseDelay = releaseDelayEstimate_;
+    s.releaseDelay = releaseDelayEstimate_ + extraDelay;
     for (Stickman* figure : FindObjectsOfType<Stickman>()) {
         if (!figure->isOpponent) continue;
         AimHazard h;
         h.position = figure->BodyPosition();
         auto it = tracks_.find(figure->Slot());
-        if (it != tracks_.end()) h.velocity = it->second.velocity;
+        if (it != tracks_.end()) {
+            const Track& t = it->second;
+            h.velocity = t.velocity;
+            // Seen turning back across the field: it shuttles.
+            h.shuttles = t.turns >= 1 && t.maxTurnX - t.minTurnX > 1.0f && std::abs(t.velocity.z) < SHUTTLE_SPEED;
+            h.shuttleMinX = t.minTurnX;
+            h.shuttleMaxX = t.maxTurnX;
+        }
         h.radius = figureReach;
         s.hazards.push_back(h);
     }
@@ -103,8 +135,8 @@ AimSituation AutoplayBot::CurrentSituation() const {
     return s;
 }
 
-void AutoplayBot::UpdatePlan() {
-    const AimSituation situation = CurrentSituation();
+void AutoplayBot::UpdatePlan(float extraDelay) {
+    const AimSituation situation = CurrentSituation(extraDelay);
     const AimChoice best = planner.Choose(situation);
     if (!hasPlan_) {
         plan_ = best;
@@ -177,21 +209,25 @@ void AutoplayBot::Update() {
             timer_ -= realDt;
             thought_ += realDt;
             if (timer_ > 0.0f) break;
-            // Looked long enough: press when a lane is open, or when waiting longer is no use.
-            UpdatePlan();
+            // Looked long enough: press when a lane will be open by the time the disc flies, or when
+            // waiting longer is no use.
+            UpdatePlan(pressToLiftSeconds);
             if (plan_.clearance < openingClearance && thought_ < waitForOpeningSeconds) break;
-            fingerStart_ = pressPoint + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
-                                                  Uniform(-pressSpreadPixels, pressSpreadPixels));
+            const glm::vec2 screen(static_cast<float>(scene().screenWidth()), static_cast<float>(scene().screenHeight()));
+            fingerStart_ = pressPointShare * screen + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
+                                                                Uniform(-pressSpreadPixels, pressSpreadPixels));
             finger_ = fingerStart_;
             scatter_ = Scatter();
             input.QueuePointerDown(finger_);
             framesSincePress_ = 0;
+            aimed_ = 0.0f;
             phase_ = Phase::Dragging;
             break;
         }
         case Phase::Dragging:
         case Phase::Holding: {
             ++framesSincePress_;
+            aimed_ += realDt;
             if (!d.isAiming) {
                 if (framesSincePress_ > FRAMES_FOR_AIM_TO_START) {
                     // The press did not start an aim (the disc was taken meanwhile): lift and start over.
@@ -200,7 +236,7 @@ void AutoplayBot::Update() {
                 }
                 break;
             }
-            UpdatePlan();
+            UpdatePlan(phase_ == Phase::Holding ? std::max(timer_, 0.0f) * Time().timeScale : pressToLiftSeconds * 0.5f);
             const float target = FingerXFor(plan_.bend);
             const float step = dragPixelsPerSecond * realDt;
             finger_.x += std::clamp(target - finger_.x, -step, step);
@@ -214,7 +250,9 @@ void AutoplayBot::Update() {
                 break;
             }
             timer_ -= realDt;
-            if (timer_ <= 0.0f && atTarget) {
+            // A lane that closed while aiming: hold on for it to open again, as long as is sensible.
+            const bool open = plan_.clearance >= releaseClearance || aimed_ >= maxAimSeconds;
+            if (timer_ <= 0.0f && atTarget && open) {
                 input.QueuePointerUp(finger_);
                 releaseGameTime_ = Time().time;
                 phase_ = Phase::Released;

@@ -9,6 +9,10 @@
 #include "engine/device/Random.hpp"
 #include "game/bot/AimPlanner.hpp"
 
+namespace engine {
+class Scene;
+}
+
 namespace huck {
 
 class GameCamera;
@@ -26,15 +30,19 @@ public:
     // Human timing, real seconds, and hand.
     float thinkSecondsMin = 0.25f;      // the least look before pressing
     float thinkSecondsMax = 0.5f;
-    float waitForOpeningSeconds = 1.6f;  // how long it waits for a lane to open before pressing anyway
+    float waitForOpeningSeconds = 1.2f;  // how long it waits for a lane to open before pressing anyway
     float openingClearance = 0.9f;       // a gap it is glad to throw through, world units
+    float releaseClearance = 0.4f;       // while aiming, it holds on until the gap is at least this wide...
+    float maxAimSeconds = 1.5f;          // ...or it has aimed this long
     float holdSecondsMin = 0.05f;
     float holdSecondsMax = 0.15f;
     float dragPixelsPerSecond = 1400.0f;
-    float aimScatterPixels = 6.0f;        // spread of where the finger stops
+    float aimScatterPixels = 10.0f;       // spread of where the finger stops
+    float comfortableClearance = 2.0f;    // gaps beyond this look the same to it
     float switchMargin = 0.35f;           // a new bend must be this much clearer to change the plan
-    glm::vec2 pressPoint{540.0f, 620.0f};  // pixels, bottom-left origin: the thumb's rest
-    float pressSpreadPixels = 60.0f;
+    float pressToLiftSeconds = 0.3f;      // game time it expects between pressing and lifting
+    glm::vec2 pressPointShare{0.5f, 0.32f};  // of the screen, from the bottom-left: the thumb's rest
+    float pressSpreadPixels = 50.0f;
     float figureReach = 0.75f;            // a defender's body plus the disc, world units
     float obstacleMargin = 0.3f;          // the disc's reach around an obstacle
     AimPlanner planner;
@@ -43,7 +51,9 @@ public:
     engine::Ref<GameInput> gameInput;
     engine::Ref<GameCamera> gameCamera;
 
-    // Seeds the bot's own random source (its timing and scatter), separate from the game's.
+    // Adds a bot to the scene, its timing and scatter drawn from its own random source seeded with
+    // `seed` (separate from the game's).
+    static AutoplayBot& AddTo(engine::Scene& scene, std::uint64_t seed);
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
     void Awake() override;
@@ -51,8 +61,9 @@ public:
 
     // Releases that threw the disc, since creation.
     int releases() const { return releases_; }
-    // The situation the bot plans from now.
-    AimSituation CurrentSituation() const;
+    // The situation the bot plans from now, the disc leaving `extraDelay` game seconds later than
+    // a throw lifted now would.
+    AimSituation CurrentSituation(float extraDelay = 0.0f) const;
 
 private:
     enum class Phase { Idle, Thinking, Dragging, Holding, Released };
@@ -61,12 +72,18 @@ private:
         glm::vec3 velocity{0.0f};
         double time = 0.0;
         bool seen = false;
+        // Turning points of a figure seen going to and fro across the field; until both ends have
+        // been seen, the other end is taken as far on the other side of where it was first seen.
+        glm::vec3 firstPosition{0.0f};
+        float minTurnX = 0.0f;
+        float maxTurnX = 0.0f;
+        int turns = 0;
     };
 
     void TrackFigures();
     void Reset();
     // Re-plans and keeps the chosen bend unless another is clearly better.
-    void UpdatePlan();
+    void UpdatePlan(float extraDelay);
     float FingerXFor(float bend) const;
     float Scatter();
     float Uniform(float lo, float hi) { return lo + (hi - lo) * random_.Value(); }
@@ -78,6 +95,7 @@ private:
     glm::vec2 finger_{0.0f};
     float scatter_ = 0.0f;
     int framesSincePress_ = 0;
+    float aimed_ = 0.0f;     // real seconds since the press
     int releases_ = 0;
     double releaseGameTime_ = 0.0;
     float releaseDelayEstimate_ = 0.3f;  // game seconds from lifting the finger to the disc leaving

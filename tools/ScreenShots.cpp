@@ -7,7 +7,8 @@
 // aim_fever.png (an aim with the fever gauge half full), level_passed.png, game_over.png (the revive
 // offer), settings.png (the settings bar open), match_point.png (a point of a match with the score
 // flags and the announcement), championship.png (the congratulation after level 10), reward.png,
-// shop.png and video.png (the rewarded video overlay after the revive was pressed).
+// shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
+// video overlay after the revive was pressed).
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/Reachability.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -207,6 +209,17 @@ int main(int argc, char** argv) {
              r.Seconds(1.0);
              r.ui->ActivateShopScreenUI();
              r.Seconds(1.0);
+         }},
+        {"no_internet", [](huck::UserData& u) { Level(u, 5); },
+         [](Run& r) {
+             r.Seconds(1.0);
+             r.HintSeen();
+             r.core->GameOver();
+             r.Seconds(3.5);
+             engine::Reachability::SetOfflineOverride(true);
+             r.Tap(Named(*r.ui->gameOverUI->gameOverTab, "Revive"));
+             engine::Reachability::SetOfflineOverride(false);
+             r.Seconds(0.6);
          }},
         // The video last: the ad network is the process's, and its video stays on for the scenes after.
         {"video", [](huck::UserData& u) { Level(u, 4); },

@@ -18,6 +18,7 @@
 #include "game/championship/LeagueProgressBar.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
+#include "game/playfield/Disabler.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/scene/UiKit.hpp"
@@ -39,6 +40,7 @@
 #include "game/ui/OnboarindUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
+#include "game/ui/UI_InternetConnectionErrorUI.hpp"
 
 namespace huck {
 
@@ -677,6 +679,41 @@ void BuildMoney(const Ctx& c, engine::Transform& top) {
     c.ui.moneyUI = money;
 }
 
+// The toast that says a video needs the internet: it hides itself after a while or when tapped.
+void BuildNoInternetHint(const Ctx& c, engine::Transform& top) {
+    engine::GameObject& host = Host(c, "InternetConnectionError", top);
+    UI_InternetConnectionErrorUI& ui = host.AddComponent<UI_InternetConnectionErrorUI>();
+    engine::Image& toast = UiKit::Box(c.scene, "Hint", host.transform(), {0.06f, 0.09f, 0.24f, 0.94f},
+                                      SpriteShape::RoundedRect, CENTER, {0.0f, -60.0f}, {900.0f, 240.0f});
+    toast.cornerRadius = 60.0f;
+    toast.outlineColor = {1.0f, 1.0f, 1.0f, 0.35f};
+    toast.outlineWidth = 5.0f;
+    toast.shadowColor = UiKit::SHADOW;
+    toast.raycastTarget = true;
+    engine::Image& badge = UiKit::Box(c.scene, "Badge", toast.transform(), UiKit::RED, SpriteShape::Circle,
+                                      CENTER, {-320.0f, 0.0f}, {150.0f, 150.0f});
+    badge.outlineColor = UiKit::WHITE;
+    badge.outlineWidth = 8.0f;
+    UiKit::Box(c.scene, "Cross", badge.transform(), UiKit::WHITE, SpriteShape::Cross, CENTER, {0.0f, 0.0f},
+               {70.0f, 70.0f});
+    engine::Text& title = UiKit::Label(c.scene, "Title", toast.transform(), "NO INTERNET", 80.0f, UiKit::WHITE,
+                                       CENTER, {90.0f, 35.0f}, {640.0f, 100.0f});
+    title.alignment = engine::TextAnchor::MiddleLeft;
+    engine::Text& body = UiKit::Label(c.scene, "Body", toast.transform(), "CONNECT TO WATCH THE VIDEO", 38.0f,
+                                      {1.0f, 1.0f, 1.0f, 0.8f}, CENTER, {90.0f, -50.0f}, {640.0f, 56.0f});
+    body.alignment = engine::TextAnchor::MiddleLeft;
+    Disabler& disabler = toast.gameObject().AddComponent<Disabler>();
+    disabler.disableTimer = 2.5f;
+    disabler.tab = &toast.gameObject();
+    engine::Button& tap = toast.gameObject().AddComponent<engine::Button>();
+    tap.onClick.AddListener([d = engine::Ref<Disabler>(&disabler)] {
+        if (d) d->DisableOnTap();
+    });
+    Pop(toast.gameObject());
+    ui.hint = &toast.gameObject();
+    toast.gameObject().SetActive(false);
+}
+
 // The gear and its bar (the settings panel's own build), bound to the handlers.
 void BuildSettings(const Ctx& c, engine::Transform& top) {
     const SettingsPanel::Parts parts = SettingsPanel::Build(c.scene, top);
@@ -770,6 +807,7 @@ void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameI
     BuildTournamentCongrats(c, top);
     BuildMoney(c, top);
     BuildSettings(c, top);
+    BuildNoInternetHint(c, top);
     BuildFlashes(c, Canvas(scene, "Flashes", FLASH_ORDER));
 }
 

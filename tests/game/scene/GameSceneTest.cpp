@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/device/Log.hpp"
+#include "engine/device/Reachability.hpp"
 #include "engine/sdk/AdNetworkHost.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/scene/GameScene.hpp"
@@ -12,6 +13,7 @@
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/OnboarindUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
+#include "game/ui/UI_InternetConnectionErrorUI.hpp"
 #include "support/GameSceneFixture.hpp"
 
 namespace huck {
@@ -65,6 +67,43 @@ TEST_F(GameSceneTest, ALostRoundOffersTheReviveVideoAndTheRestart) {
     EXPECT_TRUE(run.data->isPlaying);
     EXPECT_EQ(run.data->userData.level, 4);
     EXPECT_EQ(run.data->userData.attempt, attempts + 1);
+}
+
+TEST_F(GameSceneTest, ReviveWithoutInternetShowsTheHintUntilItsTimeOrATapAndKeepsTheOffer) {
+    GameSceneRun::SaveLevel(2);
+    GameSceneRun run;
+    run.Start();
+    run.StepSeconds(2.5);
+    run.core->GameOver();
+    engine::GameObject& panel = *run.ui->gameOverUI->gameOverTab;
+    run.StepUntil([&] { return panel.activeInHierarchy(); }, 5.0, "the game-over panel never opened");
+    run.StepSeconds(1.0);
+    auto* errorUI = run.scene.FindObjectOfType<UI_InternetConnectionErrorUI>();
+    ASSERT_NE(errorUI, nullptr);
+    engine::GameObject& hint = *errorUI->hint;
+    EXPECT_FALSE(GameSceneRun::Shown(&hint));
+
+    struct Offline {
+        Offline() { engine::Reachability::SetOfflineOverride(true); }
+        ~Offline() { engine::Reachability::SetOfflineOverride(false); }
+    } offline;
+    engine::GameObject& revive = *GameSceneRun::Find(panel, "Revive");
+    run.Tap(revive);
+    auto& host = run.scene.GetSystem<engine::AdNetworkHost>();
+    EXPECT_FALSE(GameSceneRun::Shown(host.overlay()));
+    EXPECT_TRUE(GameSceneRun::Shown(&hint));
+    EXPECT_TRUE(panel.activeInHierarchy()) << "the offer stays";
+    EXPECT_FALSE(run.data->isPlaying);
+    run.StepSeconds(2.0);
+    EXPECT_TRUE(GameSceneRun::Shown(&hint));
+    run.StepSeconds(1.0);
+    EXPECT_FALSE(GameSceneRun::Shown(&hint)) << "the hint goes away by itself";
+
+    run.Tap(revive);
+    ASSERT_TRUE(GameSceneRun::Shown(&hint));
+    run.Tap(hint);
+    EXPECT_FALSE(GameSceneRun::Shown(&hint)) << "a tap takes it away";
+    EXPECT_TRUE(GameSceneRun::Shown(&revive));
 }
 
 TEST_F(GameSceneTest, AWatchedReviveVideoContinuesTheRoundWhereItWasLost) {

@@ -1,8 +1,10 @@
 // Plays level 1 headless on the shipped content and writes offscreen screenshots of the gameplay
 // camera at the telling moments of two throws, so its framing can be judged at phone size:
 //
-//   ordinary_1_aim, ordinary_2_release, ordinary_3_midflight, ordinary_4_catch   the first throw
-//   finish_1_aim, finish_2_release, finish_3_midflight, finish_4_catch           the throw to the finish
+//   ordinary_0_press, ordinary_1_aim, ordinary_2_release, ordinary_3_midflight, ordinary_4_catch
+//                                                                                the first throw
+//   finish_0_press, finish_1_aim, finish_2_release, finish_3_midflight, finish_4_catch
+//                                                                                the throw to the finish
 //   fever_1_prethrow, fever_2_release, fever_3_midflight, fever_4_catch          a hammer throw
 //
 //   huck_camera_shots [--out DIR] [--width W] [--height H]     (default screenshots/camera, 1080 x 1920)
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -192,12 +195,17 @@ struct Game {
         return choice.bend >= 0.0f ? -dx : dx;  // a positive bend needs the finger to the left
     }
 
-    // Touches down, bends the aim as planned, holds it `holdSeconds` and lifts.
-    float TouchAndAim(double holdSeconds, glm::vec2& lift) {
+    // Touches down, bends the aim as planned, holds it `holdSeconds` and lifts. With `pressShot`, a
+    // shot of the finger just down, before the bend.
+    float TouchAndAim(double holdSeconds, glm::vec2& lift, const std::function<void()>& pressShot = {}) {
         const glm::vec2 touch{static_cast<float>(width) * 0.5f, static_cast<float>(height) * 0.3f};
         engine::Input& pointer = scene.input();
         pointer.QueuePointerDown(touch);
         runner->Step(1);
+        if (pressShot) {
+            Seconds(0.3);
+            pressShot();
+        }
         const float drag = PlannedDrag();
         for (int frame = 1; frame <= 20; ++frame) {
             pointer.QueuePointerMove(touch + glm::vec2(drag * static_cast<float>(frame) / 20.0f, 0.0f));
@@ -240,7 +248,10 @@ struct Game {
         huck::Stickman* thrower = data->CurrentStickman();
         huck::Stickman* receiver = data->NextStickman();
         glm::vec2 lift{0.0f};
-        TouchAndAim(prefix.empty() ? 0.1 : 0.7, lift);  // about a second of aiming, as a player does
+        std::function<void()> pressShot;
+        if (!prefix.empty())
+            pressShot = [&] { failed += !Shoot(prefix + "_0_press.png", thrower, receiver); };
+        TouchAndAim(prefix.empty() ? 0.1 : 0.7, lift, pressShot);  // about a second of aiming, as a player does
         if (!prefix.empty()) failed += !Shoot(prefix + "_1_aim.png", thrower, receiver);
         scene.input().QueuePointerUp(lift);
         const bool caught = Flight(prefix, thrower, receiver, failed);

@@ -338,6 +338,10 @@ LeagueProgressBar& BuildLeagueBar(const Ctx& c, engine::Transform& parent, const
         stage.outlineWidth = 5.0f;
         engine::Text& label = UiKit::Label(c.scene, "Name", stage.transform(), "", 34.0f, UiKit::WHITE,
                                            CENTER, {0.0f, -82.0f}, {200.0f, 50.0f});
+        // The stage names take the league's colours, a pure red among them: a dark rim keeps
+        // every one readable on the card.
+        label.outlineColor = {0.02f, 0.04f, 0.14f, 0.95f};
+        label.outlineWidth = 6.0f;
         engine::Image& cross = UiKit::Box(c.scene, "Cross", stage.transform(), UiKit::RED, SpriteShape::Cross,
                                           CENTER, {0.0f, 0.0f}, {72.0f, 72.0f});
         cross.gameObject().SetActive(false);

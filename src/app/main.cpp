@@ -79,13 +79,11 @@ int ReportAutoplay(const ScreenPilot& pilot, int levels, bool done) {
 }
 
 // Injected input (the bot and the pilot queue into the scene's input) goes round through the
-// platform's event queue, so it reaches the game exactly as a mouse does: window coordinates from
-// the top-left. Drawable pixels and window points are taken to be the same size.
+// platform's event queue, so it reaches the game exactly as a mouse does, in window points.
 void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
-    const int height = window.DrawableSize().y;
     for (engine::InputEvent& e : scene.input().TakeQueued()) {
-        const int x = static_cast<int>(e.position.x + 0.5f);
-        const int y = height - 1 - static_cast<int>(e.position.y + 0.5f);
+        const glm::ivec2 at = window.ToWindowPoint(e.position);
+        const int x = at.x, y = at.y;
         switch (e.kind) {
             case engine::InputEvent::Kind::PointerDown: window.PushMouseButton(x, y, true); break;
             case engine::InputEvent::Kind::PointerUp: window.PushMouseButton(x, y, false); break;

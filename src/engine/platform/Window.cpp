@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <thread>
 #include <unordered_map>
 
@@ -202,6 +203,15 @@ void Window::PaceFrame(int targetFps) {
 void Window::SetFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(static_cast<SDL_Window*>(window_),
                             fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+glm::ivec2 Window::ToWindowPoint(glm::vec2 screenPixel) const {
+    const glm::ivec2 drawable = DrawableSize();
+    int winW = 0, winH = 0;
+    SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &winW, &winH);
+    const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(std::max(1, winW), std::max(1, winH));
+    return {static_cast<int>(std::lround(screenPixel.x / scale.x)),
+            static_cast<int>(std::lround((static_cast<float>(drawable.y) - screenPixel.y) / scale.y))};
 }
 
 void Window::PushMouseButton(int x, int y, bool down) {

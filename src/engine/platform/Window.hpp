@@ -54,6 +54,9 @@ public:
     // Puts platform events on SDL's queue, as the system would (automation and tests). Window
     // coordinates: points from the top-left.
     void PushMouseButton(int x, int y, bool down);
+    // The window point (from the top-left) of a screen pixel as the scene counts it (drawable pixels
+    // from the bottom-left): the inverse of what PumpEvents does to the mouse, high-DPI scaling included.
+    glm::ivec2 ToWindowPoint(glm::vec2 screenPixel) const;
     void PushMouseMotion(int x, int y);
     void PushText(const std::string& utf8);
     void PushQuit();

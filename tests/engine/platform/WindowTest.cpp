@@ -68,6 +68,13 @@ TEST(Window, DrawsFramesAndFeedsInjectedMouseToThePointerOnce) {
     // Window points from the top-left become pixels from the bottom-left.
     EXPECT_EQ(log.downAt, glm::vec2(100, 960 - 200));
     EXPECT_EQ(log.upAt, glm::vec2(110, 960 - 210));
+    // And back: a screen pixel pushed at its window point arrives at the same pixel.
+    const glm::ivec2 point = window->ToWindowPoint(log.upAt);
+    EXPECT_EQ(point, glm::ivec2(110, 210));
+    window->PushMouseButton(point.x, point.y, true);
+    window->PumpEvents(scene);
+    scene.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(log.downAt, log.upAt);
 
     window->PushQuit();
     window->PumpEvents(scene);

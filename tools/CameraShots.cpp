@@ -43,6 +43,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/playfield/ColorThemeContent.hpp"
 #include "game/playfield/ColorsManager.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
@@ -81,7 +82,8 @@ struct Game {
         auto lib = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
         auto tuning = huck::ThrowTuning::Load(huck::ThrowTuning::DefaultPath(), errors);
         auto cameraContent = huck::LoadCameraContent(std::string(HUCK_ASSETS_DIR) + "/camera", 3, errors);
-        if (!lib || !tuning || !cameraContent) return false;
+        auto themes = huck::ColorThemeContent::Load(HUCK_ASSETS_DIR, errors);
+        if (!lib || !tuning || !cameraContent || !themes) return false;
         const huck::OutfitColors outfitColors =
             huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
         scene.SetScreenSize(width, height);
@@ -93,6 +95,7 @@ struct Game {
             auto& cheats = game.AddComponent<huck::CheatManager>();
             auto& spawner = game.AddComponent<huck::PrefabSpawner>();
             auto& colors = game.AddComponent<huck::ColorsManager>();
+            themes->ApplyTo(colors);
             auto& championships = game.AddComponent<huck::ChampionshipManager>();
             auto& clothColors = game.AddComponent<huck::ClothColorManager>();
             auto& sections = game.AddComponent<huck::UnlockShopSectionsManager>();

@@ -731,9 +731,10 @@ void BuildSettings(const Ctx& c, engine::Transform& top) {
 void BuildTournamentCongrats(const Ctx& c, engine::Transform& top) {
     engine::RectTransform& tab = UiKit::Group(c.scene, "TournamentCongrats", top);
     engine::Transform& t = tab.transform();
-    engine::Image& dim = UiKit::Cover(c.scene, "Dim", t, {0.05f, 0.08f, 0.22f, 0.94f});
+    // Opaque: the level-passed panel it comes over must not show through.
+    engine::Image& dim = UiKit::Cover(c.scene, "Dim", t, {0.05f, 0.08f, 0.22f, 1.0f});
     dim.useGradient = true;
-    dim.gradientTopColor = {0.12f, 0.2f, 0.5f, 0.94f};
+    dim.gradientTopColor = {0.12f, 0.2f, 0.5f, 1.0f};
     dim.raycastTarget = true;
     engine::Image& glow = UiKit::Box(c.scene, "Glow", t, {1.0f, 0.8f, 0.25f, 0.6f}, SpriteShape::Glow, CENTER,
                                      {0.0f, 450.0f}, {1100.0f, 1100.0f});
@@ -750,7 +751,7 @@ void BuildTournamentCongrats(const Ctx& c, engine::Transform& top) {
     Pop(title.gameObject(), 0.1f);
     UiKit::Label(c.scene, "Subtitle", t, "UNLOCKED!", 90.0f, UiKit::WHITE, CENTER, {0.0f, 70.0f},
                  {900.0f, 120.0f});
-    UiKit::Label(c.scene, "Note", t, "FROM NOW ON EVERY LEVEL IS A POINT OF A MATCH", 42.0f,
+    UiKit::Label(c.scene, "Note", t, "FROM NOW ON EVERY LEVEL\nIS A POINT OF A MATCH", 46.0f,
                  {1.0f, 1.0f, 1.0f, 0.9f}, CENTER, {0.0f, -60.0f}, {940.0f, 120.0f});
     engine::Button& go = UiKit::PillButton(c.scene, "Play", t, "PLAY THE CHAMPIONSHIP", UiKit::ORANGE,
                                            UiKit::ORANGE_TOP, BOTTOM, {0.0f, 380.0f}, {860.0f, 180.0f},

@@ -151,7 +151,6 @@ void GameInput::VibrationButtonPressed() {
 
 void GameInput::ChangePlayerTeamName(const std::string& newName) {
     if (newName.empty()) return;
-    gameData->SetPlayerTeamName(newName);
     gameCore->ChangePlayerName(newName);
     HapticManager::HapticTap();
 }

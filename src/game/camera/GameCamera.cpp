@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <string>
+#include <utility>
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
@@ -145,8 +146,7 @@ void GameCamera::FollowFrisbeeFinishThrow() {
 
 void GameCamera::ChooseFinalCameraProfile() {
     if (!gameData) return;
-    gameData->isFeverThrow = gameData->FeverProgression >= 1.0f;
-    if (gameData->isFeverThrow) {
+    if (gameData->IsFeverThrowReady()) {
         const int quality = gameData->FeverThrowQuality();
         const int count = static_cast<int>(FeverCamProfile.size());
         if (count == 0) {
@@ -299,18 +299,8 @@ void GameCamera::BlendStep(const glm::vec3& startPosition, const glm::quat& star
 
 engine::Routine GameCamera::CameraSwitchAttachingCoroutine(engine::Ref<engine::Transform> target,
                                                            glm::vec3 offsetPos, glm::vec3 newRotation) {
-    const glm::vec3 startPosition = _transform->position();
-    const glm::quat startRotation = _transform->rotation();
-    const glm::quat goalRotation = engine::Transform::FromEuler(newRotation);
-    glm::vec3 lastKnown = target ? target->position() : startPosition - offsetPos;
-    float t = 0.0f;
-    do {
-        t += Time().fixedDeltaTime;
-        if (target) lastKnown = target->position();
-        BlendStep(startPosition, startRotation, lastKnown + offsetPos, goalRotation, t, switchAttachingTimer);
-        co_await engine::NextPhysicsStep();
-    } while (t < switchAttachingTimer);
-    camFollowCoroutine = StartRoutine(CameraFollowCoroutine(target, offsetPos));
+    // The teammate blend is the pre-throw blend with its own fixed duration.
+    return PreThrowFollowCoroutine(std::move(target), offsetPos, newRotation, switchAttachingTimer);
 }
 
 engine::Routine GameCamera::PreThrowFollowCoroutine(engine::Ref<engine::Transform> target,
@@ -374,9 +364,8 @@ engine::Routine GameCamera::CameraFollowFrisbeeCoroutine(engine::Ref<engine::Tra
     for (;;) {
         if (target) lastKnown = target->position();
         if (_rigidbody && CamProfile) {
-            const glm::vec3 sideways = CameraFraming::SidewaysCorrection(
-                lastKnown.x, CamProfile->maxFrisbeeXOffset, CamProfile->maxFrisbeeXOffsetCharPos);
-            const glm::vec3 toGoal = lastKnown + offsetPos + sideways - _rigidbody->position();
+            const glm::vec3 toGoal =
+                lastKnown + offsetPos + CalculateFrisbeeXOffset() - _rigidbody->position();
             const float distance = glm::length(toGoal);
             const glm::vec3 direction = distance > 0.0f ? toGoal / distance : glm::vec3(0.0f);
             _rigidbody->SetVelocity(_rigidbody->velocity() + direction * CamProfile->cameraFollowSpeed *

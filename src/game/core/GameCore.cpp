@@ -180,8 +180,7 @@ void GameCore::StartFrisbeeThrow() {
     GameData& d = *gameData;
     d.slowMotionManager->NormalTime();
     d.isAiming = false;
-    d.isFeverThrow = d.FeverProgression >= 1.0f;
-    if (d.isFeverThrow) {
+    if (d.IsFeverThrowReady()) {
         d.lineManager->UpdateLineHammer();
         d.IsLastThrowWasFeverThrow = true;
         gameUI->feverGainUI->GainToOn();
@@ -206,9 +205,7 @@ void GameCore::StartFrisbeeThrow() {
         gameCamera->PreThrowFov();
         return;
     }
-    gameCamera->CamProfile = gameCamera->OrdinarCamProfile;
-    gameCamera->GeneralFollowFrisbee();
-    gameCamera->DelayedLookAt();
+    gameCamera->FollowFrisbeeOrdinar();
     d.CurrentStickman()->StartThrowFrisbee(vertexCount, std::move(points));
 }
 
@@ -227,8 +224,8 @@ namespace {
 
 // The teammate who receives the disc now in flight.
 Stickman* Receiver(GameData& d) {
-    d.isFeverThrow = d.FeverProgression >= 1.0f;
-    return d.isFeverThrow && d.IsLastThrowWasFeverThrow ? d.FeverThrowNextStickman() : d.NextStickman();
+    return d.IsFeverThrowReady() && d.IsLastThrowWasFeverThrow ? d.FeverThrowNextStickman()
+                                                               : d.NextStickman();
 }
 
 }  // namespace
@@ -271,8 +268,7 @@ void GameCore::CalculateZone() {
 
 void GameCore::CheckFeverThrow() {
     GameData& d = *gameData;
-    d.isFeverThrow = d.FeverProgression >= 1.0f;
-    if (d.isFeverThrow && !d.isFinish()) {
+    if (d.IsFeverThrowReady() && !d.isFinish()) {
         // No touch can start an aim during the automatic throw.
         d.CanAim = false;
         StartFrisbeeThrow();

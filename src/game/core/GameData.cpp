@@ -227,7 +227,7 @@ float GameData::FeverHeightYOffset() {
 }
 
 bool GameData::IsFinishThrow() {
-    isFeverThrow = FeverProgression >= 1.0f;
+    IsFeverThrowReady();
     if (!currentLevel) return false;
     huck::Zone* finish = currentLevel->FinishZone();
     if (!finish) return false;
@@ -270,10 +270,8 @@ int GameData::CurrentMaxScore() const {
 }
 
 bool GameData::CanGetReward() const {
-    const bool decided = GameState == huck::GameState::GameWin || GameState == huck::GameState::LeagueWin ||
-                         GameState == huck::GameState::ChampionshipWin;
     return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() &&
-           decided;
+           huck::IsGameWon(GameState);
 }
 
 int GameData::StartZoneIndexCalculated() const {

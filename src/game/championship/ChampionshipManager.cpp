@@ -35,4 +35,13 @@ const League& ChampionshipManager::CurrentLeague() const {
         .Leagues[ReduceIndex(gameData->userData.currentLeagueIndex, championship.Leagues.size())];
 }
 
+const Championship* ChampionshipManager::CurrentChampionshipIfAny() const {
+    return championshipsList.empty() ? nullptr : &CurrentChampionship();
+}
+
+const League* ChampionshipManager::CurrentLeagueIfAny() const {
+    const Championship* championship = CurrentChampionshipIfAny();
+    return championship && !championship->Leagues.empty() ? &CurrentLeague() : nullptr;
+}
+
 }  // namespace huck

@@ -27,6 +27,10 @@ public:
     const Championship& CurrentChampionship() const;
     const Championship& NextChampionship() const;
     const League& CurrentLeague() const;
+    // The same, or null when there is none to show: no championship in the list, or (for the
+    // league) a current championship without leagues.
+    const Championship* CurrentChampionshipIfAny() const;
+    const League* CurrentLeagueIfAny() const;
 
     // `index` reduced by repeated subtraction of `count` until it is below it (negative gives 0).
     static std::size_t ReduceIndex(int index, std::size_t count);

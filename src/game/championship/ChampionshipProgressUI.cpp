@@ -27,8 +27,9 @@ void ChampionshipProgressUI::ActivateTab() {
 
 void ChampionshipProgressUI::UpdateBar() {
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    if (!manager || manager->championshipsList.empty()) return;
-    const Championship& championship = manager->CurrentChampionship();
+    const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
+    if (!current) return;
+    const Championship& championship = *current;
     if (progressToWorldCupTab) progressToWorldCupTab->SetActive(!championship.IsWorldCap);
     if (worldCupTab) worldCupTab->SetActive(championship.IsWorldCap);
     if (!progressText) return;

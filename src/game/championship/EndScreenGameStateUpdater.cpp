@@ -111,10 +111,8 @@ void EndScreenGameStateUpdater::UpdateProgressBar() {
     if (!leagueProgressBar) return;
     const int p = gameData->userData.currentLeaguePos;
     const huck::ChampionshipManager* manager = gameData->ChampionshipManager();
-    const bool haveLeague =
-        manager && !manager->championshipsList.empty() && !manager->CurrentChampionship().Leagues.empty();
-    const int finalPos = haveLeague ? manager->CurrentLeague().FinalLeaguePos()
-                                    : static_cast<int>(gameData->DotsStack.size()) - 1;
+    const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
+    const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(gameData->DotsStack.size()) - 1;
     const int games = static_cast<int>(gameData->DotsStack.size());
     if (p < finalPos && p + 1 < games)
         leagueProgressBar->UpdateLeagueStagesAnimated(p + 1);

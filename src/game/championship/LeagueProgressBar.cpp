@@ -16,30 +16,29 @@ void LeagueProgressBar::OnEnable() { UpdateChampionshipSolid(); }
 
 void LeagueProgressBar::UpdateChampionshipSolid() {
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    if (!manager || manager->championshipsList.empty()) return;
-    const Championship& championship = manager->CurrentChampionship();
+    const Championship* championship = manager ? manager->CurrentChampionshipIfAny() : nullptr;
+    if (!championship) return;
     if (championshipName) {
-        championshipName->text = championship.ChampionshipName;
-        championshipName->color = championship.ChampionshipNameColor;
+        championshipName->text = championship->ChampionshipName;
+        championshipName->color = championship->ChampionshipNameColor;
     }
-    if (!championship.Leagues.empty() && leagueName) {
-        const League& league = manager->CurrentLeague();
-        leagueName->text = league.LeagueName;
-        leagueName->color = league.LeagueNameColor;
+    const League* league = manager->CurrentLeagueIfAny();
+    if (league && leagueName) {
+        leagueName->text = league->LeagueName;
+        leagueName->color = league->LeagueNameColor;
     }
     UpdateLeagueStagesGeneral();
 }
 
 void LeagueProgressBar::UpdateLeagueStagesGeneral() {
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    if (!manager || manager->championshipsList.empty() || manager->CurrentChampionship().Leagues.empty())
-        return;
-    const League& league = manager->CurrentLeague();
+    const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
+    if (!league) return;
     for (std::size_t i = 0; i < stages.size(); ++i) {
         engine::Text* label = stages[i].stageName.Get();
         if (!label) continue;
-        if (i < league.GameNamePB.size()) label->text = league.GameNamePB[i];
-        if (i < league.GameNameColorPB.size()) label->color = league.GameNameColorPB[i];
+        if (i < league->GameNamePB.size()) label->text = league->GameNamePB[i];
+        if (i < league->GameNameColorPB.size()) label->color = league->GameNameColorPB[i];
     }
 }
 
@@ -83,10 +82,8 @@ void LeagueProgressBar::UpdateLeagueStagesAnimatedPassed(int animateToStage) {
     }
     SetStage(animateToStage - 1, State::Passed);
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    const int finalPos =
-        manager && !manager->championshipsList.empty() && !manager->CurrentChampionship().Leagues.empty()
-            ? manager->CurrentLeague().FinalLeaguePos()
-            : static_cast<int>(stages.size()) - 1;
+    const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
+    const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(stages.size()) - 1;
     if (animateToStage < finalPos)
         ProgressLineShiftFromTo(Entry(solidProgressLineShouldCompleteStates, animateToStage),
                                 Entry(solidProgressLineCompletedStates, animateToStage), animateToStage);

@@ -31,16 +31,18 @@ void MatchAnnouncementUI::DeactivateTab() { ActivateTabMainAnim(false); }
 
 void MatchAnnouncementUI::UpdateAnnouncement() {
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
-    if (!manager || manager->championshipsList.empty()) return;
-    const Championship& championship = manager->CurrentChampionship();
+    const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
+    if (!current) return;
+    const Championship& championship = *current;
     if (countyName) {
         countyName->text = championship.ChampionshipName;
         countyName->color = championship.ChampionshipNameColor;
     }
     if (countryFlag && !championship.ChampionshipFlag.stripes.empty())
         countryFlag->color = championship.ChampionshipFlag.stripes.front();
-    if (championship.Leagues.empty()) return;
-    const League& league = manager->CurrentLeague();
+    const League* currentLeague = manager->CurrentLeagueIfAny();
+    if (!currentLeague) return;
+    const League& league = *currentLeague;
     if (leagueName) {
         leagueName->text = league.LeagueName;
         leagueName->color = league.LeagueNameColor;

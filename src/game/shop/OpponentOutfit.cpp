@@ -90,8 +90,8 @@ void OpponentOutfit::UpdateOpponentOutfit(GameData& g) {
     for (const auto& slot : slots) slot->UnlockedState = false;
 
     const huck::ChampionshipManager* championships = g.ChampionshipManager();
-    const bool worldCup = championships && !championships->championshipsList.empty() &&
-                          championships->CurrentChampionship().IsWorldCap;
+    const Championship* current = championships ? championships->CurrentChampionshipIfAny() : nullptr;
+    const bool worldCup = current && current->IsWorldCap;
     if (worldCup) {
         for (const auto& slot : slots) slot->UnlockedState = true;
         return;

@@ -19,6 +19,14 @@ constexpr float INF = std::numeric_limits<float>::infinity();
 
 std::string Quote(const std::string& member) { return "member '" + member + "'"; }
 
+// What is wrong with a number that must lie in [min, max] (or (min, max] when `openMin`), or nothing.
+std::string OutsideRange(float number, float min, float max, bool openMin) {
+    if (number >= min && number <= max && !(openMin && number == min)) return {};
+    std::ostringstream what;
+    what << number << " is outside " << (openMin ? "(" : "[") << min << ", " << max << "]";
+    return what.str();
+}
+
 // Reads members of one content object; every message names the file and the member.
 class MemberReader {
 public:
@@ -68,10 +76,8 @@ public:
         const json* value = Find(member, required, "a number");
         float number = 0.0f;
         if (!value || !Number(*value, member, number)) return;
-        if (number < min || number > max || (openMin && number == min)) {
-            std::ostringstream what;
-            what << number << " is outside " << (openMin ? "(" : "[") << min << ", " << max << "]";
-            Error(member, what.str());
+        if (const std::string problem = OutsideRange(number, min, max, openMin); !problem.empty()) {
+            Error(member, problem);
             return;
         }
         out = number;
@@ -182,11 +188,9 @@ bool ReadOverrides(const json& overrides, const std::string& source, CameraConte
             known = true;
             float value = 0.0f;
             if (!reader.Number(*it, member, value)) break;
-            if (value < tuning.min || value > tuning.max || (tuning.openMin && value == tuning.min)) {
-                std::ostringstream what;
-                what << value << " is outside " << (tuning.openMin ? "(" : "[") << tuning.min << ", "
-                     << tuning.max << "]";
-                reader.Error(member, what.str());
+            if (const std::string problem = OutsideRange(value, tuning.min, tuning.max, tuning.openMin);
+                !problem.empty()) {
+                reader.Error(member, problem);
                 break;
             }
             content.floatOverrides.emplace_back(it.key(), value);

@@ -77,13 +77,7 @@ std::optional<ColorThemeContent> ColorThemeContent::Parse(const json& j, const s
 
 std::optional<ColorThemeContent> ColorThemeContent::Load(const std::string& assetsDirectory,
                                                          std::vector<std::string>& errors) {
-    json j;
-    std::string error;
-    if (!ReadJsonFile(assetsDirectory + "/" + FILE, j, error)) {
-        errors.push_back(error);
-        return std::nullopt;
-    }
-    return Parse(j, FILE, errors);
+    return LoadJsonFile<ColorThemeContent>(assetsDirectory + "/" + FILE, FILE, Parse, errors);
 }
 
 void ColorThemeContent::ApplyTo(ColorsManager& m) const {

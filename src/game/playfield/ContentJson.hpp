@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,5 +48,19 @@ private:
 
 // Reads a whole JSON file; on failure fills `error` with a message naming the file.
 bool ReadJsonFile(const std::string& path, nlohmann::json& out, std::string& error);
+
+// Reads a whole JSON file and hands it to `parse(json, source, errors)`, which names its messages
+// after `source`. A file that cannot be read adds its message to `errors` and gives nothing.
+template <class T, class Parse>
+std::optional<T> LoadJsonFile(const std::string& path, const std::string& source, Parse parse,
+                              std::vector<std::string>& errors) {
+    nlohmann::json j;
+    std::string error;
+    if (!ReadJsonFile(path, j, error)) {
+        errors.push_back(error);
+        return std::nullopt;
+    }
+    return parse(j, source, errors);
+}
 
 }  // namespace huck

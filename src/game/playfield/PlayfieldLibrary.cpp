@@ -15,18 +15,6 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
-template <class T, class Parse>
-std::optional<T> LoadFile(const std::string& path, const std::string& shortName, Parse parse,
-                          std::vector<std::string>& errors) {
-    nlohmann::json j;
-    std::string error;
-    if (!ReadJsonFile(path, j, error)) {
-        errors.push_back(error);
-        return std::nullopt;
-    }
-    return parse(j, shortName, errors);
-}
-
 }  // namespace
 
 std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets, int zonesPerLevel,
@@ -35,12 +23,13 @@ std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets
     PlayfieldLibrary lib;
 
     const std::string levelsDir = assets + "/levels";
-    auto list =
-        LoadFile<LevelListContent>(levelsDir + "/levels.json", "levels/levels.json", ParseLevelList, errors);
-    auto environment = LoadFile<EnvironmentContent>(
+    auto list = LoadJsonFile<LevelListContent>(levelsDir + "/levels.json", "levels/levels.json",
+                                               ParseLevelList, errors);
+    auto environment = LoadJsonFile<EnvironmentContent>(
         levelsDir + "/environment.json", "levels/environment.json", ParseEnvironmentContent, errors);
     const std::string figurePath = assets + "/figures/stickman.json";
-    auto figure = LoadFile<FigureContent>(figurePath, "figures/stickman.json", ParseFigureContent, errors);
+    auto figure =
+        LoadJsonFile<FigureContent>(figurePath, "figures/stickman.json", ParseFigureContent, errors);
 
     std::shared_ptr<const engine::AnimatorController> controller;
     if (figure) {
@@ -63,7 +52,8 @@ std::optional<PlayfieldLibrary> PlayfieldLibrary::Load(const std::string& assets
                              std::vector<std::string>& errs) {
                 return ParseLevelContent(j, name, zonesPerLevel, errs);
             };
-            if (auto level = LoadFile<LevelContent>(levelsDir + "/" + file, "levels/" + file, parse, errors))
+            if (auto level =
+                    LoadJsonFile<LevelContent>(levelsDir + "/" + file, "levels/" + file, parse, errors))
                 out.push_back(std::make_shared<const LevelContent>(std::move(*level)));
         }
     };

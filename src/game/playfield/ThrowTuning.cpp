@@ -119,7 +119,7 @@ void CheckSlowMotion(ContentReader& reader, const SlowMotionManager& s) {
                    Down{"feverSlowMotionTimeScale", s.feverSlowMotionTimeScale, s.feverSlowMotionTimeScaleIncrement}}) {
         float scale = 1.0f;
         while (scale > d.target) {
-            const float next = scale - (d.increment + scale * SlowMotionManager::PROPORTIONAL_STEP);
+            const float next = SlowMotionManager::RampStep(scale, d.target, d.increment);
             if (next <= 0.0f) {
                 reader.Error(std::string("slowMotion.") + d.name,
                              "the ramp toward it would set a time scale of zero or less; raise the target or lower "
@@ -169,13 +169,7 @@ std::optional<ThrowTuning> ThrowTuning::Parse(const json& root, const std::strin
 }
 
 std::optional<ThrowTuning> ThrowTuning::Load(const std::string& path, std::vector<std::string>& errors) {
-    json root;
-    std::string error;
-    if (!ReadJsonFile(path, root, error)) {
-        errors.push_back(error);
-        return std::nullopt;
-    }
-    return Parse(root, path, errors);
+    return LoadJsonFile<ThrowTuning>(path, path, Parse, errors);
 }
 
 std::string ThrowTuning::DefaultPath() { return std::string(HUCK_ASSETS_DIR) + "/" + FILE_NAME; }

@@ -1,64 +1,24 @@
 #include "game/shop/ColorContent.hpp"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "game/shop/StrictContentReader.hpp"
 
 namespace huck {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Describe(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
-    return text;
-}
-
-std::string Index(const std::string& member, std::size_t i) { return member + "[" + std::to_string(i) + "]"; }
-
 // Turns every fault of one file into an error naming the file and the member.
-class Reader {
+class Reader : public StrictContentReader<ColorContentError> {
 public:
-    explicit Reader(std::string source) : source_(std::move(source)) {}
-
-    [[noreturn]] void Fail(const std::string& member, const std::string& what) const {
-        throw ColorContentError(source_ + ": " + (member.empty() ? "(top level)" : member) + ": " + what);
-    }
-
-    void CheckMembers(const Json& object, const std::string& member,
-                      const std::vector<std::string>& known) const {
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (std::find(known.begin(), known.end(), it.key()) != known.end()) continue;
-            std::string list;
-            for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
-            Fail(member.empty() ? it.key() : member + "." + it.key(),
-                 "unknown member (known members: " + list + ")");
-        }
-    }
+    using StrictContentReader::StrictContentReader;
 
     const Json& Member(const Json& object, const std::string& parent, const char* name) const {
-        const std::string member = parent.empty() ? name : parent + "." + name;
-        if (!object.contains(name)) Fail(member, "is missing");
+        if (!object.contains(name)) Fail(Join(parent, name), "is missing");
         return object[name];
-    }
-
-    glm::vec4 Colour(const Json& value, const std::string& member) const {
-        if (value.is_string()) return Hex(value.get<std::string>(), member);
-        if (!value.is_array() || (value.size() != 3 && value.size() != 4))
-            Fail(member, "must be \"#RRGGBB\", \"#RRGGBBAA\" or an array of 3 or 4 numbers, found " +
-                             Describe(value));
-        glm::vec4 colour(1.0f);
-        for (std::size_t i = 0; i < value.size(); ++i) {
-            const Json& c = value[i];
-            if (!c.is_number()) Fail(Index(member, i), "must be a number, found " + Describe(c));
-            const double v = c.get<double>();
-            if (!(v >= 0.0 && v <= 1.0)) Fail(Index(member, i), "must be from 0 to 1, found " + c.dump());
-            colour[static_cast<int>(i)] = static_cast<float>(v);
-        }
-        return colour;
     }
 
     std::vector<ColorContainer> List(const Json& value, const std::string& member) const {
@@ -89,21 +49,6 @@ private:
         record.flagTextColor = Colour(Member(object, member, "flagTextColor"), member + ".flagTextColor");
         return record;
     }
-
-    glm::vec4 Hex(const std::string& text, const std::string& member) const {
-        const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
-                             std::all_of(text.begin() + 1, text.end(), [](char c) {
-                                 return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-                             });
-        if (!shapeOk) Fail(member, "must be \"#RRGGBB\" or \"#RRGGBBAA\", found \"" + text + "\"");
-        glm::vec4 colour(1.0f);
-        for (std::size_t i = 0; 1 + 2 * i < text.size(); ++i)
-            colour[static_cast<int>(i)] =
-                static_cast<float>(std::stoi(text.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
-        return colour;
-    }
-
-    std::string source_;
 };
 
 }  // namespace

@@ -2,17 +2,13 @@
 #include "game/ui/FeverGainUI.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <glm/common.hpp>
 
 #include "engine/core/Transform.hpp"
 #include "game/core/GameData.hpp"
+#include "game/ui/FillFraction.hpp"
 
 namespace huck {
-
-namespace {
-float Fill(float progress) { return std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f; }
-}  // namespace
 
 void FeverGainUI::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
@@ -60,11 +56,11 @@ void FeverGainUI::OnToGain() {
 }
 
 void FeverGainUI::UpdateCircle(float progress) {
-    if (blueCircle) blueCircle->fillAmount = Fill(progress);
+    if (blueCircle) blueCircle->fillAmount = FillFraction(progress);
 }
 
 void FeverGainUI::UpdateFlame(float progress) {
-    if (redFlame) redFlame->fillAmount = Fill(progress);
+    if (redFlame) redFlame->fillAmount = FillFraction(progress);
 }
 
 engine::Routine FeverGainUI::PopUpCoroutine() {

@@ -1,11 +1,10 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/LevelBarUI.hpp"
 
-#include <algorithm>
-#include <cmath>
 #include <glm/common.hpp>
 
 #include "game/core/GameData.hpp"
+#include "game/ui/FillFraction.hpp"
 
 namespace huck {
 
@@ -29,20 +28,16 @@ void LevelBarUI::StartLevelReset() {
     UpdateProgress(0.0f);
 }
 
-namespace {
 // A disc pushed back behind the start (or a progress not yet measured) reads as the start.
-float Clamped(float progress) { return std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f; }
-}  // namespace
-
 void LevelBarUI::UpdateProgress(float progress) {
-    if (progressStripe) progressStripe->fillAmount = Clamped(progress);
+    if (progressStripe) progressStripe->fillAmount = FillFraction(progress);
     UpdateFrisbeePosition(progress);
 }
 
 void LevelBarUI::UpdateFrisbeePosition(float progress) {
     if (!frisbee || !startPoint || !finishPoint) return;
     frisbee->SetLocalPosition(
-        glm::mix(startPoint->localPosition(), finishPoint->localPosition(), Clamped(progress)));
+        glm::mix(startPoint->localPosition(), finishPoint->localPosition(), FillFraction(progress)));
 }
 
 void LevelBarUI::LevelPassed() {

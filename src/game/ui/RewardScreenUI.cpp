@@ -1,10 +1,8 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 
-#include <algorithm>
-#include <cmath>
-
 #include "game/core/GameData.hpp"
+#include "game/ui/FillFraction.hpp"
 
 namespace huck {
 
@@ -33,7 +31,7 @@ void RewardScreenUI::ActivateTab(bool enable) {
 }
 
 void RewardScreenUI::UpdateProgress(float progress) {
-    const float p = std::isfinite(progress) ? std::clamp(progress, 0.0f, 1.0f) : 0.0f;
+    const float p = FillFraction(progress);
     if (barProgress) barProgress->fillAmount = p;
     if (barProgressPercent)
         barProgressPercent->text = std::to_string(static_cast<int>(p * 100.0f)) + barProgressSufix;

@@ -9,7 +9,7 @@
 namespace huck {
 
 void SoundButton::OnEnable() {
-    gameData = FindObjectOfType<GameData>();
+    if (!gameData) gameData = FindObjectOfType<GameData>();
     UpdateButtonOnStart();
 }
 

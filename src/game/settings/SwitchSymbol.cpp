@@ -1,7 +1,10 @@
 #include "game/settings/SwitchSymbol.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "engine/ui/RectTransform.hpp"
 
@@ -27,7 +30,7 @@ Stroke Arc(float cx, float radius, float thickness, float turns, float degrees) 
 }
 
 // Sketches in a unit box centred at the origin, y up.
-std::vector<Stroke> Strokes(SwitchPicture picture) {
+std::vector<Stroke> Sketch(SwitchPicture picture) {
     using engine::SpriteShape;
     std::vector<Stroke> s;
     switch (picture) {
@@ -64,6 +67,14 @@ std::vector<Stroke> Strokes(SwitchPicture picture) {
         }
     }
     return s;
+}
+
+// The sketches never change: each is made once and painted from then on.
+const std::vector<Stroke>& Strokes(SwitchPicture picture) {
+    static const std::array<std::vector<Stroke>, 4> sketches = {
+        Sketch(SwitchPicture::SoundOn), Sketch(SwitchPicture::SoundOff), Sketch(SwitchPicture::VibrationOn),
+        Sketch(SwitchPicture::VibrationOff)};
+    return sketches[static_cast<std::size_t>(picture)];
 }
 
 glm::vec2 Turn(glm::vec2 v, float degrees) {

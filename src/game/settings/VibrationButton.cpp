@@ -8,7 +8,7 @@
 namespace huck {
 
 void VibrationButton::OnEnable() {
-    gameData = FindObjectOfType<GameData>();
+    if (!gameData) gameData = FindObjectOfType<GameData>();
     UpdateButtonOnStart();
 }
 

@@ -17,6 +17,7 @@
 #include "game/core/GameUI.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
+#include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace huck_test {
@@ -26,12 +27,7 @@ namespace huck_test {
 class GameSceneRun {
 public:
     // Writes a saved progress record (a new player's, edited) for the scene to load.
-    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
-        huck::UserData record;
-        edit(record);
-        record.dataVersion = huck::GameData::USER_DATA_VERSION;
-        ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
-    }
+    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) { huck_test::SaveRecord(edit); }
     static void SaveLevel(int level) {
         SaveRecord([level](huck::UserData& u) { u.level = level; });
     }

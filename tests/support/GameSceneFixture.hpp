@@ -10,7 +10,6 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
@@ -18,6 +17,7 @@
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
 #include "support/GameHub.hpp"
+#include "support/TapCentre.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace huck_test {
@@ -57,21 +57,10 @@ public:
     void Tap(const engine::GameObject& control) {
         Step();  // lays out what was shown since the last frame
         ASSERT_TRUE(control.activeInHierarchy()) << control.name << " is not shown";
-        const engine::RectTransform* rect = control.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        const glm::vec2 at = rect->pixelRect().center();
-        scene.input().QueuePointerDown(at);
-        Step();
-        scene.input().QueuePointerUp(at);
-        Step();
+        TapCentre(scene, *runner, control);
     }
     // A press and release at a point of the screen (pixels, origin bottom-left).
-    void TapAt(glm::vec2 at) {
-        scene.input().QueuePointerDown(at);
-        Step();
-        scene.input().QueuePointerUp(at);
-        Step();
-    }
+    void TapAt(glm::vec2 at) { TapPoint(scene, *runner, at); }
     // The control of that name below `root` (a panel's own controls have unique names).
     static engine::GameObject* Find(engine::GameObject& root, const std::string& name) {
         for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true))

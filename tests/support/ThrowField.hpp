@@ -11,6 +11,7 @@
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
 #include "game/playfield/Zone.hpp"
+#include "support/FigureHand.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -20,8 +21,6 @@ namespace huck_test {
 // hand (attach position) raised and in front of him, and the aim line.
 class ThrowField : public TempDataFolder {
 protected:
-    static constexpr glm::vec3 HAND_OFFSET{0.3f, 1.4f, 0.5f};
-
     void SetUp() override {
         TempDataFolder::SetUp();
         hub.emplace();

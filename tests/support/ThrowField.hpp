@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -12,25 +11,14 @@
 #include "game/playfield/ThrowPrefabs.hpp"
 #include "game/playfield/Zone.hpp"
 #include "support/FigureHand.hpp"
-#include "support/GameHub.hpp"
-#include "support/TempDataFolder.hpp"
+#include "support/HubTest.hpp"
 
 namespace huck_test {
 
 // The data hub with a level of ten zones whose teammates stand where a test puts them, each with a
 // hand (attach position) raised and in front of him, and the aim line.
-class ThrowField : public TempDataFolder {
+class ThrowField : public HubTest {
 protected:
-    void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
-        data = hub->data;
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
-    }
-
     // Teammate i stands at positions[i] (ten of them).
     void BuildLevel(const std::vector<glm::vec3>& positions) {
         engine::Scene& scene = hub->scene;
@@ -66,8 +54,6 @@ protected:
         BuildLevel(positions);
     }
 
-    std::optional<GameHub> hub;
-    huck::GameData* data = nullptr;
     huck::LineManager* line = nullptr;
     std::vector<huck::Stickman*> teammates;
 };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -52,6 +53,14 @@ public:
 };
 
 inline std::string FileOf(const std::string& key) { return huck::SettingsUtils::FilePath(key); }
+
+// Writes a saved progress record (a new player's, edited) for the next scene to load.
+inline void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
+    huck::UserData record;
+    edit(record);
+    record.dataVersion = huck::GameData::USER_DATA_VERSION;
+    ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
+}
 
 inline std::string ReadText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -10,13 +10,14 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
+#include "support/GameHub.hpp"
+#include "support/TapCentre.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace huck_test {
@@ -26,12 +27,7 @@ namespace huck_test {
 class GameSceneRun {
 public:
     // Writes a saved progress record (a new player's, edited) for the scene to load.
-    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
-        huck::UserData record;
-        edit(record);
-        record.dataVersion = huck::GameData::USER_DATA_VERSION;
-        ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
-    }
+    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) { huck_test::SaveRecord(edit); }
     static void SaveLevel(int level) {
         SaveRecord([level](huck::UserData& u) { u.level = level; });
     }
@@ -61,21 +57,10 @@ public:
     void Tap(const engine::GameObject& control) {
         Step();  // lays out what was shown since the last frame
         ASSERT_TRUE(control.activeInHierarchy()) << control.name << " is not shown";
-        const engine::RectTransform* rect = control.GetComponent<engine::RectTransform>();
-        ASSERT_NE(rect, nullptr);
-        const glm::vec2 at = rect->pixelRect().center();
-        scene.input().QueuePointerDown(at);
-        Step();
-        scene.input().QueuePointerUp(at);
-        Step();
+        TapCentre(scene, *runner, control);
     }
     // A press and release at a point of the screen (pixels, origin bottom-left).
-    void TapAt(glm::vec2 at) {
-        scene.input().QueuePointerDown(at);
-        Step();
-        scene.input().QueuePointerUp(at);
-        Step();
-    }
+    void TapAt(glm::vec2 at) { TapPoint(scene, *runner, at); }
     // The control of that name below `root` (a panel's own controls have unique names).
     static engine::GameObject* Find(engine::GameObject& root, const std::string& name) {
         for (engine::Button* b : root.GetComponentsInChildren<engine::Button>(true))

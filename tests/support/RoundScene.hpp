@@ -42,6 +42,7 @@
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/FeverGainUI.hpp"
 #include "game/ui/FlashUI.hpp"
+#include "support/GameHub.hpp"
 
 namespace huck_test {
 
@@ -86,12 +87,7 @@ struct LoggedEvent {
 class RoundScene {
 public:
     // Writes a saved progress record (a new player's, edited) for the scene to load.
-    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
-        huck::UserData record;
-        edit(record);
-        record.dataVersion = huck::GameData::USER_DATA_VERSION;
-        ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
-    }
+    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) { huck_test::SaveRecord(edit); }
 
     explicit RoundScene(int zonesPerLevel = 10) {
         const huck::OutfitColors outfitColors =

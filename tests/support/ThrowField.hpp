@@ -1,6 +1,5 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include <optional>
 #include <vector>
 
 #include "engine/core/GameObject.hpp"
@@ -11,27 +10,15 @@
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
 #include "game/playfield/Zone.hpp"
-#include "support/GameHub.hpp"
-#include "support/TempDataFolder.hpp"
+#include "support/FigureHand.hpp"
+#include "support/HubTest.hpp"
 
 namespace huck_test {
 
 // The data hub with a level of ten zones whose teammates stand where a test puts them, each with a
 // hand (attach position) raised and in front of him, and the aim line.
-class ThrowField : public TempDataFolder {
+class ThrowField : public HubTest {
 protected:
-    static constexpr glm::vec3 HAND_OFFSET{0.3f, 1.4f, 0.5f};
-
-    void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
-        data = hub->data;
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
-    }
-
     // Teammate i stands at positions[i] (ten of them).
     void BuildLevel(const std::vector<glm::vec3>& positions) {
         engine::Scene& scene = hub->scene;
@@ -67,8 +54,6 @@ protected:
         BuildLevel(positions);
     }
 
-    std::optional<GameHub> hub;
-    huck::GameData* data = nullptr;
     huck::LineManager* line = nullptr;
     std::vector<huck::Stickman*> teammates;
 };

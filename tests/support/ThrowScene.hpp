@@ -14,6 +14,7 @@
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
 #include "game/settings/VibrationSetting.hpp"
+#include "support/FigureHand.hpp"
 #include "support/RoundScene.hpp"
 
 namespace huck_test {
@@ -32,7 +33,6 @@ struct ThrowLayout {
     std::vector<glm::vec3> obstacles;  // boxes of OBSTACLE_SIZE standing on the ground
 };
 
-constexpr glm::vec3 HAND_OFFSET{0.3f, 1.4f, 0.5f};
 constexpr float FIGURE_RADIUS = 0.42f;
 constexpr float FIGURE_HEIGHT = 2.3f;
 constexpr float RISK_RADIUS = 1.6f;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/camera/CameraContent.hpp"
+#include "support/JoinedLines.hpp"
 
 using nlohmann::json;
 
@@ -44,18 +45,12 @@ protected:
     std::map<std::string, json> profiles;
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& line : lines) all += line + "\n";
-    return all;
-}
-
 }  // namespace
 
 TEST_F(CameraContentFiles, ValidFilesGiveSharedPresetsAndOverrides) {
     std::vector<std::string> errors;
     auto content = Load(errors);
-    ASSERT_TRUE(content) << Joined(errors);
+    ASSERT_TRUE(content) << huck_test::JoinedLines(errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_EQ(content->OrdinarCamProfile, content->FinalCamProfileMiddle);  // one name, one preset
     ASSERT_EQ(3u, content->FeverCamProfile.size());
@@ -133,7 +128,7 @@ TEST_F(CameraContentFiles, EachFaultNamesTheFileAndTheMember) {
         c.spoil(camera, profiles);
         std::vector<std::string> errors;
         EXPECT_FALSE(Load(errors));
-        const std::string all = Joined(errors);
+        const std::string all = huck_test::JoinedLines(errors);
         EXPECT_NE(std::string::npos, all.find(folder + "/" + c.file)) << all;
         if (!c.member.empty()) {
             EXPECT_NE(std::string::npos, all.find("'" + c.member + "'")) << all;
@@ -149,7 +144,7 @@ TEST_F(CameraContentFiles, FilesThatAreNotJsonObjectsAreReported) {
     std::ofstream(folder + "/camera.json") << "[1, 2]";
     EXPECT_FALSE(huck::LoadCameraContent(folder, 3, errors));
     EXPECT_FALSE(huck::LoadCameraContent(folder + "/missing", 3, errors));
-    ASSERT_EQ(3u, errors.size()) << Joined(errors);
+    ASSERT_EQ(3u, errors.size()) << huck_test::JoinedLines(errors);
     EXPECT_NE(std::string::npos, errors[0].find("not valid JSON"));
     EXPECT_NE(std::string::npos, errors[1].find("top level"));
     EXPECT_NE(std::string::npos, errors[2].find("cannot be opened"));
@@ -158,7 +153,7 @@ TEST_F(CameraContentFiles, FilesThatAreNotJsonObjectsAreReported) {
 TEST(CameraContent, ShippedContentLoads) {
     std::vector<std::string> errors;
     const auto content = huck::LoadCameraContent(std::string(HUCK_ASSETS_DIR) + "/camera", 3, errors);
-    ASSERT_TRUE(content) << Joined(errors);
+    ASSERT_TRUE(content) << huck_test::JoinedLines(errors);
     EXPECT_TRUE(content->OrdinarCamProfile && content->FinalCamProfileLeft && content->FinalCamProfileRight &&
                 content->FinalCamProfileMiddle);
     EXPECT_EQ(3u, content->FeverCamProfile.size());

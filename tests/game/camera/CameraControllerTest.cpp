@@ -3,16 +3,14 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/camera/CameraController.hpp"
+#include "support/VectorChecks.hpp"
 
 using engine::KeyCode;
 
 namespace {
 
-void ExpectVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-4f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using huck_test::ExpectVec;
+constexpr float VEC_TOLERANCE = 1e-4f;  // how near a computed position must come
 
 // A player at the origin and a free camera 10 behind and 5 above it.
 struct FreeCameraScene {
@@ -46,12 +44,13 @@ TEST(CameraController, QWinsOverEAndTurnsTheOffsetAboutTheUpAxis) {
     for (FreeCameraScene* s : {&qOnly, &both, &eOnly}) s->runner.Step(1);
 
     EXPECT_EQ(-1.0f, both.controller->rotate);
-    ExpectVec(qOnly.cameraPosition(), both.cameraPosition());
+    ExpectVec(qOnly.cameraPosition(), both.cameraPosition(), VEC_TOLERANCE);
     // A quarter turn each way from behind the player: Q and E end on opposite sides.
-    ExpectVec({10.0f, 5.0f, 0.0f}, qOnly.cameraPosition());
-    ExpectVec({-10.0f, 5.0f, 0.0f}, eOnly.cameraPosition());
+    ExpectVec({10.0f, 5.0f, 0.0f}, qOnly.cameraPosition(), VEC_TOLERANCE);
+    ExpectVec({-10.0f, 5.0f, 0.0f}, eOnly.cameraPosition(), VEC_TOLERANCE);
     // It keeps looking at the player.
-    ExpectVec(glm::normalize(-qOnly.cameraPosition()), qOnly.controller->transform().forward());
+    ExpectVec(glm::normalize(-qOnly.cameraPosition()), qOnly.controller->transform().forward(),
+              VEC_TOLERANCE);
 
     both.scene.input().QueueKeyUp(KeyCode::Q);
     both.runner.Step(1);
@@ -61,31 +60,32 @@ TEST(CameraController, QWinsOverEAndTurnsTheOffsetAboutTheUpAxis) {
 TEST(CameraController, SnapsToTheTargetWhenSmoothingTimesFrameTimeReachesOne) {
     FreeCameraScene snap(60.0f);  // exactly 1 at 1/60 s frames
     snap.runner.Step(1);
-    ExpectVec({0.0f, 5.0f, -10.0f}, snap.cameraPosition());
+    ExpectVec({0.0f, 5.0f, -10.0f}, snap.cameraPosition(), VEC_TOLERANCE);
     snap.player->transform().SetPosition({3.0f, 0.0f, 7.0f});
     snap.runner.Step(1);
-    ExpectVec({3.0f, 5.0f, -3.0f}, snap.cameraPosition());
+    ExpectVec({3.0f, 5.0f, -3.0f}, snap.cameraPosition(), VEC_TOLERANCE);
 }
 
 TEST(CameraController, FTogglesAFreezeAndFollowingResumesByEasing) {
     FreeCameraScene s(6.0f);  // a tenth of the gap per 1/60 s frame
     s.runner.Step(2);
-    ExpectVec({0.0f, 5.0f, -10.0f}, s.cameraPosition());
+    ExpectVec({0.0f, 5.0f, -10.0f}, s.cameraPosition(), VEC_TOLERANCE);
 
     s.scene.input().QueueKeyDown(KeyCode::F);
     s.scene.input().QueueKeyUp(KeyCode::F);
     s.player->transform().SetPosition({0.0f, 0.0f, 20.0f});
     s.runner.Step(5);
     EXPECT_FALSE(s.controller->following);
-    ExpectVec({0.0f, 5.0f, -10.0f}, s.cameraPosition());  // frozen in place
-    ExpectVec(glm::normalize(glm::vec3(0.0f, -5.0f, 30.0f)), s.controller->transform().forward());
+    ExpectVec({0.0f, 5.0f, -10.0f}, s.cameraPosition(), VEC_TOLERANCE);  // frozen in place
+    ExpectVec(glm::normalize(glm::vec3(0.0f, -5.0f, 30.0f)), s.controller->transform().forward(),
+              VEC_TOLERANCE);
 
     s.scene.input().QueueKeyDown(KeyCode::F);
     s.scene.input().QueueKeyUp(KeyCode::F);
     s.runner.Step(1);
     EXPECT_TRUE(s.controller->following);
     // One tenth of the way from where it was frozen toward (0, 5, 10).
-    ExpectVec({0.0f, 5.0f, -8.0f}, s.cameraPosition());
+    ExpectVec({0.0f, 5.0f, -8.0f}, s.cameraPosition(), VEC_TOLERANCE);
     s.runner.Step(1);
-    ExpectVec({0.0f, 5.0f, -6.2f}, s.cameraPosition());
+    ExpectVec({0.0f, 5.0f, -6.2f}, s.cameraPosition(), VEC_TOLERANCE);
 }

@@ -4,17 +4,15 @@
 
 #include "engine/core/Transform.hpp"
 #include "game/camera/CameraFraming.hpp"
+#include "support/VectorChecks.hpp"
 
 using huck::CameraFraming;
 using huck::FinishSide;
 
 namespace {
 
-void ExpectVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-5f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using huck_test::ExpectVec;
+constexpr float VEC_TOLERANCE = 1e-5f;  // how near a computed position must come
 
 }  // namespace
 
@@ -27,14 +25,16 @@ TEST(CameraFraming, SidewaysCorrectionPointsToTheCentreLineAndIsFullFromTheReach
                           {9.0f, -2.5f}, {-9.0f, 2.5f},  {30.0f, -2.5f}, {1e-6f, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        ExpectVec({c.expected, 0.0f, 0.0f}, CameraFraming::SidewaysCorrection(c.x, 2.5f, 9.0f));
+        ExpectVec({c.expected, 0.0f, 0.0f}, CameraFraming::SidewaysCorrection(c.x, 2.5f, 9.0f),
+                  VEC_TOLERANCE);
     }
 }
 
 TEST(CameraFraming, AimPointIsHalfTheMeanOfTheThreeXAtTheThrowersHeightAndDepth) {
     // (3 + 9 + 6) / 6 = 3: the divisor is 6, not 3.
-    ExpectVec({3.0f, 1.5f, 20.0f}, CameraFraming::AimPoint({3.0f, 1.5f, 20.0f}, 9.0f, 6.0f));
-    ExpectVec({-1.0f, 0.0f, -4.0f}, CameraFraming::AimPoint({-2.0f, 0.0f, -4.0f}, -4.0f, 0.0f));
+    ExpectVec({3.0f, 1.5f, 20.0f}, CameraFraming::AimPoint({3.0f, 1.5f, 20.0f}, 9.0f, 6.0f), VEC_TOLERANCE);
+    ExpectVec({-1.0f, 0.0f, -4.0f}, CameraFraming::AimPoint({-2.0f, 0.0f, -4.0f}, -4.0f, 0.0f),
+              VEC_TOLERANCE);
 }
 
 TEST(CameraFraming, FinishSideFollowsTheCurveAndTheReceiverWithTiesInTheMiddle) {
@@ -65,7 +65,7 @@ TEST(CameraFraming, PreThrowInterpolatesByTheClampedThrowLength) {
     const huck::PreThrowPose half =
         CameraFraming::PreThrow(0.5f, 60.0f, 100.0f, followPos, followRot, prePos, preRot);
     EXPECT_FLOAT_EQ(80.0f, half.fov);
-    ExpectVec({0.0f, 8.5f, -7.25f}, half.offset);
+    ExpectVec({0.0f, 8.5f, -7.25f}, half.offset, VEC_TOLERANCE);
     EXPECT_FLOAT_EQ(35.0f, half.angles.x);
 
     const huck::PreThrowPose one =
@@ -79,7 +79,7 @@ TEST(CameraFraming, PreThrowInterpolatesByTheClampedThrowLength) {
     // The angles interpolate per component.
     const huck::PreThrowPose turned = CameraFraming::PreThrow(
         0.25f, 60.0f, 100.0f, followPos, {20.0f, 0.0f, 0.0f}, prePos, {60.0f, 40.0f, 0.0f});
-    ExpectVec({30.0f, 10.0f, 0.0f}, turned.angles);
+    ExpectVec({30.0f, 10.0f, 0.0f}, turned.angles, VEC_TOLERANCE);
 }
 
 TEST(CameraFraming, NlerpTakesTheShorterArcAndEndsOnTheGoal) {

@@ -9,16 +9,14 @@
 #include "game/camera/GameCamera.hpp"
 #include "support/RoundScene.hpp"
 #include "support/TempDataFolder.hpp"
+#include "support/VectorChecks.hpp"
 
 using namespace huck;
 
 namespace {
 
-void ExpectVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-3f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using huck_test::ExpectVec;
+constexpr float VEC_TOLERANCE = 1e-3f;  // how near a computed position must come
 
 class CameraRoundFlowTest : public huck_test::TempDataFolder {
 protected:
@@ -48,13 +46,14 @@ TEST_F(CameraRoundFlowTest, AMatchLevelHoldsTheStartPoseUntilPlayStarts) {
     round->Start();
     ASSERT_FALSE(round->data->isPlaying);
     const glm::vec3 start = Holder() + camera->cameraAimPos;
-    ExpectVec(start, Position());
+    ExpectVec(start, Position(), VEC_TOLERANCE);
     round->StepSeconds(2.0);
-    ExpectVec(start, Position());
+    ExpectVec(start, Position(), VEC_TOLERANCE);
 
     round->core->StartGame();
     round->StepSeconds(1.0);
-    ExpectVec(Holder() + camera->cameraFollowPos + camera->CalculateStickmanXOffset(), Position());
+    ExpectVec(Holder() + camera->cameraFollowPos + camera->CalculateStickmanXOffset(), Position(),
+              VEC_TOLERANCE);
 }
 
 TEST_F(CameraRoundFlowTest, AnOrdinaryThrowAimsFollowsTheDiscAndBlendsOntoTheCatcher) {
@@ -78,7 +77,8 @@ TEST_F(CameraRoundFlowTest, AnOrdinaryThrowAimsFollowsTheDiscAndBlendsOntoTheCat
     round->DiscArrives();  // caught: the next teammate holds the disc
     EXPECT_FALSE(camera->IsRunning(discFollow));
     round->StepSeconds(1.0);
-    ExpectVec(Holder() + camera->cameraFollowPos + camera->CalculateStickmanXOffset(), Position());
+    ExpectVec(Holder() + camera->cameraFollowPos + camera->CalculateStickmanXOffset(), Position(),
+              VEC_TOLERANCE);
 }
 
 TEST_F(CameraRoundFlowTest,
@@ -103,7 +103,8 @@ TEST_F(CameraRoundFlowTest,
     ASSERT_FALSE(round->data->isPlaying);
     EXPECT_FALSE(camera->lookAt);
     round->StepSeconds(1.0);
-    ExpectVec(Holder() + camera->cameraWinPos + camera->CalculateStickmanXOffset(), Position());
+    ExpectVec(Holder() + camera->cameraWinPos + camera->CalculateStickmanXOffset(), Position(),
+              VEC_TOLERANCE);
     EXPECT_NEAR(camera->levelPassedRot.x, camera->transform().eulerAngles().x, 1e-3f);
 }
 

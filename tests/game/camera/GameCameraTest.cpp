@@ -21,6 +21,7 @@
 #include "game/playfield/Zone.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
+#include "support/VectorChecks.hpp"
 
 using namespace huck;
 
@@ -28,11 +29,8 @@ namespace {
 
 constexpr float STEP = 0.02f;
 
-void ExpectVec(const glm::vec3& expected, const glm::vec3& actual, float tolerance = 1e-3f) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
+using huck_test::ExpectVec;
+constexpr float VEC_TOLERANCE = 1e-3f;  // how near a computed position must come
 
 // Angle in degrees between two orientations.
 float DegreesBetween(const glm::quat& a, const glm::quat& b) {
@@ -164,19 +162,19 @@ TEST_F(GameCameraTest, BuiltLevelPutsTheCameraAtTheStartPoseUntilPlayStarts) {
     camera->ResetCameraToStartPosition(data->CurrentStickman()->transform());
     camera->FollowCurrentPlayer();
     const glm::vec3 start = TeammatePosition(3) + glm::vec3(0.0f, 14.0f, -9.0f);
-    ExpectVec(start, Position());
+    ExpectVec(start, Position(), VEC_TOLERANCE);
     EXPECT_LT(DegreesBetween(engine::Transform::FromEuler({50.0f, 0.0f, 0.0f}), Rotation()), 0.01f);
     EXPECT_FALSE(camera->lookAt);
 
     Seconds(1.0);
-    ExpectVec(start, Position());
+    ExpectVec(start, Position(), VEC_TOLERANCE);
     EXPECT_EQ(glm::vec3(0.0f), camera->_rigidbody->velocity());
 
     data->isPlaying = true;
     camera->FollowCurrentPlayer();
     Seconds(1.0);
     // Teammate 3 stands at x = 3: a third of the full correction toward the centre line.
-    ExpectVec(TeammatePosition(3) + glm::vec3(3.0f * -2.5f / 9.0f, 11.0f, -10.5f), Position());
+    ExpectVec(TeammatePosition(3) + glm::vec3(3.0f * -2.5f / 9.0f, 11.0f, -10.5f), Position(), VEC_TOLERANCE);
     EXPECT_LT(DegreesBetween(engine::Transform::FromEuler({35.0f, 0.0f, 0.0f}), Rotation()), 0.01f);
 }
 
@@ -203,12 +201,12 @@ TEST_F(GameCameraTest, AimFramingSitsAtHalfTheMeanXOfThrowerReceiverAndCurve) {
     BuildLevel({{3.0f, 0.0f, 20.0f}, {9.0f, 0.0f, 30.0f}, {0.0f, 0.0f, 40.0f}});
     middleMarker->SetPosition({6.0f, 2.0f, 25.0f});
     // (3 + 9 + 6) / 6 = 3, at the thrower's height and depth.
-    ExpectVec({3.0f, 0.0f, 20.0f}, camera->MiddlePointByXBetweenStickmans());
+    ExpectVec({3.0f, 0.0f, 20.0f}, camera->MiddlePointByXBetweenStickmans(), VEC_TOLERANCE);
 
     camera->ResetCamera(teammates[0]->transform());
     camera->AimPosition();
     Seconds(0.75);  // the 0.7 s blend, then the aim framing
-    ExpectVec(glm::vec3(3.0f, 0.0f, 20.0f) + camera->cameraAimPos, Position());
+    ExpectVec(glm::vec3(3.0f, 0.0f, 20.0f) + camera->cameraAimPos, Position(), VEC_TOLERANCE);
     EXPECT_LT(DegreesBetween(engine::Transform::FromEuler(camera->cameraAimRot), Rotation()), 0.01f);
     EXPECT_TRUE(camera->IsRunning(camera->camFollowCoroutine));
 
@@ -275,12 +273,12 @@ TEST_F(GameCameraTest, PreThrowMovesAndWidensByTheThrowLength) {
         EXPECT_FLOAT_EQ(c.coeff, camera->SpeedModifierCoeff());
         Seconds(0.5);
         EXPECT_FLOAT_EQ(c.fov, Fov());
-        ExpectVec(TeammatePosition(0) + c.offset, Position());
+        ExpectVec(TeammatePosition(0) + c.offset, Position(), VEC_TOLERANCE);
         EXPECT_NEAR(35.0f, camera->transform().eulerAngles().x, 1e-3f);
         // The pre-throw move hands over to the teammate follow with the pre-throw offset.
         teammates[0]->transform().SetPosition({1.0f, 0.0f, 2.0f});
         Seconds(0.5);
-        ExpectVec(TeammatePosition(0) + c.offset, Position());
+        ExpectVec(TeammatePosition(0) + c.offset, Position(), VEC_TOLERANCE);
     }
 }
 
@@ -346,16 +344,16 @@ TEST_F(GameCameraTest, LevelPassedTwiceRestartsTheBlendFromThePoseTheFirstCallRe
     camera->LevelPassedCam();
     const engine::RoutineHandle first = camera->camSwitchAttachingCoroutine;
     const glm::vec3 p1 = Position();
-    ExpectVec(glm::mix(p0, goal, share), p1);
+    ExpectVec(glm::mix(p0, goal, share), p1, VEC_TOLERANCE);
     camera->LevelPassedCam();
     EXPECT_FALSE(camera->IsRunning(first));
-    ExpectVec(glm::mix(p1, goal, share), Position());
+    ExpectVec(glm::mix(p1, goal, share), Position(), VEC_TOLERANCE);
 
     // The second blend takes its full 0.4 s: 19 more steps after the one run at once.
     PhysicsSteps(18);
     EXPECT_GT(glm::distance(goal, Position()), 1e-3f);
     PhysicsSteps(1);
-    ExpectVec(goal, Position());
+    ExpectVec(goal, Position(), VEC_TOLERANCE);
     EXPECT_LT(DegreesBetween(engine::Transform::FromEuler({40.0f, 0.0f, 0.0f}), Rotation()), 0.01f);
 }
 
@@ -371,7 +369,7 @@ TEST_F(GameCameraTest, BlendOntoATeammateDestroyedMidwayEndsAtItsLastKnownPositi
     const glm::vec3 lastKnown = TeammatePosition(2);
     scene().Destroy(*teammates[2]);
     Seconds(1.5);
-    ExpectVec(lastKnown + glm::vec3(2.5f / 3.0f, 11.0f, -10.5f), Position());
+    ExpectVec(lastKnown + glm::vec3(2.5f / 3.0f, 11.0f, -10.5f), Position(), VEC_TOLERANCE);
     EXPECT_TRUE(camera->IsRunning(camera->camFollowCoroutine));
 }
 
@@ -400,7 +398,7 @@ TEST_F(GameCameraTest, DelayedLookAtFiresAfterAnEarlyCatchAndTurnsTowardTheDisc)
     EXPECT_FLOAT_EQ(camera->CamProfile->followFrisbeeLookAtCoeffMax,
                     camera->CamProfile->followFrisbeeLookAtCoeff);
     // Still following the teammate meanwhile.
-    ExpectVec(TeammatePosition(1) + glm::vec3(-2.5f / 3.0f, 11.0f, -10.5f), Position());
+    ExpectVec(TeammatePosition(1) + glm::vec3(-2.5f / 3.0f, 11.0f, -10.5f), Position(), VEC_TOLERANCE);
 
     camera->StopMovingCoroutines();
     EXPECT_FALSE(camera->lookAt);
@@ -428,7 +426,7 @@ TEST_F(GameCameraTest, SlowMotionStretchesBlendsAndFovChangesInRealTime) {
     EXPECT_FLOAT_EQ(60.0f, Fov());
     EXPECT_GT(glm::distance(goal, Position()), 0.1f);
     Seconds(0.35);
-    ExpectVec(goal, Position());
+    ExpectVec(goal, Position(), VEC_TOLERANCE);
 }
 
 TEST_F(GameCameraTest, DiscFollowSettlesBehindTheFlyingDiscAndEveryStopZeroesTheVelocity) {

@@ -9,25 +9,14 @@
 #include "game/core/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/settings/HapticManager.hpp"
-#include "support/GameHub.hpp"
-#include "support/TempDataFolder.hpp"
+#include "support/HubTest.hpp"
 
 using namespace huck;
 
 namespace {
 
-class GameDataTest : public huck_test::TempDataFolder {
+class GameDataTest : public huck_test::HubTest {
 protected:
-    void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
-        data = hub->data;
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
-    }
-
     // A level of `zones` zones whose teammates stand 10 units apart along +z; the disc at the start.
     Level& BuildLevel(int zones = 10) {
         Level* level = nullptr;
@@ -52,9 +41,6 @@ protected:
     }
 
     Stickman* TeammateOf(Level& level, int zone) { return level.ZoneAt(zone)->Stickman(); }
-
-    std::optional<huck_test::GameHub> hub;
-    GameData* data = nullptr;
 };
 
 TEST_F(GameDataTest, StartZoneFollowsTheEasyTableThenTheOrdinaryCycle) {

@@ -142,6 +142,12 @@ TEST_F(GameUITest, LevelEndScreensFollowTheGameState) {
         else
             run.ui->ActivateGameOverUI();
         EXPECT_EQ(log.Take(), c.steps);
+
+        // Past the panel's delay (1.5 s passed, 2 s game over) the one end panel is on screen.
+        const double until = run.scene.time().time + 2.5;
+        run.StepUntil([&] { return run.scene.time().time >= until; }, 5.0, "2.5 s of game time");
+        EXPECT_EQ(GameSceneRun::Shown(run.ui->levelPassedUI->levelPassedTab.Get()), c.passed);
+        EXPECT_EQ(GameSceneRun::Shown(run.ui->gameOverUI->gameOverTab.Get()), !c.passed);
     }
 }
 

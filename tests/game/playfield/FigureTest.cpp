@@ -8,6 +8,7 @@
 #include "game/playfield/ContentJson.hpp"
 #include "game/playfield/FigureContent.hpp"
 #include "game/playfield/PlayfieldFixture.hpp"
+#include "support/JoinedLines.hpp"
 
 using namespace huck;
 using huck_test::ShippedPlayfield;
@@ -20,12 +21,6 @@ json ShippedFigureJson() {
     std::string error;
     EXPECT_TRUE(ReadJsonFile(std::string(HUCK_ASSETS_DIR) + "/figures/stickman.json", j, error)) << error;
     return j;
-}
-
-std::string Joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const auto& l : lines) all += l + "\n";
-    return all;
 }
 
 // The range one Euler component of a track sweeps over a clip.
@@ -78,7 +73,7 @@ TEST(FigureContent, EmptyCelebrationsOrMourningsAndUnknownTriggersAreRejected) {
         c.spoil(j);
         std::vector<std::string> errors;
         EXPECT_FALSE(ParseFigureContent(j, "stickman.json", errors)) << c.what;
-        const std::string all = Joined(errors);
+        const std::string all = huck_test::JoinedLines(errors);
         EXPECT_NE(all.find("figure template 'Stickman' (stickman.json)"), std::string::npos) << all;
         EXPECT_NE(all.find(c.expected), std::string::npos) << c.what << "\n" << all;
     }
@@ -88,7 +83,7 @@ TEST(FigureContent, AnimationsMustCallBackTheReleaseTheCatchAndTheEndOfADive) {
     const auto& kit = *ShippedPlayfield().figures;
     std::vector<std::string> errors;
     CheckFigureAnimations(kit.content, *kit.controller, "stickman.json", errors);
-    EXPECT_TRUE(errors.empty()) << Joined(errors);
+    EXPECT_TRUE(errors.empty()) << huck_test::JoinedLines(errors);
 
     // A throw clip without its release event, and a trigger that leads nowhere.
     auto broken = std::make_shared<engine::AnimatorController>(*kit.controller);
@@ -98,7 +93,7 @@ TEST(FigureContent, AnimationsMustCallBackTheReleaseTheCatchAndTheEndOfADive) {
     FigureContent figure = kit.content;
     figure.keys.sadKeys.push_back("Sulk");
     CheckFigureAnimations(figure, *broken, "stickman.json", errors);
-    const std::string all = Joined(errors);
+    const std::string all = huck_test::JoinedLines(errors);
     EXPECT_NE(all.find("clip 'Silent' of trigger 'Throw' never calls ThrowFrisbee"), std::string::npos)
         << all;
     EXPECT_NE(all.find("trigger 'Sulk' leads to no state"), std::string::npos) << all;

@@ -6,6 +6,7 @@
 
 #include "game/playfield/ContentJson.hpp"
 #include "game/playfield/LevelContent.hpp"
+#include "support/JoinedLines.hpp"
 
 using namespace huck;
 using nlohmann::json;
@@ -32,19 +33,13 @@ json ValidLevel() {
             {"fireworksSpawnPoints", json::array({{{"position", {0, 0, 90}}}})}};
 }
 
-std::string AllErrors(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e + "\n";
-    return all;
-}
-
 LevelContent LoadShipped(const std::string& file) {
     json j;
     std::string error;
     EXPECT_TRUE(ReadJsonFile(std::string(HUCK_ASSETS_DIR) + "/levels/" + file, j, error)) << error;
     std::vector<std::string> errors;
     auto level = ParseLevelContent(j, file, ZONES, errors);
-    EXPECT_TRUE(level.has_value()) << AllErrors(errors);
+    EXPECT_TRUE(level.has_value()) << huck_test::JoinedLines(errors);
     return level.value_or(LevelContent{});
 }
 
@@ -56,7 +51,7 @@ TEST(LevelContent, ValidTemplateReadsFlagsPlacementsAndDefaults) {
     j["zones"]["z2"]["opponents"].push_back(
         {{"position", {1, 0, 2}}, {"isSideStepLeft", true}, {"active", false}, {"rotation", {0, 90, 0}}});
     auto level = ParseLevelContent(j, "tiny.json", ZONES, errors);
-    ASSERT_TRUE(level) << AllErrors(errors);
+    ASSERT_TRUE(level) << huck_test::JoinedLines(errors);
     EXPECT_EQ(level->name, "tiny");
     ASSERT_EQ(level->zonesSpawnPoints.size(), 10u);
     EXPECT_FLOAT_EQ(level->zonesSpawnPoints[3].position.z, 27.0f);
@@ -103,7 +98,7 @@ TEST(LevelContent, InvalidTemplatesAreRejectedWithTheTemplateNamed) {
         c.spoil(j);
         std::vector<std::string> errors;
         EXPECT_FALSE(ParseLevelContent(j, "tiny.json", ZONES, errors)) << c.what;
-        const std::string all = AllErrors(errors);
+        const std::string all = huck_test::JoinedLines(errors);
         EXPECT_NE(all.find("level template 'tiny' (tiny.json)"), std::string::npos) << c.what << "\n" << all;
         EXPECT_NE(all.find(c.expected), std::string::npos) << c.what << "\n" << all;
     }
@@ -128,7 +123,7 @@ TEST(LevelContent, ShippedTemplatesFollowTheLevelDesignRules) {
     ASSERT_TRUE(ReadJsonFile(std::string(HUCK_ASSETS_DIR) + "/levels/levels.json", listJson, error)) << error;
     std::vector<std::string> errors;
     auto list = ParseLevelList(listJson, "levels.json", errors);
-    ASSERT_TRUE(list) << AllErrors(errors);
+    ASSERT_TRUE(list) << huck_test::JoinedLines(errors);
     ASSERT_EQ(list->easyLevelPrefabs.size(), 3u);
     ASSERT_EQ(list->levelPrefabs.size(), 7u);
 

@@ -1,34 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "engine/render/TextMesh.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
-#include "support/GameHub.hpp"
-#include "support/TempDataFolder.hpp"
+#include "support/HubTest.hpp"
 
 using namespace huck;
 
 namespace {
 
-class PerfectWordTest : public huck_test::TempDataFolder {
+class PerfectWordTest : public huck_test::HubTest {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
+        HubTest::SetUp();
         hub->Step();
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
     }
     engine::Ref<PerfectWord> Spawn(const glm::vec3& at) {
         engine::GameObject& o = hub->scene.Instantiate(word, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         return o.GetComponent<PerfectWord>();
     }
 
-    std::optional<huck_test::GameHub> hub;
     engine::Template word = ThrowPrefabs::PerfectWordTemplate();
 };
 

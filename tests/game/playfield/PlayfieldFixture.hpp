@@ -12,8 +12,7 @@
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Zone.hpp"
-#include "support/GameHub.hpp"
-#include "support/TempDataFolder.hpp"
+#include "support/HubTest.hpp"
 
 namespace huck_test {
 
@@ -30,17 +29,11 @@ inline const huck::PlayfieldLibrary& ShippedPlayfield() {
 }
 
 // A game scene's data hub with the shipped playfield templates handed to it.
-class PlayfieldTest : public TempDataFolder {
+class PlayfieldTest : public HubTest {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
-        data = hub->data;
+        HubTest::SetUp();
         ShippedPlayfield().Apply(*data);
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
     }
 
     engine::Scene& scene() { return hub->scene; }
@@ -65,9 +58,6 @@ protected:
             scene().Instantiate(opponent ? lib.opponent : lib.stickman, position, glm::quat(1, 0, 0, 0));
         return *go.GetComponent<huck::Stickman>();
     }
-
-    std::optional<GameHub> hub;
-    huck::GameData* data = nullptr;
 };
 
 // The trigger a figure's animator holds (set and not yet taken), or empty.

@@ -9,24 +9,15 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
 #include "game/playfield/ThrowTuning.hpp"
+#include "support/JoinedLines.hpp"
 
 using namespace huck;
 using nlohmann::json;
 
-namespace {
-
-std::string AllErrors(const std::vector<std::string>& errors) {
-    std::string all;
-    for (const auto& e : errors) all += e + "\n";
-    return all;
-}
-
-}  // namespace
-
 TEST(ThrowTuning, ShippedSlowMotionSlowsAimingToACrawlAndEverySequenceReturnsToNormalTime) {
     std::vector<std::string> errors;
     auto tuning = ThrowTuning::Load(ThrowTuning::DefaultPath(), errors);
-    ASSERT_TRUE(tuning) << AllErrors(errors);
+    ASSERT_TRUE(tuning) << huck_test::JoinedLines(errors);
 
     engine::Scene scene;
     engine::HeadlessRunner runner(scene);
@@ -75,7 +66,7 @@ TEST(ThrowTuning, MissingMembersKeepTheConstructionDefaults) {
     std::vector<std::string> errors;
     auto tuning = ThrowTuning::Parse(json{{"slowMotion", {{"normalTimeScale", 1.0}}}, {"camera", {{"x", 1}}}},
                                      "t.json", errors);
-    ASSERT_TRUE(tuning) << AllErrors(errors);
+    ASSERT_TRUE(tuning) << huck_test::JoinedLines(errors);
     SlowMotionManager slow;
     tuning->Apply(slow);
     EXPECT_EQ(slow.normalTimeScale, 1.0f);
@@ -103,9 +94,11 @@ TEST(ThrowTuning, BadValuesAreReportedByFileAndMember) {
     for (const Case& c : cases) {
         std::vector<std::string> errors;
         EXPECT_FALSE(ThrowTuning::Parse(c.doc, "t.json", errors)) << c.doc.dump();
-        EXPECT_NE(AllErrors(errors).find(c.expected), std::string::npos) << AllErrors(errors);
+        EXPECT_NE(huck_test::JoinedLines(errors).find(c.expected), std::string::npos)
+            << huck_test::JoinedLines(errors);
     }
     std::vector<std::string> errors;
     EXPECT_FALSE(ThrowTuning::Load("/nonexistent/tuning.json", errors));
-    EXPECT_NE(AllErrors(errors).find("/nonexistent/tuning.json: cannot be opened"), std::string::npos);
+    EXPECT_NE(huck_test::JoinedLines(errors).find("/nonexistent/tuning.json: cannot be opened"),
+              std::string::npos);
 }

@@ -12,15 +12,14 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "engine/ui/UiSystem.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "game/settings/SettingsPanel.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/settings/SoundButton.hpp"
 #include "game/settings/VibrationButton.hpp"
 #include "support/GameHub.hpp"
+#include "support/TapCentre.hpp"
 #include "support/TempDataFolder.hpp"
 
 using namespace huck;
@@ -71,14 +70,7 @@ protected:
         TempDataFolder::TearDown();
     }
 
-    void Tap(engine::Button& button) {
-        hub->scene.GetSystem<engine::UiSystem>().Layout();  // where the button is now
-        const glm::vec2 at = button.GetComponent<engine::RectTransform>()->pixelRect().center();
-        hub->scene.input().QueuePointerDown(at);
-        hub->Step();
-        hub->scene.input().QueuePointerUp(at);
-        hub->Step();
-    }
+    void Tap(engine::Button& button) { huck_test::TapCentre(hub->scene, *hub->runner, button.gameObject()); }
     bool BarOpen() const { return ui->settingsBar->activeInHierarchy(); }
     SoundButton& Sound() { return *ui->soundButton; }
     VibrationButton& Vibration() { return *ui->vibrationButton; }

@@ -8,11 +8,10 @@
 #include "engine/device/Json.hpp"
 #include "engine/device/Random.hpp"
 #include "game/shop/OpponentOutfit.hpp"
-#include "support/GameHub.hpp"
+#include "support/HubTest.hpp"
 #include "support/TempDataFolder.hpp"
 
 using namespace huck;
-using huck_test::GameHub;
 
 namespace {
 
@@ -40,17 +39,11 @@ TEST(OpponentColourWalk, WithoutAThirdColourTheStartStaysAndIsLogged) {
     EXPECT_TRUE(log.Contains("a new colour needs at least 3"));
 }
 
-class OpponentOutfitTest : public huck_test::TempDataFolder {
+class OpponentOutfitTest : public huck_test::HubTest {
 protected:
     void SetUp() override {
-        TempDataFolder::SetUp();
-        hub.emplace();
+        HubTest::SetUp();
         hub->Step();  // the section lists fill on the first frame
-        data = hub->data;
-    }
-    void TearDown() override {
-        hub.reset();
-        TempDataFolder::TearDown();
     }
 
     ClothingState& Player() { return *data->UserClothingState(); }
@@ -67,9 +60,6 @@ protected:
         }
         return worn;
     }
-
-    std::optional<GameHub> hub;
-    GameData* data = nullptr;
 };
 
 TEST_F(OpponentOutfitTest, LevelStartChangesOnlyAColourThatEqualsThePlayers) {

@@ -11,14 +11,12 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/DataFolder.hpp"
-#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/DataHub.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/Opponent.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Zone.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace {
 
@@ -65,19 +63,7 @@ struct PlayingLevel {
     PlayingLevel(bool defending) {
         const auto& lib = Library();
         const Densest densest = FindDensest(lib);
-        scene.Build([&] {
-            engine::GameObject& root = scene.CreateGameObject("Game");
-            data = &root.AddComponent<huck::GameData>();
-            auto& sections = root.AddComponent<huck::UnlockShopSectionsManager>();
-            auto& colors = root.AddComponent<huck::ClothColorManager>();
-            auto& championships = root.AddComponent<huck::ChampionshipManager>();
-            data->unlockShopSectionsManager = &sections;
-            data->clothColorManager = &colors;
-            data->championshipManager = &championships;
-            sections.gameData = data;
-            colors.gameData = data;
-            championships.gameData = data;
-        });
+        scene.Build([&] { data = huck::AddDataHub(scene.CreateGameObject("Game")).data; });
         lib.Apply(*data);
         data->CurrentZoneIndex = densest.zone;
         engine::GameObject& go =

@@ -78,10 +78,14 @@ struct PlayingLevel {
     }
 };
 
-void Run(benchmark::State& state, bool defending) {
+// Runs the benchmark's frames; gives the microseconds one of them took on average.
+double Run(benchmark::State& state, bool defending) {
     PlayingLevel playing(defending);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) playing.scene.RunFrame(FRAME_SECONDS);
+    const auto t1 = std::chrono::steady_clock::now();
     state.counters["opponents"] = static_cast<double>(playing.level->CurrentZone()->Opponents.size());
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
 }
 
 double MeasureMicros(bool defending) {
@@ -94,8 +98,7 @@ double MeasureMicros(bool defending) {
 }
 
 void BM_PlayfieldFrameStanding(benchmark::State& state) {
-    Run(state, false);
-    state.counters["per_frame_us"] = MeasureMicros(false);
+    state.counters["per_frame_us"] = Run(state, false);
 }
 
 void BM_PlayfieldFrameDefending(benchmark::State& state) {

@@ -11,14 +11,12 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/DataFolder.hpp"
-#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/DataHub.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/Opponent.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Zone.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace {
 
@@ -65,19 +63,7 @@ struct PlayingLevel {
     PlayingLevel(bool defending) {
         const auto& lib = Library();
         const Densest densest = FindDensest(lib);
-        scene.Build([&] {
-            engine::GameObject& root = scene.CreateGameObject("Game");
-            data = &root.AddComponent<huck::GameData>();
-            auto& sections = root.AddComponent<huck::UnlockShopSectionsManager>();
-            auto& colors = root.AddComponent<huck::ClothColorManager>();
-            auto& championships = root.AddComponent<huck::ChampionshipManager>();
-            data->unlockShopSectionsManager = &sections;
-            data->clothColorManager = &colors;
-            data->championshipManager = &championships;
-            sections.gameData = data;
-            colors.gameData = data;
-            championships.gameData = data;
-        });
+        scene.Build([&] { data = huck::AddDataHub(scene.CreateGameObject("Game")).data; });
         lib.Apply(*data);
         data->CurrentZoneIndex = densest.zone;
         engine::GameObject& go =
@@ -92,10 +78,14 @@ struct PlayingLevel {
     }
 };
 
-void Run(benchmark::State& state, bool defending) {
+// Runs the benchmark's frames; gives the microseconds one of them took on average.
+double Run(benchmark::State& state, bool defending) {
     PlayingLevel playing(defending);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) playing.scene.RunFrame(FRAME_SECONDS);
+    const auto t1 = std::chrono::steady_clock::now();
     state.counters["opponents"] = static_cast<double>(playing.level->CurrentZone()->Opponents.size());
+    return std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
 }
 
 double MeasureMicros(bool defending) {
@@ -108,8 +98,7 @@ double MeasureMicros(bool defending) {
 }
 
 void BM_PlayfieldFrameStanding(benchmark::State& state) {
-    Run(state, false);
-    state.counters["per_frame_us"] = MeasureMicros(false);
+    state.counters["per_frame_us"] = Run(state, false);
 }
 
 void BM_PlayfieldFrameDefending(benchmark::State& state) {

@@ -13,53 +13,31 @@
 // finds safest; the bot itself plays the throws in between. Every shot also prints where the
 // thrower, the receiver and the disc fall on the screen (x, y from the bottom-left, as fractions;
 // "behind" when the point is behind the camera), and the camera's pose.
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "ShotOptions.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
-#include "game/ads/AdsManager.hpp"
 #include "game/bot/AutoplayBot.hpp"
-#include "game/camera/CameraContent.hpp"
-#include "game/camera/CameraRig.hpp"
 #include "game/camera/GameCamera.hpp"
-#include "game/championship/ChampionshipContent.hpp"
-#include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
-#include "game/core/CheatManager.hpp"
 #include "game/core/DragCurve.hpp"
-#include "game/core/GameCore.hpp"
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
-#include "game/playfield/ColorThemeContent.hpp"
-#include "game/playfield/ColorsManager.hpp"
 #include "game/playfield/Frisbee.hpp"
-#include "game/playfield/Level.hpp"
 #include "game/playfield/LineManager.hpp"
-#include "game/playfield/PlayfieldLibrary.hpp"
-#include "game/playfield/PrefabSpawner.hpp"
-#include "game/playfield/SlowMotionManager.hpp"
 #include "game/playfield/Stickman.hpp"
-#include "game/playfield/ThrowPrefabs.hpp"
-#include "game/playfield/ThrowTuning.hpp"
-#include "game/playfield/Tribune.hpp"
-#include "game/settings/AudioManager.hpp"
-#include "game/settings/HapticManager.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/ColorContent.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/scene/GameScene.hpp"
 #include "game/ui/FeverGainUI.hpp"
 #include "game/ui/FlashUI.hpp"
 
@@ -67,7 +45,7 @@ namespace {
 
 constexpr float MAX_BEND = 12.0f;  // lineXModifier
 
-// The game scene as far as a round of play needs it, on the shipped content.
+// The game scene on the shipped content, with stand-ins for the screens.
 struct Game {
     engine::Scene scene;
     std::optional<engine::HeadlessRunner> runner;
@@ -78,80 +56,35 @@ struct Game {
     int width = 1080, height = 1920;
     std::uint64_t seed = 7;
 
-    bool Build(std::vector<std::string>& errors) {
-        auto lib = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
-        auto tuning = huck::ThrowTuning::Load(huck::ThrowTuning::DefaultPath(), errors);
-        auto cameraContent = huck::LoadCameraContent(std::string(HUCK_ASSETS_DIR) + "/camera", 3, errors);
-        auto themes = huck::ColorThemeContent::Load(HUCK_ASSETS_DIR, errors);
-        if (!lib || !tuning || !cameraContent || !themes) return false;
-        const huck::OutfitColors outfitColors =
-            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+    // The game scene with, in place of the screens, the aim planner and the few canvas parts the
+    // round controller reports to. False (the problems logged) when the content cannot be used.
+    bool Build() {
         scene.SetScreenSize(width, height);
-        scene.Build([&] {
-            engine::GameObject& game = scene.CreateGameObject("Game");
-            data = &game.AddComponent<huck::GameData>();
-            auto& slowMotion = game.AddComponent<huck::SlowMotionManager>();
-            auto& audio = game.AddComponent<huck::AudioManager>();
-            auto& cheats = game.AddComponent<huck::CheatManager>();
-            auto& spawner = game.AddComponent<huck::PrefabSpawner>();
-            auto& colors = game.AddComponent<huck::ColorsManager>();
-            themes->ApplyTo(colors);
-            auto& championships = game.AddComponent<huck::ChampionshipManager>();
-            auto& clothColors = game.AddComponent<huck::ClothColorManager>();
-            auto& sections = game.AddComponent<huck::UnlockShopSectionsManager>();
-            auto& ads = game.AddComponent<huck::AdsManager>();
-            game.AddComponent<huck::HapticManager>();
-            input = &game.AddComponent<huck::GameInput>();
-            planner = &game.AddComponent<huck::AutoplayBot>();
-            planner->SetEnabled(false);
-            // Bends a player makes every day; a wilder one takes the curve toward the stands and
-            // the aim framing after it (see the report printed with each shot).
-            planner->planner.maxBend = MAX_BEND;
-            auto& ui = game.AddComponent<huck::GameUI>();
-            camera = &huck::CameraRig::CreateGameCamera(scene, *cameraContent);
-            huck::LineManager& line = huck::ThrowPrefabs::BuildAimLine(scene);
-
-            tuning->Apply(slowMotion);
-            tuning->Apply(*input);
-            tuning->Apply(line);
-            championships.championshipsList = huck::ChampionshipContent::LoadList(
-                huck::ChampionshipContent::DefaultListFile(), static_cast<int>(data->DotsStack.size()));
-            clothColors.colorContainers = outfitColors.colorContainers;
-            clothColors.opponentColorContainers = outfitColors.opponentColorContainers;
-            data->lineManager = &line;
-            data->slowMotionManager = &slowMotion;
-            data->audioManager = &audio;
-            data->cheatManager = &cheats;
-            data->prefabSpawner = &spawner;
-            data->colorsManager = &colors;
-            data->championshipManager = &championships;
-            data->clothColorManager = &clothColors;
-            data->unlockShopSectionsManager = &sections;
-            data->adsManager = &ads;
-            lib->Apply(*data);
-            data->FrisbeePrefab = huck::ThrowPrefabs::FrisbeeTemplate(&*tuning);
-            data->perfectWordPrefab = huck::ThrowPrefabs::PerfectWordTemplate();
-            data->particleParent = &scene.CreateGameObject("Particles");
-
-            scene.CreateGameObject("Tribune").AddComponent<huck::Tribune>();
-            engine::GameObject& canvas = scene.CreateGameObject("Canvas");
-            ui.scoreUI = &scene.CreateGameObject("Score", &canvas.transform()).AddComponent<huck::UI_Score>();
-            ui.flashUI = &scene.CreateGameObject("Flash", &canvas.transform()).AddComponent<huck::FlashUI>();
-            ui.feverGainUI =
-                &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
-            ui.matchAnnouncementUI = &scene.CreateGameObject("Announcement", &canvas.transform())
-                                          .AddComponent<huck::MatchAnnouncementUI>();
-            engine::GameObject& congrats = scene.CreateGameObject("TournamentCongrats", &canvas.transform());
-            congrats.SetActive(false);
-            ui.tournamentCongrats = &congrats;
-            game.AddComponent<huck::GameCore>();  // last: the managers it calls have started
-
-            engine::GameObject& sun = scene.CreateGameObject("Sun");
-            sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
-            sun.AddComponent<engine::Light>().intensity = 1.05f;
-        });
-        scene.GetSystem<engine::RenderSystem>().settings.skybox =
-            engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
+        const bool built = huck::BuildGameScene(
+            scene, huck::AssetsDirectory(), nullptr,
+            [&](engine::GameObject& game, huck::GameUI& ui, huck::GameInput&) {
+                planner = &game.AddComponent<huck::AutoplayBot>();
+                planner->SetEnabled(false);
+                // Bends a player makes every day; a wilder one takes the curve toward the stands and
+                // the aim framing after it (see the report printed with each shot).
+                planner->planner.maxBend = MAX_BEND;
+                engine::GameObject& canvas = scene.CreateGameObject("Canvas");
+                ui.scoreUI =
+                    &scene.CreateGameObject("Score", &canvas.transform()).AddComponent<huck::UI_Score>();
+                ui.flashUI =
+                    &scene.CreateGameObject("Flash", &canvas.transform()).AddComponent<huck::FlashUI>();
+                ui.feverGainUI =
+                    &scene.CreateGameObject("Fever", &canvas.transform()).AddComponent<huck::FeverGainUI>();
+                ui.matchAnnouncementUI = &scene.CreateGameObject("Announcement", &canvas.transform())
+                                              .AddComponent<huck::MatchAnnouncementUI>();
+                engine::GameObject& congrats = scene.CreateGameObject("TournamentCongrats", &canvas.transform());
+                congrats.SetActive(false);
+                ui.tournamentCongrats = &congrats;
+            });
+        if (!built) return false;
+        data = scene.FindObjectOfType<huck::GameData>();
+        camera = scene.FindObjectOfType<huck::GameCamera>();
+        input = scene.FindObjectOfType<huck::GameInput>();
         runner.emplace(scene, seed);
         return true;
     }
@@ -282,51 +215,36 @@ struct Game {
     }
 };
 
+// A fresh progress (level 1) and the game scene on `seed`, played until the camera has settled on the
+// thrower. False when the scene could not be built.
+bool Prepare(Game& game, const huck_tools::ShotOptions& options, const huck_tools::ScratchDataFolder& scratch,
+             std::uint64_t seed) {
+    scratch.Reset();
+    game.width = options.width;
+    game.height = options.height;
+    game.seed = seed;
+    if (!game.Build()) return false;
+    game.Seconds(1.5);  // level 1 starts at once; the camera settles on the thrower
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "screenshots/camera";
-    int width = 1080, height = 1920;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--out") {
-            out = value;
-        } else if (key == "--width") {
-            width = std::atoi(value.c_str());
-        } else if (key == "--height") {
-            height = std::atoi(value.c_str());
-        } else {
-            std::cerr << "unknown option " << key << "\n";
-            return 2;
-        }
-    }
-    if (width <= 0 || height <= 0) {
-        std::cerr << "--width and --height take positive pixel counts\n";
-        return 2;
-    }
+    const std::optional<huck_tools::ShotOptions> options =
+        huck_tools::ParseShotOptions(argc, argv, "screenshots/camera");
+    if (!options) return 2;
+    const std::string& out = options->out;
     std::filesystem::create_directories(out);
-    // A fresh progress (level 1) in a scratch folder next to the pictures.
-    const std::string scratch = out + "/.data";
-    std::filesystem::remove_all(scratch);
-    std::filesystem::create_directories(scratch);
-    engine::DataFolder::SetOverride(std::filesystem::absolute(scratch).string());
+    // The progress is saved in a scratch folder next to the pictures.
+    const huck_tools::ScratchDataFolder scratch(out + "/.data");
 
     // Defenders can still intercept a planned throw: a lost round is played again on a new seed.
     int failed = 0;
     bool done = false;
     for (std::uint64_t seed = 7; seed < 17 && !done; ++seed) {
-        std::filesystem::remove_all(scratch);
-        std::filesystem::create_directories(scratch);
         Game game;
-        game.width = width;
-        game.height = height;
-        game.seed = seed;
-        std::vector<std::string> errors;
-        if (!game.Build(errors)) {
-            for (const auto& e : errors) std::cerr << e << "\n";
-            return 1;
-        }
-        game.Seconds(1.5);  // level 1 starts at once; the camera settles on the thrower
+        if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         if (!game.Throw(out + "/ordinary", shotFailures)) continue;
         // The autoplay bot plays on to the throw before the finish (the gauge kept empty, so no
@@ -350,15 +268,8 @@ int main(int argc, char** argv) {
     // The hammer throw from the zone after the start, on a fresh progress.
     bool fever = false;
     for (std::uint64_t seed = 7; seed < 17 && !fever && done; ++seed) {
-        std::filesystem::remove_all(scratch);
-        std::filesystem::create_directories(scratch);
         Game game;
-        game.width = width;
-        game.height = height;
-        game.seed = seed;
-        std::vector<std::string> errors;
-        if (!game.Build(errors)) return 1;
-        game.Seconds(1.5);
+        if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         fever = game.FeverThrow(out + "/fever", shotFailures);
         if (fever) failed += shotFailures;
@@ -371,7 +282,5 @@ int main(int argc, char** argv) {
         std::cerr << "no seed played the level through\n";
         failed = 1;
     }
-    std::filesystem::remove_all(scratch);
-    engine::DataFolder::ClearOverride();
     return failed == 0 ? 0 : 1;
 }

@@ -6,30 +6,26 @@
 //
 // Files: DIR/<template>.png; DIR/poses.png, a line-up of the figure's clips; DIR/celebration.png, a
 // passed level (default DIR: screenshots/playfield, 1080 x 1920).
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "ShotOptions.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
-#include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
-#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/DataHub.hpp"
 #include "game/core/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Tribune.hpp"
 #include "game/playfield/Zone.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/scene/GameScene.hpp"
 
 namespace {
 
@@ -47,27 +43,9 @@ struct Shot {
 // The data hub with the managers it reads, the playfield templates, a sun and a sky.
 huck::GameData& SetUpScene(engine::Scene& scene, const huck::PlayfieldLibrary& lib) {
     huck::GameData* data = nullptr;
-    scene.Build([&] {
-        engine::GameObject& root = scene.CreateGameObject("Game");
-        data = &root.AddComponent<huck::GameData>();
-        auto& sections = root.AddComponent<huck::UnlockShopSectionsManager>();
-        auto& colors = root.AddComponent<huck::ClothColorManager>();
-        auto& championships = root.AddComponent<huck::ChampionshipManager>();
-        data->unlockShopSectionsManager = &sections;
-        data->clothColorManager = &colors;
-        data->championshipManager = &championships;
-        sections.gameData = data;
-        colors.gameData = data;
-        championships.gameData = data;
-    });
+    scene.Build([&] { data = huck::AddDataHub(scene.CreateGameObject("Game")).data; });
     lib.Apply(*data);
-
-    auto& render = scene.GetSystem<engine::RenderSystem>();
-    render.settings.skybox =
-        engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
-    engine::GameObject& sun = scene.CreateGameObject("Sun");
-    sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
-    sun.AddComponent<engine::Light>().intensity = 1.05f;
+    huck::AddSun(scene);
     return *data;
 }
 
@@ -144,12 +122,7 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
         {"Victory3", 0.3f, false},  {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
     engine::Scene scene;
     scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
-    auto& render = scene.GetSystem<engine::RenderSystem>();
-    render.settings.skybox =
-        engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
-    engine::GameObject& sun = scene.CreateGameObject("Sun");
-    sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
-    sun.AddComponent<engine::Light>().intensity = 1.05f;
+    huck::AddSun(scene);
     engine::GameObject& ground = scene.CreateGameObject("Ground");
     ground.transform().SetLocalScale({4.0f, 1.0f, 4.0f});
     auto& grass = ground.AddComponent<engine::MeshRenderer>();
@@ -189,30 +162,14 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "screenshots/playfield";
-    int width = 1080, height = 1920;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--out") {
-            out = value;
-        } else if (key == "--width") {
-            width = std::atoi(value.c_str());
-        } else if (key == "--height") {
-            height = std::atoi(value.c_str());
-        } else {
-            std::cerr << "unknown option " << key << "\n";
-            return 2;
-        }
-    }
-    if (width <= 0 || height <= 0) {
-        std::cerr << "--width and --height take positive pixel counts\n";
-        return 2;
-    }
+    const std::optional<huck_tools::ShotOptions> options =
+        huck_tools::ParseShotOptions(argc, argv, "screenshots/playfield");
+    if (!options) return 2;
+    const std::string& out = options->out;
+    const int width = options->width, height = options->height;
     std::filesystem::create_directories(out);
     // The data hub saves progress: keep it in a scratch folder next to the pictures.
-    const std::string scratch = out + "/.data";
-    std::filesystem::create_directories(scratch);
-    engine::DataFolder::SetOverride(std::filesystem::absolute(scratch).string());
+    const huck_tools::ScratchDataFolder scratch(out + "/.data");
 
     std::vector<std::string> errors;
     auto lib = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
@@ -254,7 +211,5 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    std::filesystem::remove_all(scratch);
-    engine::DataFolder::ClearOverride();
     return failed == 0 ? 0 : 1;
 }

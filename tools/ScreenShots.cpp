@@ -9,7 +9,6 @@
 // flags and the announcement), championship.png (the congratulation after level 10), reward.png,
 // shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
 // video overlay after the revive was pressed).
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -17,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "ShotOptions.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/DataFolder.hpp"
@@ -92,29 +92,14 @@ void Level(huck::UserData& u, int level) { u.level = level; }
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string out = "screenshots/screens";
-    int width = 1080, height = 1920;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i], value = argv[i + 1];
-        if (key == "--out") {
-            out = value;
-        } else if (key == "--width") {
-            width = std::atoi(value.c_str());
-        } else if (key == "--height") {
-            height = std::atoi(value.c_str());
-        } else {
-            std::cerr << "unknown option " << key << "\n";
-            return 2;
-        }
-    }
-    if (width <= 0 || height <= 0) {
-        std::cerr << "--width and --height take positive pixel counts\n";
-        return 2;
-    }
+    const std::optional<huck_tools::ShotOptions> options =
+        huck_tools::ParseShotOptions(argc, argv, "screenshots/screens");
+    if (!options) return 2;
+    const std::string& out = options->out;
+    const int width = options->width, height = options->height;
     std::filesystem::create_directories(out);
     // The game saves progress: keep it in a scratch folder next to the pictures.
-    const std::string scratch = std::filesystem::absolute(out + "/.data").string();
-    engine::DataFolder::SetOverride(scratch);
+    const huck_tools::ScratchDataFolder scratch(out + "/.data");
 
     struct Shot {
         std::string name;
@@ -248,7 +233,5 @@ int main(int argc, char** argv) {
             ++failed;
         }
     }
-    std::filesystem::remove_all(scratch);
-    engine::DataFolder::ClearOverride();
     return failed == 0 ? 0 : 1;
 }

@@ -80,6 +80,8 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
     return errors.empty();
 }
 
+}  // namespace
+
 void AddSun(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -88,8 +90,6 @@ void AddSun(engine::Scene& scene) {
         engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
 }
 
-}  // namespace
-
 std::string AssetsDirectory() { return HUCK_ASSETS_DIR; }
 
 bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors) {
@@ -97,7 +97,12 @@ bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors) {
 }
 
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
-                    std::vector<std::string>* errorsOut) {
+                    std::vector<std::string>* errors) {
+    return BuildGameScene(scene, assetsDirectory, errors, {});
+}
+
+bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, std::vector<std::string>* errorsOut,
+                    const ScreensBuilder& screens) {
     std::vector<std::string> errors;
     Content content;
     if (!LoadContent(assetsDirectory, GameData{}, content, errors)) {
@@ -148,7 +153,10 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
         data.particleParent = &scene.CreateGameObject("Particles");
 
         CameraRig::CreateGameCamera(scene, *content.camera);
-        ScreenBuilder::Build(scene, ui, input, content.screens);
+        if (screens)
+            screens(game, ui, input);
+        else
+            ScreenBuilder::Build(scene, ui, input, content.screens);
 
         // The round controller comes last, so the partners it calls on its first frame have started.
         game.AddComponent<GameCore>();

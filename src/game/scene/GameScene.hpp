@@ -1,12 +1,22 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+}  // namespace engine
 
 namespace huck {
+
+class GameInput;
+class GameUI;
+
+// Builds what stands in place of the screens, on the "Game" object that holds the data hub and every
+// manager. It runs inside the scene's build, after the gameplay camera and before the round
+// controller, so whatever it adds has started when the controller's first frame calls on it.
+using ScreensBuilder = std::function<void(engine::GameObject& game, GameUI& ui, GameInput& input)>;
 
 // Assembles the one game scene from the content in the assets folder: the data hub and every
 // manager, the gameplay camera, the aim line, the sun, the level, disc and effect templates, and the
@@ -17,6 +27,12 @@ bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors = nul
 // The same from another content folder laid out as assets/.
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
                     std::vector<std::string>* errors);
+// The same with `screens` building in place of the game's screens (a tool's stand-ins, say).
+bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, std::vector<std::string>* errors,
+                    const ScreensBuilder& screens);
+
+// The sun over the stadium and the sky behind it.
+void AddSun(engine::Scene& scene);
 
 // The assets folder the game reads by default (the source tree's, fixed at build time).
 std::string AssetsDirectory();

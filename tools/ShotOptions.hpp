@@ -1,0 +1,74 @@
+#pragma once
+// What the screenshot tools share: their command line and the scratch folder the game saves to.
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "engine/device/DataFolder.hpp"
+
+namespace huck_tools {
+
+struct ShotOptions {
+    std::string out;  // the folder the pictures go to
+    int width = 1080, height = 1920;
+};
+
+// Reads [--out DIR] [--width W] [--height H]. An unknown option, one without its value or a size that
+// is not a positive pixel count prints what is wrong and gives nothing (the tool then exits with 2).
+inline std::optional<ShotOptions> ParseShotOptions(int argc, char** argv, const std::string& defaultOut) {
+    ShotOptions options;
+    options.out = defaultOut;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string key = argv[i];
+        if (key != "--out" && key != "--width" && key != "--height") {
+            std::cerr << "unknown option " << key << "\n";
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            std::cerr << "option " << key << " takes a value\n";
+            return std::nullopt;
+        }
+        const std::string value = argv[i + 1];
+        if (key == "--out")
+            options.out = value;
+        else if (key == "--width")
+            options.width = std::atoi(value.c_str());
+        else
+            options.height = std::atoi(value.c_str());
+    }
+    if (options.width <= 0 || options.height <= 0) {
+        std::cerr << "--width and --height take positive pixel counts\n";
+        return std::nullopt;
+    }
+    return options;
+}
+
+// An empty data folder for the game's saved progress, in force while this lives; removed after.
+class ScratchDataFolder {
+public:
+    explicit ScratchDataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path)) {
+        Reset();
+        engine::DataFolder::SetOverride(path_.string());
+    }
+    ~ScratchDataFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        engine::DataFolder::ClearOverride();
+    }
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+
+    // Empties the folder: a fresh progress for the next scene.
+    void Reset() const {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace huck_tools

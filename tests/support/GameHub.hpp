@@ -9,8 +9,12 @@
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/core/DataHub.hpp"
 #include "game/core/GameData.hpp"
+#include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 namespace huck_test {
@@ -23,21 +27,15 @@ public:
         const huck::OutfitColors outfitColors =
             huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
         scene.Build([&] {
-            engine::GameObject& root = scene.CreateGameObject("Game");
-            data = &root.AddComponent<huck::GameData>();
-            sections = &root.AddComponent<huck::UnlockShopSectionsManager>();
-            colors = &root.AddComponent<huck::ClothColorManager>();
-            championships = &root.AddComponent<huck::ChampionshipManager>();
+            const huck::DataHub hub = huck::AddDataHub(scene.CreateGameObject("Game"));
+            data = hub.data;
+            sections = hub.sections;
+            colors = hub.colors;
+            championships = hub.championships;
             colors->colorContainers = outfitColors.colorContainers;
             colors->opponentColorContainers = outfitColors.opponentColorContainers;
             championships->championshipsList.resize(3);
             championships->championshipsList[2].IsWorldCap = true;
-            data->unlockShopSectionsManager = sections;
-            data->clothColorManager = colors;
-            data->championshipManager = championships;
-            sections->gameData = data;
-            colors->gameData = data;
-            championships->gameData = data;
         });
         runner.emplace(scene);
     }

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/shop/StrictContentReader.hpp"
+#include "game/core/StrictContentReader.hpp"
 
 namespace huck {
 namespace {

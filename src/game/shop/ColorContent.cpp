@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/shop/StrictContentReader.hpp"
+#include "game/core/StrictContentReader.hpp"
 
 namespace huck {
 namespace {

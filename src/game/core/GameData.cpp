@@ -227,11 +227,11 @@ float GameData::FeverHeightYOffset() {
 }
 
 bool GameData::IsFinishThrow() {
-    IsFeverThrowReady();
+    const bool fever = IsFeverThrowReady();
     if (!currentLevel) return false;
     huck::Zone* finish = currentLevel->FinishZone();
     if (!finish) return false;
-    if (isFeverThrow) return FeverThrowNextStickman() == finish->Stickman();
+    if (fever) return FeverThrowNextStickman() == finish->Stickman();
     return currentLevel->ZoneAt(CurrentZoneIndex + 1) == finish;
 }
 

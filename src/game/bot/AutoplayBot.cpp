@@ -88,10 +88,18 @@ void AutoplayBot::ListLevelObjects() const {
 void AutoplayBot::TrackFigures() {
     const double now = Time().time;
     ListLevelObjects();
+    // Figures that are gone leave their tracks behind; their slots may serve new figures.
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        if (engine::Object::Resolve(it->first, it->second.generation))
+            ++it;
+        else
+            it = tracks_.erase(it);
+    }
     for (const engine::Ref<Stickman>& figure : figures_) {
         Stickman* s = figure.Get();
         if (!s || !s->gameObject().activeInHierarchy() || !s->isOpponent) continue;
         Track& t = tracks_[s->Slot()];
+        if (t.generation != s->Generation()) t = Track{s->Generation()};
         const glm::vec3 p = s->BodyPosition();
         if (t.seen && now > t.time) {
             const glm::vec3 v = (p - t.position) / static_cast<float>(now - t.time);
@@ -142,7 +150,7 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
         AimHazard h;
         h.position = figure->BodyPosition();
         auto it = tracks_.find(figure->Slot());
-        if (it != tracks_.end()) {
+        if (it != tracks_.end() && it->second.generation == figure->Generation()) {
             const Track& t = it->second;
             h.velocity = t.velocity;
             // Seen turning back across the field: it shuttles.

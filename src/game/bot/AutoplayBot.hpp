@@ -71,6 +71,7 @@ public:
 private:
     enum class Phase { Idle, Thinking, Dragging, Holding, Released };
     struct Track {
+        std::uint32_t generation = 0;  // of the figure in the slot; a new figure there starts afresh
         glm::vec3 position{0.0f};
         glm::vec3 velocity{0.0f};
         double time = 0.0;
@@ -107,7 +108,7 @@ private:
     float releaseDelayEstimate_ = 0.3f;  // game seconds from lifting the finger to the disc leaving
     AimChoice plan_;
     bool hasPlan_ = false;
-    std::unordered_map<std::uint32_t, Track> tracks_;
+    std::unordered_map<std::uint32_t, Track> tracks_;  // by the figure's slot
     mutable std::vector<engine::Ref<Stickman>> figures_;
     mutable std::vector<engine::Ref<engine::Collider>> obstacles_;
     mutable bool listed_ = false;

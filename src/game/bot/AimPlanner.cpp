@@ -33,7 +33,8 @@ float DistanceToWay(const glm::vec3& p, const glm::vec3& a, const glm::vec3& b) 
 }  // namespace
 
 float AimPlanner::Clearance(const AimSituation& s, float bend) const {
-    std::vector<glm::vec3> points;
+    std::vector<glm::vec3>& points = points_;
+    points.clear();
     AimCurve::Ordinary(s.start, s.finish, AimCurve::RightOf(s.start, s.finish), bend).Sample(s.vertexCount, points);
     if (points.size() < 2 || s.hazards.empty()) return NO_HAZARD;
     const float speed = std::max(s.discSpeed, 0.1f);
@@ -92,6 +93,7 @@ AimChoice AimPlanner::Choose(const AimSituation& s) const {
     const int n = std::max(2, candidateCount);
     for (int i = 0; i < n; ++i) {
         const float bend = -maxBend + 2.0f * maxBend * static_cast<float>(i) / static_cast<float>(n - 1);
+        if (bend == 0.0f) continue;  // the straight aim is already in hand
         const float clearance = Clearance(s, bend);
         const float score = Score(clearance, bend);
         if (score > bestScore) {

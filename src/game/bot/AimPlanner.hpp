@@ -54,6 +54,9 @@ public:
     float Score(float clearance, float bend) const;
     // Where `hazard` will be `seconds` of game time from now.
     glm::vec3 Predict(const AimHazard& hazard, float seconds) const;
+
+private:
+    mutable std::vector<glm::vec3> points_;  // the sampled flight, kept between calls to spare allocations
 };
 
 }  // namespace huck

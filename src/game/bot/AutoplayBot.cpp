@@ -13,6 +13,7 @@
 #include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/playfield/Frisbee.hpp"
+#include "game/playfield/Level.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
 
@@ -64,11 +65,41 @@ float AutoplayBot::Scatter() {
     return u * 2.0f * 1.7f * aimScatterPixels;
 }
 
+void AutoplayBot::ListLevelObjects() const {
+    const Level* level = gameData ? gameData->currentLevel.Get() : nullptr;
+    const std::uint32_t slot = level ? level->Slot() : 0;
+    const std::uint32_t generation = level ? level->Generation() : 0;
+    const auto gone = [](const auto& ref) { return !ref; };
+    const bool stale = std::any_of(figures_.begin(), figures_.end(), gone) ||
+                       std::any_of(obstacles_.begin(), obstacles_.end(), gone);
+    if (listed_ && !stale && slot == listedLevelSlot_ && generation == listedLevelGeneration_) return;
+    listed_ = true;
+    listedLevelSlot_ = slot;
+    listedLevelGeneration_ = generation;
+    // Figures and obstacles are built with their level, so the lists hold until the level changes or
+    // one of them is removed.
+    figures_.clear();
+    for (Stickman* s : FindObjectsOfType<Stickman>(true)) figures_.emplace_back(s);
+    obstacles_.clear();
+    for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
+        if (c->gameObject().CompareTag(GameData::ObstackleTag)) obstacles_.emplace_back(c);
+}
+
 void AutoplayBot::TrackFigures() {
     const double now = Time().time;
-    for (Stickman* s : FindObjectsOfType<Stickman>()) {
-        if (!s->isOpponent) continue;
+    ListLevelObjects();
+    // Figures that are gone leave their tracks behind; their slots may serve new figures.
+    for (auto it = tracks_.begin(); it != tracks_.end();) {
+        if (engine::Object::Resolve(it->first, it->second.generation))
+            ++it;
+        else
+            it = tracks_.erase(it);
+    }
+    for (const engine::Ref<Stickman>& figure : figures_) {
+        Stickman* s = figure.Get();
+        if (!s || !s->gameObject().activeInHierarchy() || !s->isOpponent) continue;
         Track& t = tracks_[s->Slot()];
+        if (t.generation != s->Generation()) t = Track{s->Generation()};
         const glm::vec3 p = s->BodyPosition();
         if (t.seen && now > t.time) {
             const glm::vec3 v = (p - t.position) / static_cast<float>(now - t.time);
@@ -112,12 +143,14 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
     const float c = gameCamera ? gameCamera->SpeedModifierCoeff() : 1.0f;
     s.discSpeed = d.FrisbeeSpeed() * Frisbee::SpeedFactor(c);
     s.releaseDelay = releaseDelayEstimate_ + extraDelay;
-    for (Stickman* figure : FindObjectsOfType<Stickman>()) {
-        if (!figure->isOpponent) continue;
+    ListLevelObjects();
+    for (const engine::Ref<Stickman>& ref : figures_) {
+        const Stickman* figure = ref.Get();
+        if (!figure || !figure->gameObject().activeInHierarchy() || !figure->isOpponent) continue;
         AimHazard h;
         h.position = figure->BodyPosition();
         auto it = tracks_.find(figure->Slot());
-        if (it != tracks_.end()) {
+        if (it != tracks_.end() && it->second.generation == figure->Generation()) {
             const Track& t = it->second;
             h.velocity = t.velocity;
             // Seen turning back across the field: it shuttles.
@@ -128,8 +161,9 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
         h.radius = figureReach;
         s.hazards.push_back(h);
     }
-    for (engine::Collider* c2 : FindObjectsOfType<engine::Collider>()) {
-        if (!c2->gameObject().CompareTag(GameData::ObstackleTag) || c2->isTrigger) continue;
+    for (const engine::Ref<engine::Collider>& ref : obstacles_) {
+        const engine::Collider* c2 = ref.Get();
+        if (!c2 || !c2->gameObject().activeInHierarchy() || c2->isTrigger) continue;
         s.hazards.push_back({c2->transform().position(), glm::vec3(0.0f), ObstacleRadius(*c2) + obstacleMargin});
     }
     return s;

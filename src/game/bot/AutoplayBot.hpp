@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
@@ -10,14 +11,16 @@
 #include "game/bot/AimPlanner.hpp"
 
 namespace engine {
+class Collider;
 class Scene;
-}
+}  // namespace engine
 
 namespace huck {
 
 class GameCamera;
 class GameData;
 class GameInput;
+class Stickman;
 
 // Plays the throws the way a person does, through the same pointer input: while the teammate
 // holds the disc it looks for an opening (waiting a human moment, longer while the lanes are shut),
@@ -68,6 +71,7 @@ public:
 private:
     enum class Phase { Idle, Thinking, Dragging, Holding, Released };
     struct Track {
+        std::uint32_t generation = 0;  // of the figure in the slot; a new figure there starts afresh
         glm::vec3 position{0.0f};
         glm::vec3 velocity{0.0f};
         double time = 0.0;
@@ -80,6 +84,9 @@ private:
         int turns = 0;
     };
 
+    // The figures and obstacles of the level in play, gathered once per level (hidden ones too; they
+    // are skipped while hidden) instead of searching the whole scene every frame.
+    void ListLevelObjects() const;
     void TrackFigures();
     void Reset();
     // Re-plans and keeps the chosen bend unless another is clearly better.
@@ -101,7 +108,12 @@ private:
     float releaseDelayEstimate_ = 0.3f;  // game seconds from lifting the finger to the disc leaving
     AimChoice plan_;
     bool hasPlan_ = false;
-    std::unordered_map<std::uint32_t, Track> tracks_;
+    std::unordered_map<std::uint32_t, Track> tracks_;  // by the figure's slot
+    mutable std::vector<engine::Ref<Stickman>> figures_;
+    mutable std::vector<engine::Ref<engine::Collider>> obstacles_;
+    mutable bool listed_ = false;
+    mutable std::uint32_t listedLevelSlot_ = 0;
+    mutable std::uint32_t listedLevelGeneration_ = 0;
     engine::Random random_{7};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/HeadlessRunner.hpp"
@@ -24,7 +25,7 @@ constexpr double START_SCREEN_WAIT_SECONDS = 0.5;  // real seconds without a rou
 struct RoundWatch {
     bool wasFlying = false;
     bool wasFever = false;
-    std::set<std::uint32_t> words;
+    std::set<std::pair<std::uint32_t, std::uint32_t>> words;  // slot and generation: a slot serves again
 
     void Observe(GameData& d, AutoplayLevelResult& r) {
         const Frisbee* disc = d.CurrentFrisbee.Get();
@@ -34,7 +35,7 @@ struct RoundWatch {
         if (d.IsLastThrowWasFeverThrow && !wasFever) ++r.feverThrows;
         wasFever = d.IsLastThrowWasFeverThrow;
         for (const auto& w : d.CurrentPerfectWords)
-            if (w && words.insert(w->Slot()).second) ++r.riskyPasses;
+            if (w && words.insert({w->Slot(), w->Generation()}).second) ++r.riskyPasses;
     }
 };
 

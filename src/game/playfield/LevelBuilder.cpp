@@ -17,11 +17,6 @@ namespace {
 using engine::GameObject;
 using engine::PrimitiveType;
 
-void Place(GameObject& go, const ContentPlacement& p) {
-    go.transform().SetLocalPosition(p.position);
-    go.transform().SetLocalEulerAngles(p.rotation);
-}
-
 // Padded obstacles in orange with dark bands, so they read as "keep away" from afar.
 void BuildObstacle(GameObject& zone, const ObstacleContent& o, const PlayfieldMaterials& m, int index) {
     GameObject& go =
@@ -69,8 +64,7 @@ void BuildObstacle(GameObject& zone, const ObstacleContent& o, const PlayfieldMa
 
 void BuildZone(GameObject& root, const ZoneContent& content, const FigureKit& kit) {
     Zone& zone = root.AddComponent<Zone>();
-    GameObject& teammate = root.scene().CreateGameObject("stickman", &root.transform());
-    Place(teammate, content.stickman);
+    GameObject& teammate = AddChild(root, "stickman", content.stickman.position, content.stickman.rotation);
     BuildStickman(teammate, kit, false);
     zone.stickman = teammate.GetComponent<Stickman>();
 
@@ -78,9 +72,8 @@ void BuildZone(GameObject& root, const ZoneContent& content, const FigureKit& ki
     zone.opponentsParent = &opponents.transform();
     int index = 0;
     for (const OpponentContent& o : content.opponents) {
-        GameObject& figure =
-            root.scene().CreateGameObject("opponent" + std::to_string(index++), &opponents.transform());
-        Place(figure, o.placement);
+        GameObject& figure = AddChild(opponents, "opponent" + std::to_string(index++), o.placement.position,
+                                      o.placement.rotation);
         BuildStickman(figure, kit, true);
         Opponent& opponent = figure.AddComponent<Opponent>();
         opponent.isRunner = o.isRunner;

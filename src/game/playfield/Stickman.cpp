@@ -176,7 +176,7 @@ engine::Routine Stickman::RunCoroutine() {
 
 engine::Routine Stickman::DeffenceCoroutine() {
     bool movingRight = engine::Random::Global().Value() > 0.5f;
-    Trigger(movingRight ? sideStepRight : sideStepLeft);
+    TriggerSideStep(movingRight);
     for (;;) {
         if (!runToTarget) {
             co_await engine::NextFrame();
@@ -193,19 +193,17 @@ engine::Routine Stickman::DeffenceCoroutine() {
         const glm::vec3 p = BodyPosition();
         if ((movingRight && p.x > t.x && p.z < t.z) || (!movingRight && p.x < t.x && p.z < t.z)) {
             movingRight = !movingRight;
-            Trigger(movingRight ? sideStepRight : sideStepLeft);
+            TriggerSideStep(movingRight);
             co_await engine::Seconds(gameData ? gameData->OpponentSideStepPause() : 0.0f);
-            co_await engine::NextFrame();
-        } else {
-            co_await engine::NextFrame();
         }
+        co_await engine::NextFrame();
     }
 }
 
 engine::Routine Stickman::SideStepCoroutine(bool startFromRight) {
     const glm::vec3 start = BodyPosition();
     bool movingRight = startFromRight;
-    Trigger(movingRight ? sideStepRight : sideStepLeft);
+    TriggerSideStep(movingRight);
     for (;;) {
         const float speed = gameData ? gameData->OpponentSideStepSpeed() : 0.0f;
         MoveStickman(movingRight ? WORLD_RIGHT : -WORLD_RIGHT, speed, BodyPosition());
@@ -214,12 +212,10 @@ engine::Routine Stickman::SideStepCoroutine(bool startFromRight) {
         const bool far = glm::distance(start, p) >= turnDistance;
         if ((movingRight && p.x > start.x && far) || (!movingRight && p.x < start.x && far)) {
             movingRight = !movingRight;
-            Trigger(movingRight ? sideStepRight : sideStepLeft);
+            TriggerSideStep(movingRight);
             co_await engine::Seconds(gameData ? gameData->OpponentSideStepPause() : 0.0f);
-            co_await engine::NextFrame();
-        } else {
-            co_await engine::NextFrame();
         }
+        co_await engine::NextFrame();
     }
 }
 
@@ -348,6 +344,8 @@ const std::string& Stickman::RandomKey(const std::vector<std::string>& keys) con
 void Stickman::Trigger(const std::string& key) {
     if (stickmanAnimator && !key.empty()) stickmanAnimator->SetTrigger(key);
 }
+
+void Stickman::TriggerSideStep(bool right) { Trigger(right ? sideStepRight : sideStepLeft); }
 
 glm::vec3 Stickman::BodyPosition() const {
     return _rigidbody ? _rigidbody->position() : transform().position();

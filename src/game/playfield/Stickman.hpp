@@ -136,6 +136,7 @@ private:
     engine::Routine SmoothRotationTowards(glm::vec3 direction);
 
     void Trigger(const std::string& key);
+    void TriggerSideStep(bool right);  // the side-step clip of that direction
     void SetPhysical(bool physical);
     void PlaceBody(const glm::vec3& position);
     void TurnBody(const glm::quat& rotation);

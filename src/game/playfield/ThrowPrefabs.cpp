@@ -16,6 +16,7 @@
 #include "game/core/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
+#include "game/playfield/MeshParts.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowTuning.hpp"
 
@@ -34,16 +35,10 @@ const glm::vec4 TRAIL_COLOR{1.0f, 1.0f, 1.0f, 0.75f};
 const glm::vec4 FEVER_COLOR{1.0f, 0.45f, 0.05f, 1.0f};
 const glm::vec4 FEVER_GAIN_COLOR{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
-engine::GameObject& Child(engine::GameObject& parent, const char* name, const glm::vec3& localPosition = {}) {
-    engine::GameObject& o = parent.scene().CreateGameObject(name, &parent.transform());
-    o.transform().SetLocalPosition(localPosition);
-    return o;
-}
-
 // A fire of glowing sparks behind the disc; its base emission rates are what the gauge scales.
 void AddFeverFire(engine::GameObject& group, const char* name, float size, float overTime, float overDistance,
                   const glm::vec4& color) {
-    auto& fire = Child(group, name).AddComponent<engine::ParticleSystem>();
+    auto& fire = AddChild(group, name, {}).AddComponent<engine::ParticleSystem>();
     fire.startLifetime = {0.25f, 0.45f};
     fire.startSpeed = {0.3f, 1.2f};
     fire.startSize = {size * 0.7f, size};
@@ -116,28 +111,29 @@ engine::Template ThrowPrefabs::FrisbeeTemplate(const ThrowTuning* tuning) {
         body.useGravity = false;
 
         // The visible disc: a white plate with a coloured ring on top, spun by the flight.
-        engine::GameObject& visual = Child(root, "body");
+        engine::GameObject& visual = AddChild(root, "body", {});
         auto discMaterial = engine::Material::Create(DISC_COLOR);
         auto ringMaterial = engine::Material::Create(DISC_RING_COLOR);
-        auto& plate = Child(visual, "plate").AddComponent<engine::MeshRenderer>();
+        auto& plate = AddChild(visual, "plate", {}).AddComponent<engine::MeshRenderer>();
         plate.primitive = engine::PrimitiveType::Disc;
         plate.sharedMaterial = discMaterial;
         plate.castShadow = true;
         plate.transform().SetLocalScale(glm::vec3(DISC_DIAMETER));
-        auto& ring = Child(visual, "ring", {0.0f, 0.035f, 0.0f}).AddComponent<engine::MeshRenderer>();
+        auto& ring = AddChild(visual, "ring", {0.0f, 0.035f, 0.0f}).AddComponent<engine::MeshRenderer>();
         ring.primitive = engine::PrimitiveType::Disc;
         ring.sharedMaterial = ringMaterial;
         ring.transform().SetLocalScale({DISC_DIAMETER * 0.62f, DISC_DIAMETER * 0.4f, DISC_DIAMETER * 0.62f});
 
-        engine::GameObject& colliderObject = Child(root, "collider");
+        engine::GameObject& colliderObject = AddChild(root, "collider", {});
         colliderObject.tag = GameData::FrisbeeTag;
         colliderObject.AddComponent<engine::SphereCollider>().radius = DISC_REACH;
 
         // Two ribbons from the rim: the ordinary flight trail.
-        engine::GameObject& trails = Child(root, "trails");
+        engine::GameObject& trails = AddChild(root, "trails", {});
         auto trailMaterial = engine::Material::Create(TRAIL_COLOR);
         for (float side : {-1.0f, 1.0f}) {
-            auto& trail = Child(trails, side < 0 ? "trailLeft" : "trailRight", {side * DISC_DIAMETER * 0.4f, 0.0f, 0.0f})
+            auto& trail = AddChild(trails, side < 0 ? "trailLeft" : "trailRight",
+                                   {side * DISC_DIAMETER * 0.4f, 0.0f, 0.0f})
                               .AddComponent<engine::TrailRenderer>();
             trail.time = 0.35f;
             trail.startWidth = 0.16f;
@@ -147,13 +143,13 @@ engine::Template ThrowPrefabs::FrisbeeTemplate(const ThrowTuning* tuning) {
         }
         trails.SetActive(false);
 
-        engine::GameObject& fever = Child(root, "feverTrail");
+        engine::GameObject& fever = AddChild(root, "feverTrail", {});
         AddFeverFire(fever, "fire", 0.55f, 60.0f, 10.0f, FEVER_COLOR);
         AddFeverFire(fever, "sparks", 0.25f, 40.0f, 6.0f, FEVER_GAIN_COLOR);
 
         // A short flash of sparks when the disc enters a risk zone.
-        engine::GameObject& gain = Child(root, "feverGainTrail");
-        auto& flash = Child(gain, "flash").AddComponent<engine::ParticleSystem>();
+        engine::GameObject& gain = AddChild(root, "feverGainTrail", {});
+        auto& flash = AddChild(gain, "flash", {}).AddComponent<engine::ParticleSystem>();
         flash.duration = 0.25f;
         flash.looping = false;
         flash.playOnAwake = false;

@@ -94,12 +94,12 @@ float LocalAdNetwork::videoSecondsLeft() const {
 void LocalAdNetwork::QueueShowFailed(int code, std::string description) {
     Log::Warning(MODULE, "rewarded video not shown: " + description);
     AdError error{code, std::move(description)};
-    Queue([this, error] { rewardedVideoEvents().showFailed.Fire(error); });
+    Queue([this, error] { rewardedVideoEvents().showFailed.Invoke(error); });
 }
 
 void LocalAdNetwork::QueueRewarded() {
     AdPlacement placement{placement_, settings_.rewardName, settings_.rewardAmount};
-    Queue([this, placement] { rewardedVideoEvents().rewarded.Fire(placement); });
+    Queue([this, placement] { rewardedVideoEvents().rewarded.Invoke(placement); });
 }
 
 void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
@@ -107,7 +107,7 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
     if (isShowing()) return QueueShowFailed(ERROR_ALREADY_SHOWING, "a video is already on screen");
     if (phase_ != Phase::Ready) return QueueShowFailed(ERROR_NO_VIDEO, "no video is loaded");
     // Every show uses up the loaded video, also one that fails to play.
-    Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(false); });
+    Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(false); });
     if (settings_.fill == AdFill::Fail) {
         StartLoading();
         return QueueShowFailed(ERROR_PLAYBACK_FAILED, "the video could not be played");
@@ -119,7 +119,7 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
     Log::Info(MODULE, "showing a rewarded video of " +
                           std::to_string(static_cast<int>(settings_.videoSeconds)) + " s (placement \"" +
                           placement_ + "\")");
-    Queue([this] { rewardedVideoEvents().opened.Fire(); });
+    Queue([this] { rewardedVideoEvents().opened.Invoke(); });
 }
 
 void LocalAdNetwork::Close() {
@@ -132,7 +132,7 @@ void LocalAdNetwork::Close() {
     }
     const bool earned = phase_ == Phase::EndCard;
     StartLoading();
-    Queue([this] { rewardedVideoEvents().closed.Fire(); });
+    Queue([this] { rewardedVideoEvents().closed.Invoke(); });
     if (earned && settings_.rewardAfterClose) QueueRewarded();
 }
 
@@ -151,7 +151,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                     loaded_ += dt;
                     if (loaded_ + TIME_EPSILON >= settings_.loadDelaySeconds) {
                         phase_ = Phase::Ready;
-                        Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(true); });
+                        Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(true); });
                     }
                 }
                 break;
@@ -159,7 +159,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                 // A fill that went away takes the loaded video with it.
                 if (settings_.fill == AdFill::Unavailable) {
                     StartLoading();
-                    Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(false); });
+                    Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(false); });
                 }
                 break;
             case Phase::Playing:
@@ -167,7 +167,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                 if (played_ + TIME_EPSILON >= settings_.videoSeconds) {
                     played_ = settings_.videoSeconds;
                     phase_ = Phase::EndCard;
-                    Queue([this] { rewardedVideoEvents().ended.Fire(); });
+                    Queue([this] { rewardedVideoEvents().ended.Invoke(); });
                     if (!settings_.rewardAfterClose) QueueRewarded();
                 }
                 break;

@@ -1,4 +1,3 @@
-#include "engine/core/Scene.hpp"
 #include "app/ScreenPilot.hpp"
 
 #include "engine/core/GameObject.hpp"

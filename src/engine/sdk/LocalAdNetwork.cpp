@@ -12,6 +12,8 @@ namespace {
 constexpr const char* MODULE = "ads";
 // Frame times summed in floats fall a hair short of round delays.
 constexpr float TIME_EPSILON = 1e-4f;
+// How long the answer of the machine's interfaces is kept while a video waits to load.
+constexpr float INTERFACE_CHECK_SECONDS = 0.25f;
 
 }  // namespace
 
@@ -82,8 +84,14 @@ void LocalAdNetwork::StartLoading() {
     loaded_ = 0.0f;
 }
 
-bool LocalAdNetwork::CanLoad() const {
-    return rewardedUnit_ && settings_.fill != AdFill::Unavailable && Reachability::IsInternetReachable();
+bool LocalAdNetwork::CanLoad() {
+    if (!rewardedUnit_ || settings_.fill == AdFill::Unavailable) return false;
+    if (const std::optional<bool> answer = Reachability::OverrideAnswer()) return *answer;
+    if (interfaceAnswerAge_ >= INTERFACE_CHECK_SECONDS) {
+        interfaceOnline_ = Reachability::HasOnlineInterface();
+        interfaceAnswerAge_ = 0.0f;
+    }
+    return interfaceOnline_;
 }
 
 float LocalAdNetwork::videoSecondsLeft() const {
@@ -144,6 +152,7 @@ void LocalAdNetwork::OnApplicationPause(bool paused) {
 
 void LocalAdNetwork::Update(float realDeltaSeconds) {
     const float dt = std::max(0.0f, realDeltaSeconds);
+    interfaceAnswerAge_ += dt;
     if (!paused_) {
         switch (phase_) {
             case Phase::Loading:

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,7 +89,7 @@ private:
     void QueueShowFailed(int code, std::string description);
     void QueueRewarded();
     void StartLoading();
-    bool CanLoad() const;
+    bool CanLoad();
 
     Settings settings_;
     Phase phase_ = Phase::NotInitialized;
@@ -96,6 +97,9 @@ private:
     bool paused_ = false;
     float loaded_ = 0.0f;  // real seconds spent loading
     float played_ = 0.0f;  // real seconds of the video on screen
+    // The machine's interfaces as last asked, and the real seconds since; asked again when stale.
+    bool interfaceOnline_ = false;
+    float interfaceAnswerAge_ = std::numeric_limits<float>::infinity();
     std::string placement_;
     int videosShown_ = 0;
     std::vector<std::function<void()>> pending_;

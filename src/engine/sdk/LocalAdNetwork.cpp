@@ -44,7 +44,7 @@ std::string_view AdFillName(AdFill fill) {
 }
 
 std::optional<AdFill> ParseAdFill(std::string_view name) {
-    for (AdFill fill : {AdFill::Available, AdFill::Unavailable, AdFill::Fail})
+    for (AdFill fill : AD_FILLS)
         if (AdFillName(fill) == name) return fill;
     return std::nullopt;
 }

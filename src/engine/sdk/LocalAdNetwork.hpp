@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -13,6 +14,7 @@ namespace engine {
 // How the local network answers: a video loads and plays (Available), none ever loads
 // (Unavailable), or one seems to load and then fails to play (Fail).
 enum class AdFill { Available, Unavailable, Fail };
+inline constexpr std::array<AdFill, 3> AD_FILLS{AdFill::Available, AdFill::Unavailable, AdFill::Fail};
 std::string_view AdFillName(AdFill fill);
 // "available", "unavailable", "fail"; none for anything else.
 std::optional<AdFill> ParseAdFill(std::string_view name);

@@ -1,4 +1,3 @@
-#include "engine/core/Scene.hpp"
 #include "app/ScreenPilot.hpp"
 
 #include "engine/core/GameObject.hpp"
@@ -25,10 +24,19 @@ bool Settled(engine::GameObject* control) {
     return !pop || !pop->isAnimating();
 }
 
-engine::GameObject* ButtonNamed(engine::GameObject& root, const std::string& name) {
-    for (engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>())
-        if (rt->gameObject().name == name) return &rt->gameObject();
-    return nullptr;
+// The shown control called `name` under `root`. The one found is kept in `found`, and the panel is
+// searched again only once that is gone or hidden.
+engine::GameObject* ButtonNamed(engine::GameObject& root, const std::string& name,
+                                engine::Ref<engine::GameObject>& found) {
+    if (Shown(found.Get())) return found.Get();
+    found = nullptr;
+    for (engine::RectTransform* rt : root.GetComponentsInChildren<engine::RectTransform>()) {
+        if (rt->gameObject().name == name) {
+            found = &rt->gameObject();
+            break;
+        }
+    }
+    return found.Get();
 }
 
 }  // namespace
@@ -42,10 +50,10 @@ void ScreenPilot::Start() { startLevel = gameData ? gameData->userData.level : 0
 
 int ScreenPilot::levelsPassed() const { return gameData ? gameData->userData.level - startLevel : 0; }
 
-engine::GameObject* ScreenPilot::ControlToPress() const {
+engine::GameObject* ScreenPilot::ControlToPress() {
     if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
     const huck::GameUI& ui = *gameUI;
-    if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play");
+    if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play", congratsPlay);
     // The reward screen after a won game: no thanks, on to the next game (its next-game control once
     // a video has been watched).
     if (ui.rewardScreenUI && Shown(ui.rewardScreenUI->rewardTab.Get())) {
@@ -62,7 +70,7 @@ engine::GameObject* ScreenPilot::ControlToPress() const {
         return panel->buttonObject.Get();
     }
     if (ui.startScreenUI && Shown(ui.startScreenUI->tapToPlayTab.Get()))
-        return ButtonNamed(*ui.startScreenUI->tapToPlayTab, "Call");
+        return ButtonNamed(*ui.startScreenUI->tapToPlayTab, "Call", startCall);
     return nullptr;
 }
 

@@ -30,12 +30,15 @@ public:
 
 private:
     // The control a player would press now, or null.
-    engine::GameObject* ControlToPress() const;
+    engine::GameObject* ControlToPress();
     engine::Routine TapCoroutine(glm::vec2 at);
 
     engine::Ref<huck::GameData> gameData;
     engine::Ref<huck::GameUI> gameUI;
     engine::Ref<engine::GameObject> waitingOn;
+    // The controls found by name on the championship congratulation and the start screen.
+    engine::Ref<engine::GameObject> congratsPlay;
+    engine::Ref<engine::GameObject> startCall;
     double seenAt = 0.0;  // real time the control was first seen settled
     int startLevel = 0;
     engine::RoutineHandle tapRoutine;

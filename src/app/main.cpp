@@ -187,9 +187,17 @@ int main(int argc, char** argv) {
                  "Let the bot play, through the same touch input a player uses (in a window, through its events)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
         ->check(CLI::PositiveNumber);
-    app.add_option("--ads", options.ads,
-                   "Rewarded videos of the local ad network: available, unavailable or fail")
-        ->check(CLI::IsMember({"available", "unavailable", "fail"}));
+    std::string fillNames;  // "available, unavailable or fail"
+    for (std::size_t i = 0; i < engine::AD_FILLS.size(); ++i) {
+        if (i > 0) fillNames += i + 1 < engine::AD_FILLS.size() ? ", " : " or ";
+        fillNames += engine::AdFillName(engine::AD_FILLS[i]);
+    }
+    app.add_option("--ads", options.ads, "Rewarded videos of the local ad network: " + fillNames)
+        ->check(
+            [fillNames](const std::string& value) {
+                return engine::ParseAdFill(value) ? std::string() : "'" + value + "' is not " + fillNames;
+            },
+            "FILL");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

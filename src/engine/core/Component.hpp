@@ -60,6 +60,7 @@ public:
     // Enabled, and its object active in the hierarchy.
     bool isActiveAndEnabled() const;
 
+    // The look-ups below are defined in GameObject.hpp, which brings in the scene for the finds.
     template <class T>
     T* GetComponent() const;
     template <class T>

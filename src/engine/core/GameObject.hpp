@@ -120,3 +120,7 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 }
 
 }  // namespace engine
+
+// The scene completes Component::FindObjectOfType and FindObjectsOfType, declared with the other
+// component look-ups: wherever these are defined, those are too.
+#include "engine/core/Scene.hpp"

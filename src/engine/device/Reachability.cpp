@@ -43,8 +43,17 @@ bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
 }
 
 bool Reachability::IsInternetReachable() {
+    if (const std::optional<bool> answer = OverrideAnswer()) return *answer;
+    return HasOnlineInterface();
+}
+
+std::optional<bool> Reachability::OverrideAnswer() {
     if (Offline()) return false;
     if (Online()) return true;
+    return std::nullopt;
+}
+
+bool Reachability::HasOnlineInterface() {
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
     bool online = false;

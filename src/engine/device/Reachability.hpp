@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 
 struct sockaddr;
 
@@ -9,6 +10,10 @@ namespace engine {
 class Reachability {
 public:
     static bool IsInternetReachable();
+    // The two halves of that answer: the overrides' verdict when one is set, and the interfaces'
+    // (getifaddrs, a system call), for callers that ask every frame and keep the latter a while.
+    static std::optional<bool> OverrideAnswer();
+    static bool HasOnlineInterface();
     // While true, the internet reads as unreachable (the --offline switch, tests).
     static void SetOfflineOverride(bool offline);
     // While true (and not offline), the internet reads as reachable whatever the machine's network:

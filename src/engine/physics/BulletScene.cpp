@@ -596,16 +596,7 @@ void BulletScene::SweepMoves(std::vector<ContactCandidate>& found) {
     auto needsSweep = [](const BodyRecord& b, const ColliderRecord& c, float length) {
         return length > SWEEP_SHARE * c.minHalfExtent && (b.physicsMoved || !b.kinematic);
     };
-    bool any = false;
-    for (auto& b : bodies_) {
-        if (!b->inWorld) continue;
-        const float length = (b->sweepTo.getOrigin() - b->sweepFrom.getOrigin()).length();
-        for (const ColliderRecord* c : b->solids) any = any || needsSweep(*b, *c, length);
-        for (const ColliderRecord* c : b->triggers) any = any || needsSweep(*b, *c, length);
-    }
-    if (!any) return;
-    world_->updateAabbs();  // the sweeps see everything where this step's contacts will be looked for
-
+    bool aabbsUpdated = false;
     std::vector<SweepHit> hits;
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
@@ -615,6 +606,12 @@ void BulletScene::SweepMoves(std::vector<ContactCandidate>& found) {
         hits.clear();
         auto sweep = [&](ColliderRecord& c) {
             if (!needsSweep(b, c, length)) return;
+            // Before the first sweep of the step (nothing has moved yet): the sweeps see everything
+            // where this step's contacts will be looked for.
+            if (!aabbsUpdated) {
+                world_->updateAabbs();
+                aabbsUpdated = true;
+            }
             SweepCallback callback(c, hits);
             world_->convexSweepTest(c.shape.get(), b.sweepFrom * c.pose, b.sweepTo * c.pose, callback, 0.0f);
         };

@@ -40,7 +40,8 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
     }
     candidates.resize(merged);
 
-    std::vector<Pair> next;
+    std::vector<Pair>& next = scratch_;
+    next.clear();
     next.reserve(pairs_.size() + candidates.size());
     std::size_t p = 0, c = 0;
     while (p < pairs_.size() || c < candidates.size()) {
@@ -95,7 +96,8 @@ void ContactTracker::Resolve(std::vector<ContactCandidate>& candidates, std::vec
 
 void ContactTracker::EndPairs(const std::function<bool(const Pair&)>& ends,
                               std::vector<ContactEvent>& events) {
-    std::vector<Pair> kept;
+    std::vector<Pair>& kept = scratch_;
+    kept.clear();
     kept.reserve(pairs_.size());
     for (const Pair& pair : pairs_) {
         if (!ends(pair)) {

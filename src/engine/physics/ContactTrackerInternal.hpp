@@ -60,7 +60,8 @@ public:
     const std::vector<Pair>& pairs() const { return pairs_; }
 
 private:
-    std::vector<Pair> pairs_;  // ordered by (a.id, b.id)
+    std::vector<Pair> pairs_;    // ordered by (a.id, b.id)
+    std::vector<Pair> scratch_;  // the next pairs while they are worked out; swapped with pairs_
 };
 
 }  // namespace engine::physics_detail

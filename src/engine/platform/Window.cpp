@@ -130,12 +130,9 @@ std::vector<std::uint8_t> Window::ReadPixels() {
 }
 
 void Window::PumpEvents(Scene& scene) {
-    auto* w = static_cast<SDL_Window*>(window_);
     const glm::ivec2 drawable = DrawableSize();
     scene.SetScreenSize(drawable.x, drawable.y);
-    int winW = 0, winH = 0;
-    SDL_GetWindowSize(w, &winW, &winH);
-    const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(std::max(1, winW), std::max(1, winH));
+    const glm::vec2 scale = PointScale(drawable);
     auto toPixels = [&](int x, int y) {
         return glm::vec2(static_cast<float>(x) * scale.x,
                          static_cast<float>(drawable.y) - static_cast<float>(y) * scale.y);
@@ -205,11 +202,15 @@ void Window::SetFullscreen(bool fullscreen) {
                             fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
 
-glm::ivec2 Window::ToWindowPoint(glm::vec2 screenPixel) const {
-    const glm::ivec2 drawable = DrawableSize();
+glm::vec2 Window::PointScale(glm::ivec2 drawable) const {
     int winW = 0, winH = 0;
     SDL_GetWindowSize(static_cast<SDL_Window*>(window_), &winW, &winH);
-    const glm::vec2 scale = glm::vec2(drawable) / glm::vec2(std::max(1, winW), std::max(1, winH));
+    return glm::vec2(drawable) / glm::vec2(std::max(1, winW), std::max(1, winH));
+}
+
+glm::ivec2 Window::ToWindowPoint(glm::vec2 screenPixel) const {
+    const glm::ivec2 drawable = DrawableSize();
+    const glm::vec2 scale = PointScale(drawable);
     return {static_cast<int>(std::lround(screenPixel.x / scale.x)),
             static_cast<int>(std::lround((static_cast<float>(drawable.y) - screenPixel.y) / scale.y))};
 }

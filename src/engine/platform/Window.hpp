@@ -66,6 +66,8 @@ public:
 
 private:
     Window() = default;
+    // Drawable pixels per window point along each axis (above 1 on high-DPI screens).
+    glm::vec2 PointScale(glm::ivec2 drawable) const;
 
     void* window_ = nullptr;   // SDL_Window
     void* context_ = nullptr;  // SDL_GLContext

@@ -9,7 +9,6 @@
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
-#include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -34,18 +33,14 @@ constexpr glm::vec4 NIGHT_TOP{0.08f, 0.06f, 0.3f, 1.0f};
 Image& Shape(Scene& scene, const std::string& name, Transform& parent, const glm::vec4& color,
              SpriteShape shape, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     Image& image = UiFactory::CreateImage(scene, name, parent, color, shape);
-    RectTransform& rt = *image.rectTransform();
-    rt.AnchorAt(anchor);
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
+    image.rectTransform()->Place(anchor, position, size);
     return image;
 }
 
 Text& Label(Scene& scene, const std::string& name, Transform& parent, const std::string& text, float fontSize,
             const glm::vec4& color, glm::vec2 position, glm::vec2 size) {
     Text& label = UiFactory::CreateText(scene, name, parent, text, fontSize, color);
-    label.rectTransform()->anchoredPosition = position;
-    label.rectTransform()->sizeDelta = size;
+    label.rectTransform()->Place({0.5f, 0.5f}, position, size);
     label.bestFit = true;
     label.minFontSize = fontSize * 0.5f;
     return label;
@@ -204,10 +199,7 @@ void AdNetworkHost::BuildOverlay(LocalAdNetwork& local) {
                              {0.0f, 0.0f}, {72.0f, 72.0f});
         countdownCheck_ = &check;
         Text& caption = UiFactory::CreateText(s, "Caption", root, "", 42.0f, {1.0f, 1.0f, 1.0f, 0.92f});
-        caption.rectTransform()->AnchorAt({1.0f, 1.0f});
-        caption.rectTransform()->pivot = {1.0f, 0.5f};
-        caption.rectTransform()->anchoredPosition = {-200.0f, -112.0f};
-        caption.rectTransform()->sizeDelta = {560.0f, 72.0f};
+        caption.rectTransform()->Place({1.0f, 1.0f}, {-200.0f, -112.0f}, {560.0f, 72.0f}, {1.0f, 0.5f});
         caption.alignment = TextAnchor::MiddleRight;
         caption.shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
         captionText_ = &caption;

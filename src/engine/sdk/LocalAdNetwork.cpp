@@ -12,6 +12,8 @@ namespace {
 constexpr const char* MODULE = "ads";
 // Frame times summed in floats fall a hair short of round delays.
 constexpr float TIME_EPSILON = 1e-4f;
+// How long the answer of the machine's interfaces is kept while a video waits to load.
+constexpr float INTERFACE_CHECK_SECONDS = 0.25f;
 
 }  // namespace
 
@@ -42,7 +44,7 @@ std::string_view AdFillName(AdFill fill) {
 }
 
 std::optional<AdFill> ParseAdFill(std::string_view name) {
-    for (AdFill fill : {AdFill::Available, AdFill::Unavailable, AdFill::Fail})
+    for (AdFill fill : AD_FILLS)
         if (AdFillName(fill) == name) return fill;
     return std::nullopt;
 }
@@ -82,8 +84,14 @@ void LocalAdNetwork::StartLoading() {
     loaded_ = 0.0f;
 }
 
-bool LocalAdNetwork::CanLoad() const {
-    return rewardedUnit_ && settings_.fill != AdFill::Unavailable && Reachability::IsInternetReachable();
+bool LocalAdNetwork::CanLoad() {
+    if (!rewardedUnit_ || settings_.fill == AdFill::Unavailable) return false;
+    if (const std::optional<bool> answer = Reachability::OverrideAnswer()) return *answer;
+    if (interfaceAnswerAge_ >= INTERFACE_CHECK_SECONDS) {
+        interfaceOnline_ = Reachability::HasOnlineInterface();
+        interfaceAnswerAge_ = 0.0f;
+    }
+    return interfaceOnline_;
 }
 
 float LocalAdNetwork::videoSecondsLeft() const {
@@ -94,12 +102,12 @@ float LocalAdNetwork::videoSecondsLeft() const {
 void LocalAdNetwork::QueueShowFailed(int code, std::string description) {
     Log::Warning(MODULE, "rewarded video not shown: " + description);
     AdError error{code, std::move(description)};
-    Queue([this, error] { rewardedVideoEvents().showFailed.Fire(error); });
+    Queue([this, error] { rewardedVideoEvents().showFailed.Invoke(error); });
 }
 
 void LocalAdNetwork::QueueRewarded() {
     AdPlacement placement{placement_, settings_.rewardName, settings_.rewardAmount};
-    Queue([this, placement] { rewardedVideoEvents().rewarded.Fire(placement); });
+    Queue([this, placement] { rewardedVideoEvents().rewarded.Invoke(placement); });
 }
 
 void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
@@ -107,7 +115,7 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
     if (isShowing()) return QueueShowFailed(ERROR_ALREADY_SHOWING, "a video is already on screen");
     if (phase_ != Phase::Ready) return QueueShowFailed(ERROR_NO_VIDEO, "no video is loaded");
     // Every show uses up the loaded video, also one that fails to play.
-    Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(false); });
+    Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(false); });
     if (settings_.fill == AdFill::Fail) {
         StartLoading();
         return QueueShowFailed(ERROR_PLAYBACK_FAILED, "the video could not be played");
@@ -119,7 +127,7 @@ void LocalAdNetwork::ShowRewardedVideo(const std::string& placementName) {
     Log::Info(MODULE, "showing a rewarded video of " +
                           std::to_string(static_cast<int>(settings_.videoSeconds)) + " s (placement \"" +
                           placement_ + "\")");
-    Queue([this] { rewardedVideoEvents().opened.Fire(); });
+    Queue([this] { rewardedVideoEvents().opened.Invoke(); });
 }
 
 void LocalAdNetwork::Close() {
@@ -132,7 +140,7 @@ void LocalAdNetwork::Close() {
     }
     const bool earned = phase_ == Phase::EndCard;
     StartLoading();
-    Queue([this] { rewardedVideoEvents().closed.Fire(); });
+    Queue([this] { rewardedVideoEvents().closed.Invoke(); });
     if (earned && settings_.rewardAfterClose) QueueRewarded();
 }
 
@@ -144,6 +152,7 @@ void LocalAdNetwork::OnApplicationPause(bool paused) {
 
 void LocalAdNetwork::Update(float realDeltaSeconds) {
     const float dt = std::max(0.0f, realDeltaSeconds);
+    interfaceAnswerAge_ += dt;
     if (!paused_) {
         switch (phase_) {
             case Phase::Loading:
@@ -151,7 +160,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                     loaded_ += dt;
                     if (loaded_ + TIME_EPSILON >= settings_.loadDelaySeconds) {
                         phase_ = Phase::Ready;
-                        Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(true); });
+                        Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(true); });
                     }
                 }
                 break;
@@ -159,7 +168,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                 // A fill that went away takes the loaded video with it.
                 if (settings_.fill == AdFill::Unavailable) {
                     StartLoading();
-                    Queue([this] { rewardedVideoEvents().availabilityChanged.Fire(false); });
+                    Queue([this] { rewardedVideoEvents().availabilityChanged.Invoke(false); });
                 }
                 break;
             case Phase::Playing:
@@ -167,7 +176,7 @@ void LocalAdNetwork::Update(float realDeltaSeconds) {
                 if (played_ + TIME_EPSILON >= settings_.videoSeconds) {
                     played_ = settings_.videoSeconds;
                     phase_ = Phase::EndCard;
-                    Queue([this] { rewardedVideoEvents().ended.Fire(); });
+                    Queue([this] { rewardedVideoEvents().ended.Invoke(); });
                     if (!settings_.rewardAfterClose) QueueRewarded();
                 }
                 break;

@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@ namespace engine {
 // How the local network answers: a video loads and plays (Available), none ever loads
 // (Unavailable), or one seems to load and then fails to play (Fail).
 enum class AdFill { Available, Unavailable, Fail };
+inline constexpr std::array<AdFill, 3> AD_FILLS{AdFill::Available, AdFill::Unavailable, AdFill::Fail};
 std::string_view AdFillName(AdFill fill);
 // "available", "unavailable", "fail"; none for anything else.
 std::optional<AdFill> ParseAdFill(std::string_view name);
@@ -88,7 +91,7 @@ private:
     void QueueShowFailed(int code, std::string description);
     void QueueRewarded();
     void StartLoading();
-    bool CanLoad() const;
+    bool CanLoad();
 
     Settings settings_;
     Phase phase_ = Phase::NotInitialized;
@@ -96,6 +99,9 @@ private:
     bool paused_ = false;
     float loaded_ = 0.0f;  // real seconds spent loading
     float played_ = 0.0f;  // real seconds of the video on screen
+    // The machine's interfaces as last asked, and the real seconds since; asked again when stale.
+    bool interfaceOnline_ = false;
+    float interfaceAnswerAge_ = std::numeric_limits<float>::infinity();
     std::string placement_;
     int videosShown_ = 0;
     std::vector<std::function<void()>> pending_;

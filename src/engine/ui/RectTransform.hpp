@@ -40,6 +40,18 @@ public:
     }
     // Anchors and pivot at one point of the parent (e.g. (0, 1) for the top-left corner).
     void AnchorAt(const glm::vec2& point) { anchorMin = anchorMax = pivot = point; }
+    // Anchored at one point of the parent with a size of its own, `position` away from that point;
+    // the pivot is the anchor point unless given.
+    void Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size) {
+        Place(anchor, position, size, anchor);
+    }
+    void Place(const glm::vec2& anchor, const glm::vec2& position, const glm::vec2& size,
+               const glm::vec2& pivotPoint) {
+        anchorMin = anchorMax = anchor;
+        pivot = pivotPoint;
+        anchoredPosition = position;
+        sizeDelta = size;
+    }
 
     // Results of the UI system's last layout.
     // The element's rectangle in its own space (origin at the pivot), canvas units.

@@ -6,6 +6,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/ui/InputField.hpp"
 
 namespace engine {
 
@@ -14,7 +15,6 @@ class Canvas;
 class Component;
 class GameObject;
 class Graphic;
-class InputField;
 class RectTransform;
 class Transform;
 

@@ -57,20 +57,20 @@ void AdsManager::Awake() {
 
 void AdsManager::OnEnable() {
     engine::RewardedVideoEvents& events = adNetwork->rewardedVideoEvents();
-    shownHandler_ = events.ended.Attach([this] { OnRewardedVideoShownEvent(); });
-    rewardedHandler_ = events.rewarded.Attach(
+    shownHandler_ = events.ended.AddListener([this] { OnRewardedVideoShownEvent(); });
+    rewardedHandler_ = events.rewarded.AddListener(
         [this](const engine::AdPlacement& p) { OnRewardedVideoReceivedRewardEvent(p); });
-    closedHandler_ = events.closed.Attach([this] { OnRewardedVideoClosedEvent(); });
-    failedHandler_ =
-        events.showFailed.Attach([this](const engine::AdError& e) { OnRewardedVideoFailedToPlayEvent(e); });
+    closedHandler_ = events.closed.AddListener([this] { OnRewardedVideoClosedEvent(); });
+    failedHandler_ = events.showFailed.AddListener(
+        [this](const engine::AdError& e) { OnRewardedVideoFailedToPlayEvent(e); });
 }
 
 void AdsManager::OnDisable() {
     engine::RewardedVideoEvents& events = adNetwork->rewardedVideoEvents();
-    events.ended.Detach(shownHandler_);
-    events.rewarded.Detach(rewardedHandler_);
-    events.closed.Detach(closedHandler_);
-    events.showFailed.Detach(failedHandler_);
+    events.ended.RemoveListener(shownHandler_);
+    events.rewarded.RemoveListener(rewardedHandler_);
+    events.closed.RemoveListener(closedHandler_);
+    events.showFailed.RemoveListener(failedHandler_);
 }
 
 void AdsManager::OnApplicationPause(bool isPaused) { adNetwork->OnApplicationPause(isPaused); }

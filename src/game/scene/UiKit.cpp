@@ -12,6 +12,11 @@
 #include "engine/ui/UiFactory.hpp"
 
 namespace huck {
+namespace {
+
+constexpr glm::vec2 CENTRE{0.5f, 0.5f};
+
+}  // namespace
 
 engine::RectTransform& UiKit::Group(engine::Scene& scene, const std::string& name,
                                     engine::Transform& parent) {
@@ -24,10 +29,7 @@ engine::RectTransform& UiKit::Element(engine::Scene& scene, const std::string& n
                                       engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                                       glm::vec2 size) {
     engine::RectTransform& rt = engine::UiFactory::CreateElement(scene, name, parent);
-    rt.AnchorAt(anchor);
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
+    rt.Place(anchor, position, size, CENTRE);
     return rt;
 }
 
@@ -35,11 +37,7 @@ engine::Image& UiKit::Box(engine::Scene& scene, const std::string& name, engine:
                           const glm::vec4& color, engine::SpriteShape shape, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size) {
     engine::Image& image = engine::UiFactory::CreateImage(scene, name, parent, color, shape);
-    engine::RectTransform& rt = *image.rectTransform();
-    rt.AnchorAt(anchor);
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
+    image.rectTransform()->Place(anchor, position, size, CENTRE);
     image.raycastTarget = false;
     return image;
 }
@@ -56,11 +54,7 @@ engine::Text& UiKit::Label(engine::Scene& scene, const std::string& name, engine
                            const std::string& text, float fontSize, const glm::vec4& color, glm::vec2 anchor,
                            glm::vec2 position, glm::vec2 size) {
     engine::Text& label = engine::UiFactory::CreateText(scene, name, parent, text, fontSize, color);
-    engine::RectTransform& rt = *label.rectTransform();
-    rt.AnchorAt(anchor);
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
+    label.rectTransform()->Place(anchor, position, size, CENTRE);
     label.bestFit = true;
     label.minFontSize = fontSize * 0.5f;
     label.shadowColor = TEXT_SHADOW;
@@ -75,11 +69,7 @@ engine::Button& UiKit::PillButton(engine::Scene& scene, const std::string& name,
                                   std::function<void()> onClick, float fontSize) {
     engine::Button& button = engine::UiFactory::CreateButton(scene, name, parent, label, bottom, fontSize);
     engine::Image& image = *button.GetComponent<engine::Image>();
-    engine::RectTransform& rt = *image.rectTransform();
-    rt.AnchorAt(anchor);
-    rt.pivot = {0.5f, 0.5f};
-    rt.anchoredPosition = position;
-    rt.sizeDelta = size;
+    image.rectTransform()->Place(anchor, position, size, CENTRE);
     image.cornerRadius = size.y * 0.5f;
     image.useGradient = true;
     image.gradientTopColor = top;

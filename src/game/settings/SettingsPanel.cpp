@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "game/scene/UiKit.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/settings/SoundButton.hpp"
 #include "game/settings/VibrationButton.hpp"
@@ -42,10 +43,9 @@ Row MakeRow(engine::Scene& scene, engine::Transform& bar, const std::string& nam
             int index) {
     engine::Image& row =
         engine::UiFactory::CreateImage(scene, name, bar, ROW, engine::SpriteShape::RoundedRect);
-    engine::RectTransform& rt = *row.rectTransform();
-    rt.AnchorAt({0.5f, 1.0f});
-    rt.anchoredPosition = {0.0f, -BAR_PADDING - static_cast<float>(index) * (ROW_HEIGHT + ROW_GAP)};
-    rt.sizeDelta = {BAR_WIDTH - 2.0f * BAR_PADDING, ROW_HEIGHT};
+    row.rectTransform()->Place({0.5f, 1.0f},
+                               {0.0f, -BAR_PADDING - static_cast<float>(index) * (ROW_HEIGHT + ROW_GAP)},
+                               {BAR_WIDTH - 2.0f * BAR_PADDING, ROW_HEIGHT});
     row.cornerRadius = 40.0f;
     engine::Button& button = row.gameObject().AddComponent<engine::Button>();
     button.pressedColor = {0.86f, 0.88f, 0.93f, 1.0f};
@@ -53,9 +53,8 @@ Row MakeRow(engine::Scene& scene, engine::Transform& bar, const std::string& nam
 
     engine::Image& disc = engine::UiFactory::CreateImage(scene, name + "Switch", row.transform(), WHITE,
                                                          engine::SpriteShape::Circle);
-    disc.rectTransform()->AnchorAt({0.0f, 0.5f});
-    disc.rectTransform()->anchoredPosition = {(ROW_HEIGHT - SWITCH_SIZE) * 0.5f, 0.0f};
-    disc.rectTransform()->sizeDelta = {SWITCH_SIZE, SWITCH_SIZE};
+    disc.rectTransform()->Place({0.0f, 0.5f}, {(ROW_HEIGHT - SWITCH_SIZE) * 0.5f, 0.0f},
+                                {SWITCH_SIZE, SWITCH_SIZE});
     disc.raycastTarget = false;
     disc.shadowColor = {0.05f, 0.08f, 0.2f, 0.16f};
     disc.shadowOffset = {0.0f, -5.0f};
@@ -88,9 +87,7 @@ SettingsPanel::Parts SettingsPanel::Build(engine::Scene& scene, engine::Transfor
 
     // The gear's area, with the gear in it.
     engine::RectTransform& tab = engine::UiFactory::CreateElement(scene, "SettingsTab", root.transform());
-    tab.AnchorAt({0.0f, 1.0f});
-    tab.anchoredPosition = {MARGIN, -MARGIN};
-    tab.sizeDelta = {GEAR_SIZE, GEAR_SIZE};
+    tab.Place({0.0f, 1.0f}, {MARGIN, -MARGIN}, {GEAR_SIZE, GEAR_SIZE});
     engine::Image& gear =
         engine::UiFactory::CreateImage(scene, "Gear", tab.transform(), WHITE, engine::SpriteShape::Circle);
     gear.rectTransform()->Stretch();
@@ -107,25 +104,17 @@ SettingsPanel::Parts SettingsPanel::Build(engine::Scene& scene, engine::Transfor
     const float barHeight = 2.0f * BAR_PADDING + 2.0f * ROW_HEIGHT + ROW_GAP;
     engine::Image& bar = engine::UiFactory::CreateImage(scene, "SettingsBar", tab.transform(), WHITE,
                                                         engine::SpriteShape::RoundedRect);
-    engine::RectTransform& barRect = *bar.rectTransform();
-    barRect.anchorMin = barRect.anchorMax = {0.0f, 0.0f};
-    barRect.pivot = {0.0f, 1.0f};
-    barRect.anchoredPosition = {0.0f, -30.0f};
-    barRect.sizeDelta = {BAR_WIDTH, barHeight};
+    bar.rectTransform()->Place({0.0f, 0.0f}, {0.0f, -30.0f}, {BAR_WIDTH, barHeight}, {0.0f, 1.0f});
     bar.cornerRadius = 56.0f;
     bar.shadowColor = SHADOW;
     bar.shadowOffset = {0.0f, -12.0f};
     bar.shadowSoftness = 26.0f;
     // A notch pointing up at the gear.
-    engine::Image& notch = engine::UiFactory::CreateImage(scene, "Notch", bar.transform(), WHITE,
-                                                          engine::SpriteShape::RoundedRect);
-    notch.rectTransform()->AnchorAt({0.0f, 1.0f});
-    notch.rectTransform()->pivot = {0.5f, 0.5f};
-    notch.rectTransform()->anchoredPosition = {GEAR_SIZE * 0.5f, 0.0f};
-    notch.rectTransform()->sizeDelta = {44.0f, 44.0f};
+    engine::Image& notch =
+        UiKit::Box(scene, "Notch", bar.transform(), WHITE, engine::SpriteShape::RoundedRect, {0.0f, 1.0f},
+                   {GEAR_SIZE * 0.5f, 0.0f}, {44.0f, 44.0f});
     notch.cornerRadius = 8.0f;
     notch.transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f});
-    notch.raycastTarget = false;
 
     const Row sound = MakeRow(scene, bar.transform(), "Sound", "SOUND", 0);
     const Row vibration = MakeRow(scene, bar.transform(), "Vibration", "VIBRATION", 1);

@@ -1,8 +1,10 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <optional>
 
 #include "engine/device/Reachability.hpp"
 
@@ -61,9 +63,13 @@ TEST(Reachability, OnlyARunningNonLoopbackInterfaceWithARoutableAddressCounts) {
 TEST(Reachability, OfflineOverrideWins) {
     Reachability::SetOnlineOverride(true);
     EXPECT_TRUE(Reachability::IsInternetReachable());
+    EXPECT_EQ(Reachability::OverrideAnswer(), std::optional<bool>(true));
     Reachability::SetOfflineOverride(true);
     EXPECT_FALSE(Reachability::IsInternetReachable());
+    EXPECT_EQ(Reachability::OverrideAnswer(), std::optional<bool>(false));
     Reachability::SetOnlineOverride(false);
     Reachability::SetOfflineOverride(false);
-    Reachability::IsInternetReachable();  // depends on the machine; must simply answer
+    EXPECT_EQ(Reachability::OverrideAnswer(), std::nullopt);
+    // With no override the answer is the machine's interfaces'.
+    EXPECT_EQ(Reachability::IsInternetReachable(), Reachability::HasOnlineInterface());
 }

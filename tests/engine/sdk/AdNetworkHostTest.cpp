@@ -13,7 +13,6 @@
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
-#include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -36,9 +35,9 @@ protected:
         gameButton->GetComponent<engine::RectTransform>()->Stretch();
         gameButton->onClick.AddListener([this] { ++gameClicks; });
         auto& e = network.rewardedVideoEvents();
-        e.rewarded.Attach([this](const engine::AdPlacement&) { events.push_back("rewarded"); });
-        e.closed.Attach([this] { events.push_back("closed"); });
-        e.ended.Attach([this] { events.push_back("ended"); });
+        e.rewarded.AddListener([this](const engine::AdPlacement&) { events.push_back("rewarded"); });
+        e.closed.AddListener([this] { events.push_back("closed"); });
+        e.ended.AddListener([this] { events.push_back("ended"); });
         network.Init("0f1e2d3c", {engine::AdUnit::RewardedVideo});
         runner.StepSeconds(1.0f);
     }

@@ -23,18 +23,18 @@ struct Recorder {
 
     explicit Recorder(engine::AdNetwork& network) {
         auto& e = network.rewardedVideoEvents();
-        e.opened.Attach([this] { events.push_back("opened"); });
-        e.ended.Attach([this] { events.push_back("ended"); });
-        e.rewarded.Attach([this](const engine::AdPlacement& p) {
+        e.opened.AddListener([this] { events.push_back("opened"); });
+        e.ended.AddListener([this] { events.push_back("ended"); });
+        e.rewarded.AddListener([this](const engine::AdPlacement& p) {
             events.push_back("rewarded");
             rewards.push_back(p);
         });
-        e.closed.Attach([this] { events.push_back("closed"); });
-        e.showFailed.Attach([this](const engine::AdError& error) {
+        e.closed.AddListener([this] { events.push_back("closed"); });
+        e.showFailed.AddListener([this](const engine::AdError& error) {
             events.push_back("failed");
             errors.push_back(error);
         });
-        e.availabilityChanged.Attach(
+        e.availabilityChanged.AddListener(
             [this](bool available) { events.push_back(available ? "available" : "unavailable"); });
     }
     std::vector<std::string> Take() { return std::exchange(events, {}); }
@@ -204,10 +204,10 @@ TEST_F(LocalAdNetworkTest, AShowAskedFromAHandlerIsAnsweredAtTheNextUpdate) {
     InitAndLoad();
     int closes = 0;
     int handler = 0;
-    handler = network.rewardedVideoEvents().closed.Attach([&] {
+    handler = network.rewardedVideoEvents().closed.AddListener([&] {
         ++closes;
-        network.rewardedVideoEvents().closed.Detach(handler);  // detaching itself while firing
-        network.ShowRewardedVideo();                           // nothing loaded yet: fails
+        network.rewardedVideoEvents().closed.RemoveListener(handler);  // removing itself while firing
+        network.ShowRewardedVideo();                                   // nothing loaded yet: fails
     });
     network.ShowRewardedVideo();
     network.Update(0.0f);

@@ -323,5 +323,5 @@ TEST_F(AdsManagerTest, TheHandlersFollowTheManagersEnabledState) {
     EXPECT_FALSE(manager->rewardedIsWatched);
     EXPECT_FALSE(manager->rewardedIsClosed);
     manager->SetEnabled(true);
-    EXPECT_EQ(ads->rewardedVideoEvents().closed.handlerCount(), 1);
+    EXPECT_EQ(ads->rewardedVideoEvents().closed.listenerCount(), 1);
 }

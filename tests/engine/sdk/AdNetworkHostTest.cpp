@@ -17,6 +17,7 @@
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
 #include "engine/ui/UiSystem.hpp"
+#include "support/TapCentre.hpp"
 
 namespace {
 
@@ -44,11 +45,7 @@ protected:
     void TearDown() override { engine::Reachability::SetOnlineOverride(false); }
 
     void Tap(const engine::Component& target) {
-        const glm::vec2 at = target.GetComponent<engine::RectTransform>()->pixelRect().center();
-        scene.input().QueuePointerDown(at);
-        runner.Step(1);
-        scene.input().QueuePointerUp(at);
-        runner.Step(1);
+        huck_test::TapPoint(scene, runner, target.GetComponent<engine::RectTransform>()->pixelRect().center());
     }
 
     engine::Scene scene;

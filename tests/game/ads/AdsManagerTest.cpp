@@ -20,6 +20,7 @@
 #include "game/ads/RewardTargets.hpp"
 #include "support/EventLogLines.hpp"
 #include "support/RoundScene.hpp"
+#include "support/TapCentre.hpp"
 #include "support/TempDataFolder.hpp"
 
 using namespace huck;
@@ -80,14 +81,7 @@ protected:
 
     engine::Scene& Scene() { return round->scene; }
     engine::AdNetworkHost& Host() { return Scene().GetSystem<engine::AdNetworkHost>(); }
-    void Tap(engine::Button& button) {
-        Scene().GetSystem<engine::UiSystem>().Layout();
-        const glm::vec2 at = button.GetComponent<engine::RectTransform>()->pixelRect().center();
-        Scene().input().QueuePointerDown(at);
-        runner->Step();
-        Scene().input().QueuePointerUp(at);
-        runner->Step();
-    }
+    void Tap(engine::Button& button) { huck_test::TapCentre(Scene(), *runner, button.gameObject()); }
     // Waits for a loaded video.
     void WaitForVideo() {
         runner->StepUntil([&] { return ads->IsRewardedVideoAvailable(); }, 300);

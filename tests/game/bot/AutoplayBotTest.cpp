@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "game/bot/AutoplayBot.hpp"
 #include "game/playfield/Stickman.hpp"
@@ -15,10 +16,10 @@ namespace {
 
 class AutoplayBotTest : public huck_test::TempDataFolder {};
 
-const AimHazard* HazardAt(const AimSituation& situation, const glm::vec3& position) {
+std::optional<AimHazard> HazardAt(const AimSituation& situation, const glm::vec3& position) {
     for (const AimHazard& h : situation.hazards)
-        if (glm::distance(h.position, position) < 1e-4f) return &h;
-    return nullptr;
+        if (glm::distance(h.position, position) < 1e-4f) return h;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
         s.Step();
     }
     const glm::vec3 last = decoy->transform().position();
-    const AimHazard* seen = HazardAt(bot.CurrentSituation(), last);
-    ASSERT_NE(seen, nullptr);
+    const std::optional<AimHazard> seen = HazardAt(bot.CurrentSituation(), last);
+    ASSERT_TRUE(seen.has_value());
     ASSERT_TRUE(seen->shuttles) << "the bot saw it turn back and forth";
 
     const std::uint32_t slot = figure->Slot();
@@ -60,8 +61,8 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
     fresh.isOpponent = true;
     ASSERT_EQ(fresh.Slot(), slot) << "the new figure takes the freed slot";
     s.Step();
-    const AimHazard* now = HazardAt(bot.CurrentSituation(), last);
-    ASSERT_NE(now, nullptr);
+    const std::optional<AimHazard> now = HazardAt(bot.CurrentSituation(), last);
+    ASSERT_TRUE(now.has_value());
     EXPECT_FALSE(now->shuttles);
     EXPECT_EQ(now->velocity, glm::vec3(0.0f)) << "it has stood still since it was made";
 }

@@ -2,7 +2,9 @@
 // The game's own rules take no options; everything here belongs to the host.
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <sstream>
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "game/bot/AutoplayRun.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
+#include "game/storage/SettingsUtils.hpp"
 
 namespace {
 
@@ -54,6 +57,39 @@ bool ParseSize(const std::string& text, int& width, int& height) {
         return false;
     in >> std::ws;
     return in.eof();
+}
+
+// A whole number from `least` to `most`, checked on the text so that the message is one a player can
+// read ("'abc' is not a number", "-1 is not a whole number from 0 to 2147483647").
+CLI::Validator WholeNumber(unsigned long long least, unsigned long long most) {
+    return CLI::Validator(
+        [least, most](std::string& text) -> std::string {
+            const bool negative = !text.empty() && text[0] == '-';
+            const char* start = text.data() + (negative ? 1 : 0);
+            const char* end = text.data() + text.size();
+            unsigned long long magnitude = 0;
+            const auto [ptr, ec] = std::from_chars(start, end, magnitude);
+            if (ptr == start) return "'" + text + "' is not a number";
+            if (ec == std::errc() && ptr == end && !negative && magnitude >= least && magnitude <= most) return "";
+            if (ec == std::errc() && ptr == end && negative && magnitude == 0 && least == 0) return "";
+            return text + " is not a whole number from " + std::to_string(least) + " to " + std::to_string(most);
+        },
+        "", "WholeNumber");
+}
+
+// Makes the data folder if need be and says once, at start, when progress cannot be kept there; the
+// game is played all the same. Temporary files of saves cut short (a kill, a power cut) are removed.
+void PrepareDataFolder() {
+    const std::string folder = engine::DataFolder::Path();
+    const std::string records = huck::SettingsUtils::FolderPath();
+    if (const std::optional<std::string> why = engine::DataFolder::CheckUsable(records)) {
+        engine::Log::Error("app", "progress will not be saved: " + folder + ": " + *why);
+        return;
+    }
+    engine::Log::SetFile(folder + "/huck.log");
+    const int swept = engine::DataFolder::SweepStaleTemps(folder) + engine::DataFolder::SweepStaleTemps(records);
+    if (swept > 0)
+        engine::Log::Info("app", "removed " + std::to_string(swept) + " temporary files of saves that never finished");
 }
 
 // The bot for the throws and the pilot for the screens' controls.
@@ -174,8 +210,8 @@ int main(int argc, char** argv) {
     Options options;
     app.add_option("--data-dir", options.dataDir, "Folder for saved progress, preferences and logs");
     app.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
-    app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
-    app.add_option("--seed", options.seed, "Seed of the random source");
+    app.add_option("--frames", options.frames, "Stop after this many frames")->check(WholeNumber(0, INT_MAX));
+    app.add_option("--seed", options.seed, "Seed of the random source")->check(WholeNumber(0, UINT64_MAX));
     app.add_flag("--offline", options.offline, "Behave as if there were no internet connection");
     app.add_flag("--free-camera", options.freeCamera,
                  "Add the free debug camera: follows the disc holder, Q/E turn it, F freezes it");
@@ -183,10 +219,12 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
-    app.add_flag("--autoplay", options.autoplay,
-                 "Let the bot play, through the same touch input a player uses (in a window, through its events)");
+    CLI::Option* autoplay =
+        app.add_flag("--autoplay", options.autoplay,
+                     "Let the bot play, through the same touch input a player uses (in a window, through its events)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
-        ->check(CLI::PositiveNumber);
+        ->check(WholeNumber(1, INT_MAX))
+        ->needs(autoplay);
     std::string fillNames;  // "available, unavailable or fail"
     for (std::size_t i = 0; i < engine::AD_FILLS.size(); ++i) {
         if (i > 0) fillNames += i + 1 < engine::AD_FILLS.size() ? ", " : " or ";
@@ -215,12 +253,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
+    if (app.count("--data-dir") > 0 && options.dataDir.empty()) {
+        std::fprintf(stderr, "--data-dir: the folder name is empty\n");
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
-    std::string error;
-    if (engine::EnsureFolder(engine::DataFolder::Path(), &error))
-        engine::Log::SetFile(engine::DataFolder::Path() + "/huck.log");
-    else
-        engine::Log::Warning("app", "no log file: " + error);
+    PrepareDataFolder();
     engine::Reachability::SetOfflineOverride(options.offline);
     if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);

@@ -19,7 +19,12 @@ struct Faults {
     long failWriteAfterBytes = -1;
     bool failRename = false;
     bool failFsync = false;
+    FileStepHook stepHook;
 };
+
+StepFault AtStep(const Faults& faults, FileStep step, const std::string& path, const std::string& temp) {
+    return faults.stepHook ? faults.stepHook(step, path, temp) : StepFault{};
+}
 
 Faults& ActiveFaults() {
     static Faults faults;
@@ -45,13 +50,26 @@ bool IsFolder(const std::string& path, bool* exists) {
     return *exists && S_ISDIR(info.st_mode);
 }
 
+// Flushes a folder's entries (a new name, a rename) to the device. Some file systems cannot flush
+// folders (EINVAL); their entries are then as durable as they allow.
+bool SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const int code = errno;
+    ::close(fd);
+    errno = code;  // the caller reports the fsync's error, not the close's
+    return synced;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int code = errno;
-        SetError(error, code == ENOENT ? "" : "cannot open " + path + ": " + ErrnoText(code));
+        // ENOTDIR: a folder on the way is a file, so there is no such file either.
+        SetError(error, code == ENOENT || code == ENOTDIR ? "" : "cannot open " + path + ": " + ErrnoText(code));
         return std::nullopt;
     }
     std::string bytes;
@@ -104,6 +122,10 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
             if (allowed <= 0) return fail("cannot write " + temp + ": " + ErrnoText(ENOSPC) + " (simulated)");
             chunk = std::min(chunk, static_cast<std::size_t>(allowed));
         }
+        const StepFault injected = AtStep(faults, FileStep::Write, path, temp);
+        if (injected.error != 0)
+            return fail("cannot write " + temp + ": " + ErrnoText(injected.error) + " (simulated)");
+        if (injected.maxBytes >= 0) chunk = std::min(chunk, static_cast<std::size_t>(injected.maxBytes));
         const ssize_t n = ::write(fd, bytes.data() + written, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -111,24 +133,28 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
         }
         written += static_cast<std::size_t>(n);
     }
+    if (const StepFault injected = AtStep(faults, FileStep::Flush, path, temp); injected.error != 0)
+        return fail("cannot flush " + temp + " to the device: " + ErrnoText(injected.error) + " (simulated)");
     if (faults.failFsync)
         return fail("cannot flush " + temp + " to the device: " + ErrnoText(EIO) + " (simulated)");
     if (::fsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot close " + temp + ": " + ErrnoText(errno));
+    if (const StepFault injected = AtStep(faults, FileStep::Rename, path, temp); injected.error != 0)
+        return fail("cannot rename " + temp + " to " + path + ": " + ErrnoText(injected.error) + " (simulated)");
     if (faults.failRename)
         return fail("cannot rename " + temp + " to " + path + ": " + ErrnoText(EACCES) + " (simulated)");
     if (::rename(temp.c_str(), path.c_str()) != 0)
         return fail("cannot rename " + temp + " to " + path + ": " + ErrnoText(errno));
 
     const std::string folder = ParentFolder(path);
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    // Some file systems cannot flush folders (EINVAL); the rename is then as durable as they allow.
-    if (folderFd < 0 || (::fsync(folderFd) != 0 && errno != EINVAL))
+    if (const StepFault injected = AtStep(faults, FileStep::FlushFolder, path, temp); injected.error != 0)
+        Log::Warning("files", "cannot flush folder " + folder + " after replacing " + path + ": " +
+                                  ErrnoText(injected.error) + " (simulated)");
+    else if (!SyncFolder(folder))
         Log::Warning("files",
                      "cannot flush folder " + folder + " after replacing " + path + ": " + ErrnoText(errno));
-    if (folderFd >= 0) ::close(folderFd);
     SetError(error, "");
     return true;
 }
@@ -148,7 +174,13 @@ bool EnsureFolder(const std::string& path, std::string* error) {
         if (end == 0 || path[end - 1] == '/') continue;  // leading or doubled slash
         bool exists = false;
         if (IsFolder(prefix, &exists)) continue;
-        if (!exists && ::mkdir(prefix.c_str(), 0755) == 0) continue;
+        if (!exists && ::mkdir(prefix.c_str(), 0755) == 0) {
+            // The new folder is only there for good once its parent's entry is on the device.
+            if (!SyncFolder(ParentFolder(prefix)))
+                Log::Warning("files", "cannot flush folder " + ParentFolder(prefix) + " after creating " + prefix +
+                                          ": " + ErrnoText(errno));
+            continue;
+        }
         const int code = exists ? ENOTDIR : errno;
         if (code == EEXIST && IsFolder(prefix, &exists)) continue;  // made by someone else meanwhile
         SetError(error, "cannot create folder " + prefix + ": " + ErrnoText(code));
@@ -164,6 +196,9 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
             if (newPath) *newPath = candidate;
             SetError(error, "");
+            if (!SyncFolder(ParentFolder(path)))
+                Log::Warning("files", "cannot flush folder " + ParentFolder(path) + " after moving " + path +
+                                          " aside: " + ErrnoText(errno));
             return true;
         }
         if (errno == EEXIST) continue;
@@ -172,6 +207,7 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
             struct stat info {};
             if (::lstat(candidate.c_str(), &info) == 0) continue;
             if (::rename(path.c_str(), candidate.c_str()) == 0) {
+                SyncFolder(ParentFolder(path));
                 if (newPath) *newPath = candidate;
                 SetError(error, "");
                 return true;
@@ -195,6 +231,7 @@ std::string DamagedSuffix() {
 void FileFaults::FailWriteAfterBytes(long n) { ActiveFaults().failWriteAfterBytes = n; }
 void FileFaults::FailRename(bool fail) { ActiveFaults().failRename = fail; }
 void FileFaults::FailFsync(bool fail) { ActiveFaults().failFsync = fail; }
+void FileFaults::SetStepHook(FileStepHook hook) { ActiveFaults().stepHook = std::move(hook); }
 void FileFaults::Reset() { ActiveFaults() = Faults{}; }
 
 }  // namespace engine

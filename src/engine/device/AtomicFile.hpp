@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,7 +8,8 @@ namespace engine {
 
 // Whole-file reads and crash-safe replacement of files.
 
-// The file's bytes; nullopt if it is missing (error set to "") or cannot be read (error says why).
+// The file's bytes; nullopt if it is missing (error set to "", also when a folder on its path is a
+// file) or cannot be read (error says why).
 std::optional<std::string> ReadWholeFile(const std::string& path, std::string* error = nullptr);
 
 // Writes a temporary file beside `path`, flushes it to the device, renames it over `path` and flushes
@@ -16,11 +18,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 // warning: the new content is already in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
-// mkdir -p. True if the folder exists afterwards.
+// mkdir -p, flushing the parent of every folder it creates. True if the folder exists afterwards.
 bool EnsureFolder(const std::string& path, std::string* error = nullptr);
 
 // Renames `path` to `path + suffix` (then `...-1`, `...-2` while those exist); never replaces an
-// existing file. `newPath` receives the name used.
+// existing file, and flushes the folder. `newPath` receives the name used.
 bool MoveAside(const std::string& path, const std::string& suffix, std::string* newPath,
                std::string* error = nullptr);
 
@@ -28,8 +30,28 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
 // they could not be read.
 std::string DamagedSuffix();
 
+// The steps of ReplaceFile, in order.
+enum class FileStep {
+    Write,        // one write call into the temporary file (there may be several)
+    Flush,        // fsync of the temporary file
+    Rename,       // the temporary file renamed over the target
+    FlushFolder,  // fsync of the folder after the rename
+};
+
+// What a step hook makes of a step: fail it with `error` (an errno), or, for a write, let through at
+// most `maxBytes` bytes (a short write).
+struct StepFault {
+    int error = 0;
+    long maxBytes = -1;
+};
+
+// Called before each step of ReplaceFile with the target and the temporary file. Used by the error
+// injection tests and the power-cut simulation; none is set in the game.
+using FileStepHook = std::function<StepFault(FileStep step, const std::string& path, const std::string& temp)>;
+
 // Simulated failures of ReplaceFile, for tests.
 struct FileFaults {
+    static void SetStepHook(FileStepHook hook);
     // The write fails (no space left) once n bytes of the temporary file are written; negative: never.
     static void FailWriteAfterBytes(long n);
     static void FailRename(bool fail);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -12,6 +13,15 @@ public:
     // An empty path clears the override.
     static void SetOverride(std::string path);
     static void ClearOverride();
+
+    // Creates the folder (with its parents) if needed and proves it can hold a file by writing,
+    // flushing and removing a small one. nullopt when it can, else why not ("Read-only file system",
+    // "No space left on device", "Not a directory"...).
+    static std::optional<std::string> CheckUsable(const std::string& folder);
+
+    // Removes the temporary files of replacements that never finished (a killed process, a power
+    // cut): "<name>.json.tmp-XXXXXX" in `folder`. Nothing else is touched. Returns how many went.
+    static int SweepStaleTemps(const std::string& folder);
 };
 
 }  // namespace engine

@@ -25,6 +25,10 @@
 // and values out of its range), a top level that is not an object, or text that is not JSON is an
 // error naming the member, and the record is then left as it was.
 //
+// Saved records are read more strictly (ParseRecordText, AbsentMembers): text that names a member
+// twice is refused (a reader would silently take one of the two), and the caller finds out which of
+// the record's members the file lacks, since a record the game wrote itself has all of them.
+//
 // Non-finite numbers: JSON cannot hold NaN or infinity, so a non-finite float or double is written as
 // null, and null read into a float or double field gives a quiet NaN. A saved record therefore always
 // reads back (a damaged-looking file is never made by the writer itself), an infinity comes back as
@@ -35,6 +39,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,6 +56,14 @@ namespace engine {
 using Json = nlohmann::ordered_json;
 
 namespace json_detail {
+
+struct NameLister {
+    std::vector<std::string>& names;
+    template <class F>
+    void operator()(const char* name, F&) {
+        names.emplace_back(name);
+    }
+};
 
 struct FieldProbe {
     template <class F>
@@ -296,6 +309,48 @@ bool FromJsonText(std::string_view text, T& record, std::string* error) {
         return false;
     }
     return FromJson(json, record, error);
+}
+
+// Parses JSON text, refusing an object that names the same member twice (the message names it).
+inline bool ParseRecordText(std::string_view text, Json& out, std::string* error) {
+    std::vector<std::set<std::string>> open;  // member names seen so far, per object being parsed
+    std::string twice;
+    const Json::parser_callback_t callback = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            open.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            if (!open.empty()) open.pop_back();
+        } else if (event == Json::parse_event_t::key && !open.empty() && parsed.is_string()) {
+            const auto& name = parsed.get_ref<const std::string&>();
+            if (!open.back().insert(name).second && twice.empty()) twice = name;
+        }
+        return true;
+    };
+    try {
+        out = Json::parse(text, callback);
+    } catch (const Json::exception& e) {
+        if (error) *error = std::string("not valid JSON: ") + e.what();
+        return false;
+    }
+    if (!twice.empty()) {
+        if (error) *error = "member '" + twice + "' is given twice";
+        return false;
+    }
+    return true;
+}
+
+// The record's top-level members (as Fields names them) that the object does not hold.
+template <class T>
+std::vector<std::string> AbsentMembers(const Json& object) {
+    static_assert(json_detail::Record<T>, "AbsentMembers needs a record with Fields");
+    std::vector<std::string> names;
+    json_detail::NameLister lister{names};
+    T probe{};
+    probe.Fields(lister);
+    std::vector<std::string> absent;
+    for (const std::string& name : names)
+        if (!object.is_object() || !object.contains(name)) absent.push_back(name);
+    return absent;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/device/Log.hpp"
 
-#include <cerrno>
+#include "engine/device/LineFile.hpp"
+
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -13,7 +15,7 @@ namespace {
 struct LogState {
     std::mutex mutex;
     bool toStderr = true;
-    std::FILE* file = nullptr;
+    int file = -1;  // the log file, appended to one whole line at a time
     int nextSinkId = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -55,10 +57,8 @@ void Log::Write(LogLevel level, std::string_view module, std::string_view messag
         LogState& state = State();
         std::lock_guard lock(state.mutex);
         if (state.toStderr) std::fputs(line.c_str(), stderr);
-        if (state.file) {
-            std::fputs(line.c_str(), state.file);
-            std::fflush(state.file);
-        }
+        // A line that cannot be written is lost (the log has nowhere to report that).
+        if (state.file >= 0) AppendWholeLine(state.file, line);
         sinks = state.sinks;
     }
     for (auto& [id, sink] : sinks) sink(level, module, message);
@@ -77,11 +77,12 @@ void Log::SetFile(const std::string& path) {
     {
         LogState& state = State();
         std::lock_guard lock(state.mutex);
-        if (state.file) std::fclose(state.file);
-        state.file = nullptr;
+        if (state.file >= 0) ::close(state.file);
+        state.file = -1;
         if (!path.empty()) {
-            state.file = std::fopen(path.c_str(), "ae");
-            if (!state.file) failure = "cannot open log file " + path + ": " + std::strerror(errno);
+            std::string error;
+            state.file = OpenLineFile(path, &error);
+            if (state.file < 0) failure = "cannot open log file " + path + ": " + error;
         }
     }
     if (!failure.empty()) Error("log", failure);

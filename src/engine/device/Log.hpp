@@ -9,7 +9,7 @@ enum class LogLevel { Info, Warning, Error };
 
 // The platform log. Every line reads "[huck] W module: message" and goes to stderr (unless switched
 // off), to the log file once one is set, and to every sink. Lines are flushed as they are written so
-// the file keeps everything up to a crash.
+// the file keeps everything up to a crash; the file holds whole lines only (see LineFile).
 class Log {
 public:
     using Sink = std::function<void(LogLevel level, std::string_view module, std::string_view message)>;

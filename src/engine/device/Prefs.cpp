@@ -126,13 +126,16 @@ void Prefs::DeleteKey(const std::string& key) {
 bool Prefs::Flush() {
     if (damagedInPlace_ && !KeepDamagedAside("still damaged")) return false;
     Json root = Json::object();
-    for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](const auto& v) { root[entry.first] = v; }, entry.second);
     std::string error;
     if (!EnsureFolder(FolderOf(filePath_), &error) ||
         !ReplaceFile(filePath_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
-        Log::Error(MODULE, "cannot save preferences: " + error);
+        // Said once until a flush works again, not at every change.
+        if (failedFlushes_++ == 0) Log::Error(MODULE, "cannot save preferences: " + error);
         return false;
     }
+    if (failedFlushes_ > 0) Log::Info(MODULE, "preferences saved again after " + std::to_string(failedFlushes_) + " failed saves");
+    failedFlushes_ = 0;
     dirty_ = false;
     return true;
 }

@@ -42,6 +42,7 @@ private:
     bool dirty_ = false;
     // A damaged file that could not be moved aside: never overwrite it.
     bool damagedInPlace_ = false;
+    int failedFlushes_ = 0;  // flushes that failed since the last one that worked
 };
 
 }  // namespace engine

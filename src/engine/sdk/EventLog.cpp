@@ -1,12 +1,13 @@
 #include "engine/sdk/EventLog.hpp"
 
-#include <cerrno>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/LineFile.hpp"
 #include "engine/device/LocalClock.hpp"
 #include "engine/device/Log.hpp"
 
@@ -22,7 +23,7 @@ std::string TimeText(const LocalDateTime& t) {
     return text;
 }
 
-// Appends one line and flushes it; the reason on failure.
+// Appends one whole line (never a part of one); the reason on failure.
 std::optional<std::string> AppendLine(const std::string& path, const std::string& line) {
     const std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) {
@@ -30,12 +31,12 @@ std::optional<std::string> AppendLine(const std::string& path, const std::string
         std::filesystem::create_directories(parent, error);
         if (error) return "cannot create " + parent.string() + ": " + error.message();
     }
-    std::FILE* file = std::fopen(path.c_str(), "ae");
-    if (!file) return std::string("cannot open: ") + std::strerror(errno);
-    const bool written = std::fputs(line.c_str(), file) >= 0 && std::fflush(file) == 0;
-    const int writeErrno = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) return std::string("cannot write: ") + std::strerror(writeErrno);
+    std::string error;
+    const int fd = OpenLineFile(path, &error);
+    if (fd < 0) return error;
+    const bool written = AppendWholeLine(fd, line, &error);
+    ::close(fd);
+    if (!written) return error;
     return std::nullopt;
 }
 
@@ -62,8 +63,10 @@ void EventLog::Write(const SdkEvent& event) {
     const std::string path = FilePath();
     if (const auto failure = AppendLine(path, FormatLine(event, TimeText(LocalClock::Now())))) {
         ++dropped_;
-        ++droppedInARow_;
-        Log::Error(MODULE, path + ": " + *failure + "; " + event.sdk + " event \"" + event.name + "\" lost");
+        // Said once: the events after it are counted and the count told when writing works again.
+        if (droppedInARow_++ == 0)
+            Log::Error(MODULE, path + ": " + *failure + "; " + event.sdk + " event \"" + event.name +
+                                   "\" lost, and the events after it until the file can be written again");
         return;
     }
     if (droppedInARow_ > 0) {

@@ -20,8 +20,9 @@ struct SdkEvent {
 // appended to "events.jsonl" in the data folder and flushed with every event, so a crash keeps
 // everything sent before it. The time is the local clock's.
 //
-// A write that fails is logged and the event is dropped: the game never waits on or fails with its
-// services. After a failure the next success is logged too, with the count of events lost meanwhile.
+// Lines are written whole (a torn last line, from a crash or a full disk, is cut off before the next
+// one). A write that fails drops the event and is logged, once: the game never waits on or fails with
+// its services. The next success is logged too, with the count of events lost meanwhile.
 class EventLog {
 public:
     static constexpr const char* FILE_NAME = "events.jsonl";

@@ -122,7 +122,7 @@ void GameCore::StartGame() {
     if (d.isPlaying) return;
     d.isPlaying = true;
     d.CanAim = true;
-    d.SetAttempt(d.userData.attempt + 1);
+    d.SetAttempt(UserData::Raised(d.userData.attempt));
 
     d.velkor->FireRoundStartEvent(d.userData.level, d.userData.attempt);
     d.velkor->StartRoundTimeStamp();
@@ -283,8 +283,8 @@ void GameCore::CheckLevelPassed() {
 
 void GameCore::LevelPassed() {
     GameData& d = *gameData;
-    if (d.userData.level == 5) d.SetColorIndex(d.userData.colorIndex + 1);
-    if (d.startScoringFromLevel == d.userData.level + 1) gameUI->ShowTournamentCongratsDelayed();
+    if (d.userData.level == 5) d.SetColorIndex(UserData::Raised(d.userData.colorIndex));
+    if (d.userData.level == d.startScoringFromLevel - 1) gameUI->ShowTournamentCongratsDelayed();
     IncreasePlayerScore();
     UpdateGameState();
     AddMoneyIfShould();
@@ -388,7 +388,7 @@ void GameCore::Restart() {
 void GameCore::Reload() { Restart(); }
 
 void GameCore::NextLevel() {
-    gameData->SetLevel(gameData->userData.level + 1);
+    gameData->SetLevel(UserData::Raised(gameData->userData.level));
     gameData->slowMotionManager->NormalTime();
     ResetLevel();
     StartGame();
@@ -404,7 +404,7 @@ void GameCore::GoToStartScreen() {
 void GameCore::GoToStartScreenRestart() { GoToStartScreen(); }
 
 void GameCore::GoToStartScreenNextLevel() {
-    gameData->SetLevel(gameData->userData.level + 1);
+    gameData->SetLevel(UserData::Raised(gameData->userData.level));
     GoToStartScreen();
 }
 
@@ -468,7 +468,7 @@ void GameCore::UpdateOpponentsOutfit() { OpponentOutfit::UpdateOpponentsOutfit(*
 void GameCore::IncreasePlayerScore() {
     GameData& d = *gameData;
     if (d.userData.level < d.startScoringFromLevel) return;
-    d.SetPlayerScore(d.userData.playerScore + 1);
+    d.SetPlayerScore(UserData::Raised(d.userData.playerScore));
     d.GameState = GameState::PlayerScored;
     gameUI->UpdateScore(true);
 }
@@ -476,7 +476,7 @@ void GameCore::IncreasePlayerScore() {
 void GameCore::IncreaseOpponentScore() {
     GameData& d = *gameData;
     if (d.userData.level < d.startScoringFromLevel) return;
-    d.SetOpponentScore(d.userData.opponentScore + 1);
+    d.SetOpponentScore(UserData::Raised(d.userData.opponentScore));
     d.GameState = GameState::OpponentScored;
     gameUI->UpdateScore(false);
 }
@@ -516,7 +516,7 @@ void GameCore::AddMoneyIfShould() {
     const std::vector<int>& money = d.championshipManager->CurrentLeague().MoneyForAGame;
     const int pos = d.userData.currentLeaguePos;
     if (pos < 0 || pos >= static_cast<int>(money.size())) return;
-    d.SetMoney(d.userData.money + money[static_cast<std::size_t>(pos)]);
+    d.SetMoney(UserData::Raised(d.userData.money, money[static_cast<std::size_t>(pos)]));
 }
 
 void GameCore::CheckScore() {
@@ -544,20 +544,20 @@ void GameCore::ResetScore() {
 void GameCore::ProcessUserChampionshipProgress() {
     GameData& d = *gameData;
     const auto& u = d.userData;
-    d.SetGameNumber(u.gameNumber + 1);
+    d.SetGameNumber(UserData::Raised(u.gameNumber));
     d.SetCurrentLeaguePos(u.currentLeaguePos + 1);
     if (u.currentLeaguePos >= static_cast<int>(d.DotsStack.size())) {
         d.SetCurrentLeaguePos(0);
-        d.SetCurrentLeagueIndex(u.currentLeagueIndex + 1);
+        d.SetCurrentLeagueIndex(UserData::Raised(u.currentLeagueIndex));
         const ChampionshipManager& cm = *d.championshipManager;
         if (u.currentLeagueIndex > cm.CurrentChampionship().FinalLeague()) {
-            d.SetTournamentNumber(u.tournamentNumber + 1);
+            d.SetTournamentNumber(UserData::Raised(u.tournamentNumber));
             d.SetCurrentLeagueIndex(0);
-            d.SetCurrentChampionshipIndex(u.currentChampionshipIndex + 1);
+            d.SetCurrentChampionshipIndex(UserData::Raised(u.currentChampionshipIndex));
             if (u.currentChampionshipIndex >= cm.FinalChampionship()) d.SetCurrentChampionshipIndex(0);
         }
     }
-    d.SetColorIndex(u.colorIndex + 1);
+    d.SetColorIndex(UserData::Raised(u.colorIndex));
 }
 
 void GameCore::UpdateOpponentTeamName() {

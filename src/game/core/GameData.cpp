@@ -162,6 +162,26 @@ std::vector<std::string> GameData::RepairOutOfBounds(UserData& record) const {
     atLeast("playerScore", record.playerScore, 0);
     atLeast("opponentScore", record.opponentScore, 0);
 
+    // From above too: the game counts on from these, and a counter at INT_MAX would overflow.
+    auto atMost = [&](const char* name, int& field) {
+        if (field <= UserData::MAX_COUNT) return;
+        repairs.push_back(std::string(name) + " " + std::to_string(field) + " -> " +
+                          std::to_string(UserData::MAX_COUNT));
+        field = UserData::MAX_COUNT;
+    };
+    atMost("level", record.level);
+    atMost("gameNumber", record.gameNumber);
+    atMost("tournamentNumber", record.tournamentNumber);
+    atMost("zone", record.zone);
+    atMost("bestScore", record.bestScore);
+    atMost("attempt", record.attempt);
+    atMost("money", record.money);
+    atMost("colorIndex", record.colorIndex);
+    atMost("currentLeagueIndex", record.currentLeagueIndex);
+    atMost("currentChampionshipIndex", record.currentChampionshipIndex);
+    atMost("playerScore", record.playerScore);
+    atMost("opponentScore", record.opponentScore);
+
     const int lastPos = std::max(static_cast<int>(DotsStack.size()) - 1, 0);
     if (record.currentLeaguePos > lastPos) {
         repairs.push_back("currentLeaguePos " + std::to_string(record.currentLeaguePos) + " -> " +

@@ -264,6 +264,9 @@ public:
     huck::AdsManager* AdsManager() const { return adsManager.Get(); }
     Velkor::Velkor* _Velkor() const { return velkor; }
 
+    // Clamps fields to the bounds the rules assume; returns one line per repaired field.
+    std::vector<std::string> RepairOutOfBounds(UserData& record) const;
+
 private:
     template <class F, class V>
     void Persist(F& field, V&& value) {
@@ -272,8 +275,6 @@ private:
     }
     // Copies a stored record into userData by the version rules and repairs what is out of bounds.
     void ApplyLoadedRecord(const RecordRead<UserData>& read);
-    // Clamps fields to the bounds the rules assume; returns one line per repaired field.
-    std::vector<std::string> RepairOutOfBounds(UserData& record) const;
     void EnsureOutfits();
 
     std::optional<RecordStore> records_;

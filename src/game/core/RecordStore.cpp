@@ -31,6 +31,18 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
+void RecordStore::ReportSave(const std::string& key, bool saved, const std::string& error) {
+    if (saved) {
+        if (failedInARow_ > 0)
+            engine::Log::Info(MODULE, "saving works again after " + std::to_string(failedInARow_) + " failed saves");
+        failedInARow_ = 0;
+        return;
+    }
+    if (failedInARow_++ == 0)
+        engine::Log::Error(MODULE, "cannot save " + key + ": " + error +
+                                       "; progress is kept in memory, later failures are not repeated here");
+}
+
 bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& damage) {
     const std::string why = Printable(damage);
     std::string aside;

@@ -42,16 +42,21 @@ public:
 
     // `withBackup`: once the file is written, refresh the last good copy as well. Records that are
     // never read back need none.
+    // A failed save is logged once, not at every change after it: the next failures are counted
+    // and the count is told when a save works again.
     template <class T>
     void Save(const std::string& key, const T& record, bool withBackup) {
         if (IsBlocked(key)) return;
-        if (velkor_->SaveUserData(key, record) && withBackup) SaveBackupOnly(key, record);
+        if (Write(key, record) && withBackup) SaveBackupOnly(key, record);
     }
 
     template <class T>
     void SaveBackupOnly(const std::string& key, const T& record) {
-        if (!IsBlocked(BackupKey(key))) velkor_->SaveUserData(BackupKey(key), record);
+        if (!IsBlocked(BackupKey(key))) Write(BackupKey(key), record);
     }
+
+    // Saves that failed since the last one that worked.
+    int failedInARow() const { return failedInARow_; }
 
     // True when a file (readable or not) is stored under the key.
     template <class T>
@@ -95,7 +100,16 @@ public:
     bool IsBlocked(const std::string& key) const { return blocked_.count(key) != 0; }
 
 private:
+    template <class T>
+    bool Write(const std::string& key, const T& record) {
+        std::string error;
+        const bool saved = velkor_->SaveUserData(key, record, &error);
+        ReportSave(key, saved, error);
+        return saved;
+    }
+    void ReportSave(const std::string& key, bool saved, const std::string& error);
     bool KeepDamagedAside(const std::string& key, const std::string& damage);
+    int failedInARow_ = 0;
 
     Velkor::Velkor* velkor_;
     std::set<std::string> blocked_;

@@ -1,6 +1,9 @@
 #pragma once
+#include <algorithm>
+#include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/shop/ClothingState.hpp"
 #include "game/storage/SecureData.hpp"
@@ -11,6 +14,15 @@ namespace huck {
 // in files of their own, so they are not among the stored members.
 struct UserData : SecureData {
     static constexpr const char* USER_DATA_KEY = "USER_DATA";
+    // Upper bound of every counter and index of the record, far above any real career and far
+    // enough below INT_MAX that the game's arithmetic on them never overflows.
+    static constexpr int MAX_COUNT = 1'000'000'000;
+
+    // `value` + `by`, held at MAX_COUNT.
+    static constexpr int Raised(int value, int by = 1) {
+        const long long sum = static_cast<long long>(value) + by;
+        return sum >= MAX_COUNT ? MAX_COUNT : static_cast<int>(std::max<long long>(sum, INT_MIN));
+    }
 
     int level = 1;
     int gameNumber = 1;
@@ -32,6 +44,18 @@ struct UserData : SecureData {
     float sectionUnlockProgress = 0.0f;
     std::shared_ptr<ClothingState> clothingState;
     std::shared_ptr<ClothingState> opponentClothingState;
+
+    // Members a stored record of an older version did not have yet (the loader keeps the defaults
+    // for them); every other member must be in the file.
+    bool MayLack(std::string_view member) const {
+        if (member == "sectionUnlockProgress") return dataVersion < 3;
+        static constexpr std::string_view SINCE_VERSION_2[] = {
+            "gameNumber",       "tournamentNumber",         "money",          "colorIndex",
+            "currentLeaguePos", "currentLeagueIndex",       "playerTeamName", "opponentTeamName",
+            "playerScore",      "currentChampionshipIndex", "opponentScore"};
+        return dataVersion < 2 && std::find(std::begin(SINCE_VERSION_2), std::end(SINCE_VERSION_2), member) !=
+                                      std::end(SINCE_VERSION_2);
+    }
 
     template <class V>
     void Fields(V& v) {

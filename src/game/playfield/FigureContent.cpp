@@ -114,7 +114,7 @@ void CheckFigureAnimations(const FigureContent& figure, const engine::AnimatorCo
         if (!state || !state->clip) continue;  // reported above
         const auto& events = state->clip->events();
         const bool found =
-            std::any_of(events.begin(), events.end(), [&](const auto& e) { return e.name == event; });
+            std::any_of(events.begin(), events.end(), [&event = event](const auto& e) { return e.name == event; });
         if (!found)
             errors.push_back(who + ": clip '" + state->clip->name + "' of trigger '" + trigger +
                              "' never calls " + event);

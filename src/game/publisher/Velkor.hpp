@@ -37,10 +37,11 @@ public:
     virtual int GetPrefIntData(const std::string& key) = 0;
 
     // 8. The record as the JSON file `key` + ".json" in the data folder, replaced atomically.
-    // False (logged) when it could not be written; the old file is then unchanged.
+    // False when it could not be written (logged, or told in `error` when given); the old file is
+    // then unchanged.
     template <class T>
-    bool SaveUserData(const std::string& key, const T& value) {
-        return SettingsUtils::Save(key, value);
+    bool SaveUserData(const std::string& key, const T& value, std::string* error = nullptr) {
+        return SettingsUtils::Save(key, value, error);
     }
     // 9. The record stored under `key`, or none when there is no such file (or it is damaged; it is
     // then kept aside).

@@ -22,13 +22,16 @@ bool SettingsUtils::CheckKey(const std::string& dataKey) {
     return false;
 }
 
-bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& text) {
-    std::string error;
-    if (!engine::EnsureFolder(FolderPath(), &error) ||
-        !engine::ReplaceFile(FilePath(dataKey), text, &error)) {
-        engine::Log::Error(MODULE, "cannot save " + dataKey + ": " + error);
+bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& text, std::string* error) {
+    std::string why;
+    if (!engine::EnsureFolder(FolderPath(), &why) || !engine::ReplaceFile(FilePath(dataKey), text, &why)) {
+        if (error)
+            *error = why;
+        else
+            engine::Log::Error(MODULE, "cannot save " + dataKey + ": " + why);
         return false;
     }
+    if (error) error->clear();
     return true;
 }
 

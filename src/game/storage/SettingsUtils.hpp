@@ -36,11 +36,12 @@ public:
     static std::string FilePath(const std::string& dataKey);
 
     // Writes the record's JSON text to its file, creating the folder, replacing the file atomically.
-    // False (logged) when it could not; the old file is then unchanged.
+    // False when it could not; the old file is then unchanged. The failure is logged, or handed to
+    // `error` when one is given (the caller then reports it).
     template <class T>
-    static bool Save(const std::string& dataKey, const T& data) {
+    static bool Save(const std::string& dataKey, const T& data, std::string* error = nullptr) {
         if (!CheckKey(dataKey)) return false;
-        return WriteFile(dataKey, engine::ToJsonText(data));
+        return WriteFile(dataKey, engine::ToJsonText(data), error);
     }
 
     // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see
@@ -60,10 +61,28 @@ public:
             result.message = error;
             return result;
         }
+        return ReadRecord<T>(*text);
+    }
+
+    // The record held by the text of a file: Ok with it, or Damaged with the reason.
+    template <class T>
+    static LoadResult<T> ReadRecord(std::string_view text) {
+        LoadResult<T> result;
+        std::string error;
+        // A file the game wrote itself is valid JSON naming each member once, and holds every member
+        // of its record (but those a record of its version did not have yet): anything else is not
+        // the record as saved, and taking defaults for the rest would quietly lose progress.
+        engine::Json json;
         T record{};
-        if (!engine::FromJsonText(*text, record, &error)) {
+        if (!engine::ParseRecordText(text, json, &error) || !engine::FromJson(json, record, &error)) {
             result.status = LoadStatus::Damaged;
             result.message = error;
+            return result;
+        }
+        for (const std::string& member : engine::AbsentMembers<T>(json)) {
+            if (MayLack(record, member)) continue;
+            result.status = LoadStatus::Damaged;
+            result.message = "member '" + member + "' is missing";
             return result;
         }
         result.status = LoadStatus::Ok;
@@ -101,8 +120,17 @@ public:
     }
 
 private:
+    // A record may say which members an older version of it did not store yet.
+    template <class T>
+    static bool MayLack(const T& record, const std::string& member) {
+        if constexpr (requires { { record.MayLack(member) } -> std::convertible_to<bool>; })
+            return record.MayLack(member);
+        else
+            return false;
+    }
+
     static bool CheckKey(const std::string& dataKey);
-    static bool WriteFile(const std::string& dataKey, const std::string& text);
+    static bool WriteFile(const std::string& dataKey, const std::string& text, std::string* error);
     static void ReportDamaged(const std::string& dataKey, const std::string& message);
 };
 

@@ -17,7 +17,7 @@ void LevelPassedUI::ActivateTab() {
     if (levelPassedTab) levelPassedTab->SetActive(true);
     if (endScreenGameStateUpdater) endScreenGameStateUpdater->UpdateEndScreenWithGameState();
     // The last level before the matches is left through the championship congratulation instead.
-    if (button && gameData && gameData->userData.level + 1 == gameData->startScoringFromLevel)
+    if (button && gameData && gameData->userData.level == gameData->startScoringFromLevel - 1)
         button->SetActive(false);
 }
 

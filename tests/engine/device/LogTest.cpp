@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/Log.hpp"
 #include "support/TempDataFolder.hpp"
@@ -47,4 +49,15 @@ TEST_F(LogTest, SinkMayLogAndAnUnopenableFileIsReported) {
     Log::SetFile(root + "/no/such/folder/huck.log");
     EXPECT_TRUE(capture.Contains("[huck] W inner: from a sink"));
     EXPECT_TRUE(capture.Contains("[huck] E log: cannot open log file " + root + "/no/such/folder/huck.log"));
+}
+
+TEST_F(LogTest, ATornLastLineIsCutOffWhenTheFileIsOpenedAgain) {
+    Log::SetStderr(false);
+    const std::string path = root + "/huck.log";
+    std::ofstream(path) << "[huck] I app: started\n[huck] W stor";
+    Log::SetFile(path);
+    Log::Info("app", "next");
+    Log::SetFile("");
+    Log::SetStderr(true);
+    EXPECT_EQ(ReadWholeFile(path), "[huck] I app: started\n[huck] I app: next\n");
 }

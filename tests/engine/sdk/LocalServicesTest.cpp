@@ -69,15 +69,37 @@ TEST_F(LocalServicesTest, AFailedWriteIsLoggedAndPlayGoesOnUntilTheLogIsWritable
 
     social.LogAppEvent("rv_shown");
     social.LogAppEvent("rv_watched");
-    EXPECT_EQ(log.droppedCount(), 2);
-    EXPECT_TRUE(capture.Contains("social event \"rv_watched\" lost"));
+    social.LogAppEvent("rv_closed");
+    EXPECT_EQ(log.droppedCount(), 3);
+    // Said once, not once per event.
+    int errors = 0;
+    for (const std::string& line : capture.lines) errors += line.rfind("[huck] E events:", 0) == 0;
+    EXPECT_EQ(errors, 1);
+    EXPECT_TRUE(capture.Contains("social event \"rv_shown\" lost"));
 
     std::filesystem::remove(blocker);
     social.LogAppEvent("game_start", 4.0f);
-    EXPECT_TRUE(capture.Contains("writable again after 2 lost events"));
+    EXPECT_TRUE(capture.Contains("writable again after 3 lost events"));
     const auto lines = EventLogLines(log.FilePath());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["name"], "game_start");
+}
+
+TEST_F(LocalServicesTest, ATornLastLineIsCutOffBeforeTheNextEventIsAppended) {
+    engine::SdkEvent shown;
+    shown.sdk = "social";
+    shown.kind = "app";
+    shown.name = "rv_shown";
+    const std::string whole = engine::EventLog::FormatLine(shown, "t");
+    std::ofstream(LogPath()) << whole << whole.substr(0, whole.size() / 2);
+    engine::EventLog log;
+    engine::LocalSocialNetwork social(log);
+    social.Init();
+    social.LogAppEvent("rv_watched");
+    const auto lines = EventLogLines(LogPath());  // every line parses
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "rv_shown");
+    EXPECT_EQ(lines[1]["name"], "rv_watched");
 }
 
 TEST_F(LocalServicesTest, NamesThatAreNotUtf8StillMakeAValidLine) {

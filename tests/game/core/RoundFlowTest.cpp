@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "support/RoundScene.hpp"
 #include "support/TempDataFolder.hpp"
@@ -307,6 +308,30 @@ TEST_F(RoundFlowTest, NextLevelRaisesTheLevelAndBuildsAFreshRound) {
     EXPECT_NE(s.data->currentLevel.Get(), passed.Get());
     s.Step();
     EXPECT_FALSE(passed);
+}
+
+TEST_F(RoundFlowTest, CountersAtTheirLargestValueStayInBoundsThroughARoundAndAWonGame) {
+    for (const int start : {UserData::MAX_COUNT, INT_MAX}) {
+        SCOPED_TRACE(start);
+        RoundScene s;
+        s.data->SetLevel(start);
+        s.data->SetAttempt(start);
+        s.data->SetGameNumber(start);
+        s.data->SetColorIndex(start);
+        s.data->SetMoney(start);
+        s.Start();
+        s.core->StartGame();
+        s.PlayToFinish();
+        s.core->ProcessUserChampionshipProgress();
+        s.core->NextLevel();
+        const UserData& u = s.data->userData;
+        for (const int value : {u.level, u.attempt, u.gameNumber, u.colorIndex}) {
+            EXPECT_GE(value, 1);
+            EXPECT_LE(value, UserData::MAX_COUNT);
+        }
+        EXPECT_GE(u.money, 0);  // a reward never wraps it round
+        EXPECT_EQ(RoundScene::StoredRecord().level, UserData::MAX_COUNT);
+    }
 }
 
 TEST_F(RoundFlowTest, ClearingALevelEmptiesTheEffectsAndTheFloatingWords) {

@@ -2,6 +2,7 @@
 // files, values out of bounds and a data folder that cannot be written.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -168,6 +169,23 @@ const Damage DAMAGES[] = {
     {"text where a number belongs",
      [] { return std::string(R"({"dataVersion":4,"level":"twenty","money":310})"); }},
     {"50 MB of junk", [] { return Junk(50u << 20); }},
+    // Parses, but cannot be the record as it was saved: taking the defaults for it would lose progress.
+    {"a member missing",
+     [] {
+         engine::Json record = engine::Json::parse(R"({"dataVersion":4,"level":23,"gameNumber":5,
+            "tournamentNumber":2,"zone":3,"bestScore":8,"attempt":40,"money":310,"sound":false,
+            "vibration":false,"colorIndex":6,"currentLeaguePos":2,"currentLeagueIndex":1,
+            "currentChampionshipIndex":1,"playerTeamName":"ACES","opponentTeamName":"Riot",
+            "playerScore":1,"opponentScore":2,"sectionUnlockProgress":0.5})");
+         record.erase("level");
+         return record.dump();
+     }},
+    {"a member given twice",
+     [] { return std::string(R"({"dataVersion":4,"level":30,"level":1,"gameNumber":5,"tournamentNumber":2,)"
+                             R"("zone":3,"bestScore":8,"attempt":40,"money":310,"sound":false,"vibration":false,)"
+                             R"("colorIndex":6,"currentLeaguePos":2,"currentLeagueIndex":1,)"
+                             R"("currentChampionshipIndex":1,"playerTeamName":"ACES","opponentTeamName":"Riot",)"
+                             R"("playerScore":1,"opponentScore":2,"sectionUnlockProgress":0.5})"); }},
 };
 
 TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGoodCopy) {
@@ -191,11 +209,22 @@ TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGood
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(std::filesystem::file_size(folder + "/" + aside[0]), bytes.size());
         EXPECT_EQ(StoredRecord()["level"], 7);
+        EXPECT_EQ(engine::Json::parse(ReadText(FileOf(RecordStore::BackupKey(KEY))))["level"], 7);
 
         hub.Step(3);
         hub.data->SetMoney(130);
         EXPECT_EQ(StoredRecord()["money"], 130);
     }
+}
+
+TEST_F(UserDataStorageTest, AnOlderRecordMayLackTheMembersItsVersionDidNotHave) {
+    WriteStored(R"({"dataVersion":1,"level":9,"zone":1,"bestScore":0,"attempt":12,"sound":true,"vibration":true})");
+    huck_test::LogCapture log;
+    GameHub hub;
+    EXPECT_EQ(hub.data->Level(), 9);
+    EXPECT_EQ(hub.data->Attempt(), 12);
+    EXPECT_FALSE(log.Contains("kept aside"));
+    EXPECT_TRUE(FilesStartingWith("USER_DATA.json.damaged-").empty());
 }
 
 TEST_F(UserDataStorageTest, DamagedRecordWithoutALastGoodCopyStartsFromTheDefaults) {
@@ -224,7 +253,11 @@ TEST_F(UserDataStorageTest, OneFieldOutOfBoundsIsRepairedAndTheRestIsKept) {
         const char* member;
         int stored, repaired;
     };
-    for (const Case c : {Case{"level", 0, 1}, Case{"currentLeaguePos", 9, 3}, Case{"money", -5, 0}}) {
+    constexpr int MAX = UserData::MAX_COUNT;
+    for (const Case c : {Case{"level", 0, 1}, Case{"currentLeaguePos", 9, 3}, Case{"money", -5, 0},
+                         Case{"level", INT_MAX, MAX}, Case{"attempt", INT_MAX, MAX},
+                         Case{"gameNumber", INT_MAX, MAX}, Case{"money", INT_MAX, MAX},
+                         Case{"colorIndex", INT_MAX, MAX}}) {
         SCOPED_TRACE(c.member);
         std::filesystem::remove_all(folder);
         engine::Json record = Seasoned();
@@ -252,7 +285,7 @@ TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMe
     int failedSaves = 0;
     for (const std::string& line : log.lines)
         if (line.find("cannot save USER_DATA:") != std::string::npos) ++failedSaves;
-    EXPECT_EQ(failedSaves, GameData::MAX_LOAD_ATTEMPTS);
+    EXPECT_EQ(failedSaves, 1);  // said once, not at every attempt
     EXPECT_TRUE(log.Contains("cannot be stored (3 attempts); playing from memory"));
     EXPECT_EQ(hub.data->Level(), 1);
     EXPECT_TRUE(hub.data->UserClothingState());
@@ -265,6 +298,7 @@ TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMe
     engine::FileFaults::Reset();  // the device recovers: the next change is saved
     hub.data->SetMoney(6);
     EXPECT_EQ(StoredRecord()["money"], 6);
+    EXPECT_TRUE(log.Contains("saving works again after"));
 }
 
 TEST_F(UserDataStorageTest, DamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {

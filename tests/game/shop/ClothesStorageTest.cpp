@@ -86,6 +86,11 @@ TEST_F(ClothesStorageTest, DamagedSlotFileIsKeptAsideAndOnlyThatSlotFallsBack) {
     const Case cases[] = {
         {"truncated, last good copy kept", R"({"dataVersion":0,"UnlockedState":tr)", true, 3},
         {"text for a number, last good copy kept", R"({"ItemIndex":"three"})", true, 3},
+        {"a member missing, last good copy kept",
+         R"({"dataVersion":0,"UnlockedState":false,"UnlockedItemIndex":[true]})", true, 3},
+        {"a member given twice, last good copy kept",
+         R"({"dataVersion":0,"UnlockedState":false,"ItemIndex":3,"ItemIndex":0,"UnlockedItemIndex":[true]})",
+         true, 3},
         {"truncated, no last good copy", R"({"dataVersion":0,"Unlo)", false, 0},
         {"empty, no last good copy", "", false, 0},
     };

@@ -20,4 +20,13 @@ done
 echo "== build release"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$JOBS"
+# A short run of every fuzz target (the long run is tools/fuzz/run.sh --runs 10000000).
+if command -v clang++-14 >/dev/null; then
+  echo "== fuzz (short run)"
+  cmake --preset fuzz >/dev/null
+  cmake --build --preset fuzz -j"$JOBS"
+  tools/fuzz/run.sh --seconds 15
+else
+  echo "== fuzz skipped: clang++-14 not installed"
+fi
 echo "== all tests and checks passed"

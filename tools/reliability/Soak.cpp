@@ -1,0 +1,187 @@
+// Long runs of the game headless with its invariants watched every frame.
+//
+//     huck_soak levels N DATA_DIR     the bot plays N levels in a row
+//     huck_soak monkey SECONDS DATA_DIR   random presses, drags and taps for SECONDS of game time
+//
+// Every frame: money >= 0, level >= 1, the league position inside the points table, the fever
+// gauge in [0, 1]. Per level (per game minute for the monkey): the scene's object count and the
+// resident memory, reported for the first and the last stretch so growth shows. Exits 1 when an
+// invariant broke, the objects or the memory grew, or the bot got stuck.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.hpp"
+#include "engine/core/HeadlessRunner.hpp"
+#include "engine/core/Scene.hpp"
+#include "engine/device/DataFolder.hpp"
+#include "engine/device/Log.hpp"
+#include "game/bot/AutoplayRun.hpp"
+#include "game/core/GameData.hpp"
+#include "game/scene/GameScene.hpp"
+
+namespace {
+
+constexpr int WIDTH = 540;
+constexpr int HEIGHT = 960;
+constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+
+long ResidentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Checks the game's invariants once per frame, after everything else has run.
+class InvariantWatch : public engine::Component {
+public:
+    void Start() override { data_ = scene().FindObjectOfType<huck::GameData>(); }
+    void LateUpdate() override {
+        if (!data_) return;
+        ++frames_;
+        const huck::UserData& u = data_->userData;
+        Check(u.money >= 0, "money " + std::to_string(u.money) + " < 0");
+        Check(u.level >= 1 && u.level <= huck::UserData::MAX_COUNT, "level " + std::to_string(u.level));
+        Check(u.currentLeaguePos >= 0 && u.currentLeaguePos < static_cast<int>(data_->DotsStack.size()),
+              "league position " + std::to_string(u.currentLeaguePos));
+        Check(data_->FeverProgression >= 0.0f && data_->FeverProgression <= 1.0f + 1e-4f,
+              "fever gauge " + std::to_string(data_->FeverProgression));
+        Check(u.sectionUnlockProgress >= 0.0f && u.sectionUnlockProgress <= 1.0f,
+              "section unlock progress " + std::to_string(u.sectionUnlockProgress));
+    }
+    long frames() const { return frames_; }
+    int broken() const { return broken_; }
+
+private:
+    void Check(bool holds, const std::string& what) {
+        if (holds) return;
+        if (broken_++ < 20) std::fprintf(stderr, "frame %ld: invariant broken: %s\n", frames_, what.c_str());
+    }
+    huck::GameData* data_ = nullptr;
+    long frames_ = 0;
+    int broken_ = 0;
+};
+
+struct Sample {
+    std::size_t objects;
+    long residentKib;
+};
+
+// Averages of the first and the last `stretch` samples, and whether the last grew past the first.
+bool ReportGrowth(const std::vector<Sample>& samples, std::size_t stretch, const char* unit) {
+    if (samples.size() < 2) return true;
+    stretch = std::max<std::size_t>(1, std::min(stretch, samples.size() / 2));
+    auto average = [&](std::size_t from, auto field) {
+        double sum = 0;
+        for (std::size_t i = from; i < from + stretch; ++i) sum += static_cast<double>(field(samples[i]));
+        return sum / static_cast<double>(stretch);
+    };
+    const auto objects = [](const Sample& s) { return s.objects; };
+    const auto memory = [](const Sample& s) { return s.residentKib; };
+    const double firstObjects = average(0, objects), lastObjects = average(samples.size() - stretch, objects);
+    const double firstKib = average(0, memory), lastKib = average(samples.size() - stretch, memory);
+    std::size_t maxObjects = 0;
+    for (const Sample& s : samples) maxObjects = std::max(maxObjects, s.objects);
+    std::printf("objects: first %zu %s %.1f, last %zu %.1f, most %zu\n", stretch, unit, firstObjects, stretch,
+                lastObjects, maxObjects);
+    std::printf("resident memory: first %zu %s %.0f KiB, last %zu %.0f KiB (%+.1f%%)\n", stretch, unit, firstKib,
+                stretch, lastKib, 100.0 * (lastKib - firstKib) / firstKib);
+    // Flat: no more objects, and memory within 5% (the allocator's own slack).
+    return lastObjects <= firstObjects * 1.01 + 1 && lastKib <= firstKib * 1.05;
+}
+
+int Levels(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch& watch, int levels) {
+    huck::AutoplayRun run(scene, runner, 7);
+    run.controlPauseSeconds = 0.0f;
+    std::vector<Sample> samples;
+    int passed = 0;
+    const auto results = run.Play(levels, [&](const huck::AutoplayLevelResult& r) {
+        passed += r.passed;
+        samples.push_back({scene.objectCount(), ResidentKib()});
+        if (samples.size() % 500 == 0) {
+            std::printf("%zu levels (level %d), %ld frames, %zu objects, %ld KiB\n", samples.size(), r.level,
+                        watch.frames(), samples.back().objects, samples.back().residentKib);
+            std::fflush(stdout);
+        }
+    });
+    std::printf("levels played %zu, passed %d, frames %ld, invariants broken %d\n", results.size(), passed,
+                watch.frames(), watch.broken());
+    const bool flat = ReportGrowth(samples, 1000, "levels");
+    const bool ok = static_cast<int>(results.size()) == levels && passed == levels && watch.broken() == 0 && flat;
+    std::printf("soak: %s\n", ok ? "clean" : "FAILED");
+    return ok ? 0 : 1;
+}
+
+int Monkey(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch& watch, double seconds) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> x(0.0f, WIDTH), y(0.0f, HEIGHT);
+    std::vector<Sample> samples;
+    const long frames = static_cast<long>(seconds / FRAME_SECONDS);
+    long presses = 0, drags = 0, taps = 0;
+    engine::Input& input = scene.input();
+    for (long frame = 0; frame < frames;) {
+        // A tap, a drag of up to a second, or a press held a while, then a pause.
+        const int kind = static_cast<int>(random() % 3);
+        glm::vec2 at{x(random), y(random)};
+        input.QueuePointerDown(at);
+        int hold = kind == 0 ? 1 : static_cast<int>(random() % 60) + 1;
+        for (int i = 0; i < hold && frame < frames; ++i, ++frame) {
+            if (kind == 1) {
+                at += glm::vec2(static_cast<float>(static_cast<int>(random() % 41) - 20),
+                                static_cast<float>(static_cast<int>(random() % 41) - 20));
+                input.QueuePointerMove(at);
+            }
+            runner.Step(1);
+        }
+        input.QueuePointerUp(at);
+        (kind == 0 ? taps : kind == 1 ? drags : presses)++;
+        const int pause = static_cast<int>(random() % 30);
+        for (int i = 0; i <= pause && frame < frames; ++i, ++frame) runner.Step(1);
+        if (frame / 3600 > static_cast<long>(samples.size())) {  // every game minute
+            samples.push_back({scene.objectCount(), ResidentKib()});
+            if (samples.size() % 10 == 0) {
+                std::printf("%zu game minutes, %zu objects, %ld KiB\n", samples.size(), samples.back().objects,
+                            samples.back().residentKib);
+                std::fflush(stdout);
+            }
+        }
+    }
+    const huck::GameData* data = scene.FindObjectOfType<huck::GameData>();
+    std::printf("monkey: %ld frames (%.0f s of game time), %ld taps, %ld drags, %ld presses, level %d, "
+                "invariants broken %d\n",
+                watch.frames(), static_cast<double>(watch.frames()) * FRAME_SECONDS, taps, drags, presses,
+                data ? data->userData.level : 0, watch.broken());
+    const bool flat = ReportGrowth(samples, 10, "minutes");
+    const bool ok = watch.broken() == 0 && flat;
+    std::printf("monkey: %s\n", ok ? "clean" : "FAILED");
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc == 4 ? argv[1] : "";
+    if (mode != "levels" && mode != "monkey") {
+        std::fprintf(stderr, "usage: %s levels N DATA_DIR | monkey SECONDS DATA_DIR\n", argv[0]);
+        return 2;
+    }
+    engine::DataFolder::SetOverride(std::filesystem::absolute(argv[3]).string());
+    engine::Log::SetStderr(std::getenv("HUCK_SOAK_LOG") != nullptr);
+    engine::Scene scene;
+    scene.SetScreenSize(WIDTH, HEIGHT);
+    if (!huck::BuildGameScene(scene)) return 1;
+    InvariantWatch* watch = nullptr;
+    scene.Build([&] { watch = &scene.CreateGameObject("InvariantWatch").AddComponent<InvariantWatch>(); });
+    engine::HeadlessRunner runner(scene, 7, FRAME_SECONDS);
+    return mode == "levels" ? Levels(scene, runner, *watch, std::atoi(argv[2]))
+                            : Monkey(scene, runner, *watch, std::atof(argv[2]));
+}

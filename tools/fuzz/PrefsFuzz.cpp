@@ -16,7 +16,10 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "huck-fuzz-prefs-XXXXXX").string();
+        // In memory where there is a RAM disk: every input is written, read and flushed.
+        const std::filesystem::path base =
+            std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::string pattern = (base / "huck-fuzz-prefs-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) std::abort();
         engine::Log::SetStderr(false);
         return std::filesystem::path(pattern);

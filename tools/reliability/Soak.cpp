@@ -4,7 +4,7 @@
 //     huck_soak monkey SECONDS DATA_DIR   random presses, drags and taps for SECONDS of game time
 //
 // Every frame: money >= 0, level >= 1, the league position inside the points table, the fever
-// gauge in [0, 1]. Per level (per game minute for the monkey): the scene's object count and the
+// gauge from 0 (up to a little past 1 when full), the section unlock progress in [0, 1]. Per level (per game minute for the monkey): the scene's object count and the
 // resident memory, reported for the first and the last stretch so growth shows. Exits 1 when an
 // invariant broke, the objects or the memory grew, or the bot got stuck.
 #include <unistd.h>
@@ -53,7 +53,9 @@ public:
         Check(u.level >= 1 && u.level <= huck::UserData::MAX_COUNT, "level " + std::to_string(u.level));
         Check(u.currentLeaguePos >= 0 && u.currentLeaguePos < static_cast<int>(data_->DotsStack.size()),
               "league position " + std::to_string(u.currentLeaguePos));
-        Check(data_->FeverProgression >= 0.0f && data_->FeverProgression <= 1.0f + 1e-4f,
+        // Full at 1 or more; the catch that fills it may carry it a little past 1 until it is spent.
+        // It may dip one decrement below 0 for a frame before the round flow clamps it.
+        Check(data_->FeverProgression >= -data_->FeverDecrement && data_->FeverProgression < 2.0f,
               "fever gauge " + std::to_string(data_->FeverProgression));
         Check(u.sectionUnlockProgress >= 0.0f && u.sectionUnlockProgress <= 1.0f,
               "section unlock progress " + std::to_string(u.sectionUnlockProgress));

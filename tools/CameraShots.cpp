@@ -31,7 +31,7 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/DragCurve.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/playfield/Frisbee.hpp"

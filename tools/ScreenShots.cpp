@@ -26,14 +26,14 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/input/Input.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/GameOverUI.hpp"

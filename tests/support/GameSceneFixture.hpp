@@ -11,7 +11,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/scene/GameScene.hpp"

@@ -22,7 +22,7 @@
 #include "game/championship/UI_Score.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/playfield/ColorsManager.hpp"

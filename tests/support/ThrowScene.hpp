@@ -13,7 +13,7 @@
 #include "engine/sdk/SdkServices.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
-#include "game/settings/VibrationSetting.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "support/FigureHand.hpp"
 #include "support/RoundScene.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/sdk/SdkServices.hpp"
 #include "game/ads/RewardTargets.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/publisher/Velkor.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Collider.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"

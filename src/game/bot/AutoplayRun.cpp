@@ -10,8 +10,8 @@
 #include "engine/device/Log.hpp"
 #include "game/bot/AutoplayBot.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
-#include "game/core/GameState.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/GameState.hpp"
 #include "game/playfield/Frisbee.hpp"
 
 namespace huck {

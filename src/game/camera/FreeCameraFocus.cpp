@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {

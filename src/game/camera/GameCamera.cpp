@@ -12,7 +12,7 @@
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"

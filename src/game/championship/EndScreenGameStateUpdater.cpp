@@ -4,7 +4,7 @@
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

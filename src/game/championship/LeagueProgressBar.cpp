@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

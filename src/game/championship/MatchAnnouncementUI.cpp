@@ -2,7 +2,7 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

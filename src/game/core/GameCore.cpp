@@ -13,7 +13,7 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/CheatManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/playfield/ColorsManager.hpp"

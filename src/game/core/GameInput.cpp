@@ -12,7 +12,7 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/settings/AudioManager.hpp"

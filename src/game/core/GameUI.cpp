@@ -3,7 +3,7 @@
 
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/shop/UI_ShopScreen.hpp"
 #include "game/ui/FeverGainUI.hpp"
@@ -13,7 +13,7 @@
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
 #include "game/ui/NeedMoneyUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 

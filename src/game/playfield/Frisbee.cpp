@@ -13,7 +13,7 @@
 #include "engine/render/TrailRenderer.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/settings/HapticManager.hpp"
 

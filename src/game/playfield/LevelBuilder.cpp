@@ -3,7 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/MeshParts.hpp"
 #include "game/playfield/Opponent.hpp"

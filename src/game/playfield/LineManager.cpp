@@ -5,7 +5,7 @@
 #include "engine/device/Log.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/AimCurve.hpp"
 #include "game/playfield/Stickman.hpp"
 

@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/SlowMotionManager.hpp"

@@ -13,12 +13,12 @@
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/MeshParts.hpp"
 #include "game/playfield/PerfectWord.hpp"
-#include "game/playfield/ThrowTuning.hpp"
+#include "game/core/ThrowTuning.hpp"
 
 namespace huck {
 

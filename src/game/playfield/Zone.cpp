@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Opponent.hpp"
 
 namespace huck {

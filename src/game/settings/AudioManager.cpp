@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "game/settings/AudioListener.hpp"
-#include "game/settings/VibrationSetting.hpp"
+#include "game/data/VibrationSetting.hpp"
 
 namespace huck {
 

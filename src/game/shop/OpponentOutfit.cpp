@@ -4,7 +4,7 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/device/Random.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 namespace {

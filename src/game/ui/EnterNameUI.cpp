@@ -1,7 +1,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/EnterNameUI.hpp"
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/core/GameInput.hpp"
 
 namespace huck {

@@ -3,7 +3,7 @@
 
 #include <glm/common.hpp>
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/ui/FillFraction.hpp"
 
 namespace huck {

@@ -10,7 +10,7 @@
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 

@@ -11,7 +11,7 @@
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "game/ui/UI_InternetConnectionErrorUI.hpp"
 #include "support/GameSceneFixture.hpp"

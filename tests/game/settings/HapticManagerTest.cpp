@@ -8,7 +8,7 @@
 #include "engine/sdk/SdkServices.hpp"
 #include "game/settings/AudioListener.hpp"
 #include "game/settings/AudioManager.hpp"
-#include "game/settings/VibrationSetting.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace {

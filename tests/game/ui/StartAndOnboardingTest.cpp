@@ -5,7 +5,7 @@
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/EnterNameUI.hpp"
 #include "game/ui/OnboardingTab.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 

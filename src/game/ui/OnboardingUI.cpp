@@ -1,4 +1,4 @@
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 
 #include "engine/input/Input.hpp"
 

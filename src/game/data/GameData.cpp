@@ -1,4 +1,4 @@
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 #include <algorithm>
 #include <cassert>
@@ -9,7 +9,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/device/Random.hpp"
-#include "game/shop/ClothesStorage.hpp"
+#include "game/data/ClothesStorage.hpp"
 
 namespace huck {
 namespace {

@@ -1,10 +1,10 @@
-#include "game/shop/ClothesStorage.hpp"
+#include "game/data/ClothesStorage.hpp"
 
 #include <array>
 #include <memory>
 
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 namespace {

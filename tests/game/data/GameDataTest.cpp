@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "support/HubTest.hpp"

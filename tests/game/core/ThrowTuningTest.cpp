@@ -8,7 +8,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
-#include "game/playfield/ThrowTuning.hpp"
+#include "game/core/ThrowTuning.hpp"
 #include "support/JoinedLines.hpp"
 
 using namespace huck;

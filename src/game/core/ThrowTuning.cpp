@@ -1,4 +1,4 @@
-#include "game/playfield/ThrowTuning.hpp"
+#include "game/core/ThrowTuning.hpp"
 
 #include <cmath>
 #include <cstdio>

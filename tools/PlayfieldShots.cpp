@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < lib->levelPrefabs.size(); ++i) {
         const std::size_t level = static_cast<std::size_t>(defaults.easyLevelsCap) + i + 1;
-        const int throws = defaults.ordinarLevelsIndexes[(level - 1) % defaults.ordinarLevelsIndexes.size()];
+        const int throws = defaults.ordinaryLevelsIndexes[(level - 1) % defaults.ordinaryLevelsIndexes.size()];
         shots.push_back({lib->levelPrefabs[i], lib->levels[i]->name, defaults.finalIndex - throws});
     }
     int failed = 0;

@@ -57,7 +57,7 @@ public:
 
     void Seconds(double s) { runner->StepSeconds(s); }
     // The player's first touch hides the how-to hint; the shots that end a round skip the throws.
-    void HintSeen() { ui->onboarindUI->DeactivateTab(); }
+    void HintSeen() { ui->onboardingUI->DeactivateTab(); }
     void TapAt(glm::vec2 at) {
         scene.input().QueuePointerDown(at);
         runner->Step();

@@ -84,7 +84,7 @@ inline engine::Template ThrowLevel(const ThrowLayout& layout) {
         for (const glm::vec3& p : layout.opponents) BuildFigure(scene, &root.transform(), p, true);
         for (const glm::vec3& p : layout.obstacles) {
             engine::GameObject& block = scene.CreateGameObject("obstacle", &root.transform());
-            block.tag = huck::GameData::ObstackleTag;
+            block.tag = huck::GameData::ObstacleTag;
             block.transform().SetPosition(p + glm::vec3(0.0f, OBSTACLE_SIZE.y * 0.5f, 0.0f));
             block.AddComponent<engine::BoxCollider>().size = OBSTACLE_SIZE;
         }

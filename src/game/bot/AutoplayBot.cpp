@@ -82,7 +82,7 @@ void AutoplayBot::ListLevelObjects() const {
     for (Stickman* s : FindObjectsOfType<Stickman>(true)) figures_.emplace_back(s);
     obstacles_.clear();
     for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
-        if (c->gameObject().CompareTag(GameData::ObstackleTag)) obstacles_.emplace_back(c);
+        if (c->gameObject().CompareTag(GameData::ObstacleTag)) obstacles_.emplace_back(c);
 }
 
 void AutoplayBot::TrackFigures() {

@@ -42,9 +42,9 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
             DelayedProgressBarEnable();
             Banner(winCongratsText, winColor, buttonWinText);
             break;
-        case GameState::GameLoose:
+        case GameState::GameLose:
             DelayedProgressBarEnable();
-            Banner(looseCongratsText, looseColor, buttonLooseText);
+            Banner(loseCongratsText, loseColor, buttonLoseText);
             break;
         case GameState::LeagueWin:
             DelayedProgressBarEnable();
@@ -85,7 +85,7 @@ void EndScreenGameStateUpdater::DelayedProgressBarEnablePartTwo() {
     if (leagueProgressBar) {
         leagueProgressBar->ResetBar();
         leagueProgressBar->UpdateLeagueStagesSolid(position);
-        if (gameData->GameState == GameState::GameLoose)
+        if (gameData->GameState == GameState::GameLose)
             leagueProgressBar->UpdateLeagueStagesAnimatedLost(position);
     }
     Invoke(&EndScreenGameStateUpdater::EnableProgressBar, delayForLeagueProgressBarAppearTimer);
@@ -98,7 +98,7 @@ void EndScreenGameStateUpdater::EnableProgressBar() {
 
 void EndScreenGameStateUpdater::UpdateProgressBarDelayed() {
     const GameState state = gameData->GameState;
-    if (state == GameState::OpponentScored || state == GameState::GameLoose) {
+    if (state == GameState::OpponentScored || state == GameState::GameLose) {
         ActivateRewardedButton(true);
         return;
     }

@@ -104,7 +104,7 @@ void GameInput::TryTournament() {
 void GameInput::RestartButtonPressed() {
     TapSound();
     const GameData& d = *gameData;
-    const bool lostMatch = d.userData.level >= d.startScoringFromLevel && d.GameState == GameState::GameLoose;
+    const bool lostMatch = d.userData.level >= d.startScoringFromLevel && d.GameState == GameState::GameLose;
     Route(lostMatch ? InterstitialFor::Restart : InterstitialFor::RestartInstantStart);
     HapticManager::HapticTap();
 }
@@ -163,7 +163,7 @@ void GameInput::ShopButtonPressed() {
 
 void GameInput::CloseShopButtonPressed() {
     if (gameData->LockShop) return;
-    gameUI->AcivateStartScreenUI();
+    gameUI->ActivateStartScreenUI();
     Route(InterstitialFor::OutOfShop);
     HapticManager::HapticTap();
 }
@@ -184,7 +184,7 @@ void GameInput::Reward10NoButtonPressed() {
     NextLevelButtonPressed();
 }
 
-void GameInput::SettinsButtonPressed() {
+void GameInput::SettingsButtonPressed() {
     HapticManager::HapticTap();
     if (gameUI->settingsUI) gameUI->settingsUI->ShowSettings();
 }

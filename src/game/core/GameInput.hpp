@@ -61,7 +61,7 @@ public:
     void RewardShopOpen();
     void RewardSectionProgressButtonPressed();
     void Reward10NoButtonPressed();
-    void SettinsButtonPressed();
+    void SettingsButtonPressed();
 
 private:
     engine::Routine TouchHandle();

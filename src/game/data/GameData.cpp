@@ -276,7 +276,7 @@ bool GameData::CanGetReward() const {
 
 int GameData::StartZoneIndexCalculated() const {
     const int level = std::max(userData.level, 1);
-    const std::vector<int>& table = level <= easyLevelsCap ? easyLevelsIndexes : ordinarLevelsIndexes;
+    const std::vector<int>& table = level <= easyLevelsCap ? easyLevelsIndexes : ordinaryLevelsIndexes;
     if (table.empty()) return 0;
     return std::clamp(finalIndex - Cycled(table, level - 1), 0, std::max(finalIndex, 0));
 }
@@ -292,8 +292,8 @@ engine::Template GameData::CurrentLevelPrefab() const {
     return Cycled(list, easy ? level - 1 : level - easyLevelsCap - 1);
 }
 
-float GameData::RandomStickmanDeffenceRadius() const {
-    return engine::Random::Global().Range(stickmanDeffenceRadiusMin, stickmanDeffenceRadiusMax);
+float GameData::RandomStickmanDefenceRadius() const {
+    return engine::Random::Global().Range(stickmanDefenceRadiusMin, stickmanDefenceRadiusMax);
 }
 
 float GameData::RandomFloat() const { return engine::Random::Global().Range(randomFloatMin, randomFloatMax); }

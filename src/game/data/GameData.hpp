@@ -44,7 +44,7 @@ public:
     static constexpr const char* OpponentTag = "Opponent";
     static constexpr const char* FrisbeeTag = "Frisbee";
     static constexpr const char* StickmanTag = "Stickman";
-    static constexpr const char* ObstackleTag = "Obstackle";
+    static constexpr const char* ObstacleTag = "Obstackle";
     static constexpr const char* PerfectTag = "Perfect";
     static constexpr const char* TriggerTag = "TriggerTag";
 
@@ -73,7 +73,7 @@ public:
     float FeverDecrement = 0.001f;  // per frame while the player may aim
     float FeverIncrementPerRisk = 0.1f;
     std::vector<int> easyLevelsIndexes{6, 6, 5, 5, 4};     // throws to finish levels 1 to 5
-    std::vector<int> ordinarLevelsIndexes{5, 6, 7, 5, 8};  // throws to finish later levels, cycling
+    std::vector<int> ordinaryLevelsIndexes{5, 6, 7, 5, 8};  // throws to finish later levels, cycling
     int finalIndex = 9;
     int CurrentZoneIndex = 0;
     float lineXModifier = 0.0f;
@@ -87,13 +87,13 @@ public:
     float stickmanRunSpeed = 10.0f;
     float opponentRunSpeed = 10.0f;
     float opponentSideStepSpeed = 4.5f;
-    float opponentDeffenceSpeed = 40.0f;  // degrees per second
+    float opponentDefenceSpeed = 40.0f;  // degrees per second
     float opponentSideStepDistanceToTurn = 4.5f;
     float opponentSideStepPause = 0.1f;  // seconds of game time
     float stickmanFinalJumpDistance = 5.0f;
     float stickmanFinalJumpMinXDistance = 3.0f;
-    float stickmanDeffenceRadiusMin = 2.0f;
-    float stickmanDeffenceRadiusMax = 4.0f;
+    float stickmanDefenceRadiusMin = 2.0f;
+    float stickmanDefenceRadiusMax = 4.0f;
     engine::Ref<huck::Level> currentLevel;
     std::vector<engine::Template> levelPrefabs;
     std::vector<engine::Template> easyLevelPrefabs;
@@ -229,7 +229,7 @@ public:
     engine::Template CurrentLevelPrefab() const;  // an empty template when the list is empty
     huck::Level* CurrentLevel() const { return currentLevel.Get(); }
     void SetCurrentLevel(huck::Level* value) { currentLevel = value; }
-    float RandomStickmanDeffenceRadius() const;
+    float RandomStickmanDefenceRadius() const;
     float RandomFloat() const;
     int RandomInt() const;
     float RandomSign() const;
@@ -239,7 +239,7 @@ public:
     float StickmanRunSpeed() const { return stickmanRunSpeed; }
     float OpponentRunSpeed() const { return opponentRunSpeed; }
     float OpponentSideStepSpeed() const { return opponentSideStepSpeed; }
-    float OpponentDeffenceSpeed() const { return opponentDeffenceSpeed; }
+    float OpponentDefenceSpeed() const { return opponentDefenceSpeed; }
     float OpponentSideStepDistanceToTurn() const { return opponentSideStepDistanceToTurn; }
     float OpponentSideStepPause() const { return opponentSideStepPause; }
     float StickmanFinalJumpDistance() const { return stickmanFinalJumpDistance; }

@@ -109,7 +109,7 @@ void Frisbee::MoveFrisbee(std::int32_t vertexCount, std::vector<glm::vec3> point
     const bool fever = d.IsFeverThrowReady();
     if (fever) SetColliderEnabled(false);  // a fever throw touches nothing
     if (_rigidbody) _rigidbody->interpolation = true;
-    moveFrisbeeCorotuine = StartRoutine(MoveFrisbeeCoroutine(vertexCount, std::move(pointList)));
+    moveFrisbeeCoroutine = StartRoutine(MoveFrisbeeCoroutine(vertexCount, std::move(pointList)));
     StartRotation();
     if (fever && trails) trails->SetActive(false);
 }
@@ -178,8 +178,8 @@ engine::Routine Frisbee::MoveFrisbeeCoroutine(std::int32_t /*vertexCount*/, std:
 }
 
 void Frisbee::StopMoving() {
-    if (IsRunning(moveFrisbeeCorotuine)) StopRoutine(moveFrisbeeCorotuine);
-    moveFrisbeeCorotuine = {};
+    if (IsRunning(moveFrisbeeCoroutine)) StopRoutine(moveFrisbeeCoroutine);
+    moveFrisbeeCoroutine = {};
     if (_rigidbody) _rigidbody->interpolation = false;
 }
 
@@ -252,7 +252,7 @@ void Frisbee::OnCollisionEnter(const engine::Collision& collision) {
         engine::GameObject* tagged = Tagged(other, GameData::OpponentTag) ? other : otherColliderObject;
         if (Stickman* opponent = tagged->GetComponentInParent<Stickman>()) AttachToOpponent(*opponent);
     }
-    if (Tagged(other, GameData::ObstackleTag) || Tagged(otherColliderObject, GameData::ObstackleTag)) {
+    if (Tagged(other, GameData::ObstacleTag) || Tagged(otherColliderObject, GameData::ObstacleTag)) {
         SayGameOver();
         PushOnCollision();
     }

@@ -54,7 +54,7 @@ public:
     engine::Ref<GameData> gameData;
     engine::Ref<GameCore> gameCore;
     engine::Ref<GameCamera> gameCamera;
-    engine::RoutineHandle moveFrisbeeCorotuine;
+    engine::RoutineHandle moveFrisbeeCoroutine;
     engine::RoutineHandle rotationCoroutine;
     std::vector<float> feverEmissionRatesOverDistance;
     std::vector<float> feverEmissionRatesOverTime;

@@ -100,7 +100,7 @@ void LineManager::ShowPoints() {
 }
 
 void LineManager::MoveMaterial() {
-    if (lineMaterial) lineMaterial->mainTextureOffset = {lineMaterial->mainTextureOffset.x + materialOffxetSpeed, 0.0f};
+    if (lineMaterial) lineMaterial->mainTextureOffset = {lineMaterial->mainTextureOffset.x + materialOffsetSpeed, 0.0f};
 }
 
 void LineManager::MaterialReset() {

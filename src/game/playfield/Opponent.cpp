@@ -39,7 +39,7 @@ void Opponent::Deactivate() {
 void Opponent::SetSad() {
     if (!stickman) return;
     stickman->StopRunning();
-    stickman->Loose();
+    stickman->Lose();
 }
 
 void Opponent::Victory() {

@@ -8,7 +8,7 @@ namespace huck {
 
 void AudioManager::Awake() {
     gameData = dynamic_cast<engine::Component*>(FindObjectOfType<VibrationSetting>());
-    if (auto* listener = FindObjectOfType<AudioListener>()) audioListinerTransfrom = &listener->transform();
+    if (auto* listener = FindObjectOfType<AudioListener>()) audioListenerTransform = &listener->transform();
 }
 
 }  // namespace huck

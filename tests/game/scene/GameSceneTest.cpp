@@ -41,7 +41,7 @@ TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
         EXPECT_TRUE(run.data->isPlaying);
         EXPECT_EQ(run.data->userData.level, level + 1);
         EXPECT_EQ(run.ui->levelBarUI->currentLevel->text, "LEVEL " + std::to_string(level + 1));
-        EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboarindUI->onboardingTab.Get()));
+        EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboardingUI->onboardingTab.Get()));
     }
 }
 

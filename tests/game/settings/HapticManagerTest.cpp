@@ -89,7 +89,7 @@ TEST(AudioManagerTest, FindsItsPartnersAndItsCuesPlayNothing) {
     auto& audio = scene.CreateGameObject("AudioManager").AddComponent<huck::AudioManager>();
 
     EXPECT_EQ(audio.gameData.Get(), &hub);
-    EXPECT_EQ(audio.audioListinerTransfrom.Get(), &camera.transform());
+    EXPECT_EQ(audio.audioListenerTransform.Get(), &camera.transform());
     audio.Tap();
     audio.GameOver();
     audio.Fireworks();

@@ -22,6 +22,7 @@
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RecordStore.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 namespace {

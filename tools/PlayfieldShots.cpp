@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "ShotOptions.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
-#include "game/scene/DataHub.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Tribune.hpp"
 #include "game/playfield/Zone.hpp"
+#include "game/scene/DataHub.hpp"
 #include "game/scene/GameScene.hpp"
+#include "ShotOptions.hpp"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/sdk/SdkServices.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
-#include "game/data/VibrationSetting.hpp"
 #include "support/FigureHand.hpp"
 #include "support/RoundScene.hpp"
 

@@ -3,6 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 #include "game/data/GameData.hpp"
+#include "game/playfield/Level.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {

@@ -26,7 +26,7 @@ void ChampionshipProgressUI::ActivateTab() {
 }
 
 void ChampionshipProgressUI::UpdateBar() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
     if (!current) return;
     const Championship& championship = *current;

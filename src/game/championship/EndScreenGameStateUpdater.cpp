@@ -3,8 +3,8 @@
 
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
-#include "game/core/GameCore.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 
 namespace huck {
 
@@ -17,7 +17,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void EndScreenGameStateUpdater::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
 }
 
 void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
@@ -110,7 +110,7 @@ void EndScreenGameStateUpdater::UpdateProgressBar() {
     if (gameCore) gameCore->CheckRateUsReady();
     if (!leagueProgressBar) return;
     const int p = gameData->userData.currentLeaguePos;
-    const huck::ChampionshipManager* manager = gameData->ChampionshipManager();
+    const huck::ChampionshipManager* manager = gameData->ChampionshipManager().Get();
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(gameData->DotsStack.size()) - 1;
     const int games = static_cast<int>(gameData->DotsStack.size());

@@ -11,7 +11,7 @@
 
 namespace huck {
 
-class GameCore;
+class RoundControl;
 class GameData;
 class LeagueProgressBar;
 
@@ -50,7 +50,7 @@ public:
     float delayForLeagueProgressBarAppearTimer = 1.0f;  // seconds, game time
     float delayForLeagueProgressBarUpdateTimer = 0.5f;  // seconds, game time
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
+    engine::Ref<RoundControl> gameCore;  // the round controller
 
     void Awake() override;
 

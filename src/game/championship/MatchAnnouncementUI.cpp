@@ -30,7 +30,7 @@ void MatchAnnouncementUI::ActivateTabIdle(bool enabled) {
 void MatchAnnouncementUI::DeactivateTab() { ActivateTabMainAnim(false); }
 
 void MatchAnnouncementUI::UpdateAnnouncement() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
     if (!current) return;
     const Championship& championship = *current;

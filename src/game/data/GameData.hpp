@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,24 +8,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Template.hpp"
-#include "game/ads/AdsManager.hpp"
-#include "game/championship/ChampionshipManager.hpp"
-#include "game/core/CheatManager.hpp"
+#include "game/data/GameDataFwd.hpp"
 #include "game/data/GameState.hpp"
-#include "game/data/RecordStore.hpp"
 #include "game/data/UserData.hpp"
-#include "game/playfield/ColorsManager.hpp"
-#include "game/playfield/Frisbee.hpp"
-#include "game/playfield/Level.hpp"
-#include "game/playfield/LineManager.hpp"
-#include "game/playfield/PrefabSpawner.hpp"
-#include "game/playfield/SlowMotionManager.hpp"
-#include "game/playfield/Stickman.hpp"
-#include "game/publisher/Velkor.hpp"
-#include "game/settings/AudioManager.hpp"
 #include "game/data/VibrationSetting.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
 
@@ -37,8 +22,17 @@ namespace huck {
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.
+//
+// The hub sits on the game's bottom floor: its header names the managers and actors only by
+// forward declaration (GameDataFwd.hpp) and hands them out as handles, so it includes none of their
+// headers. Its values derived from the level in play (the figures, the finish, the distances) are
+// defined beside the playfield (playfield/GameDataRound.cpp), CanGetReward beside the section
+// manager it asks.
 class GameData : public engine::Component, public VibrationSetting {
 public:
+    GameData();
+    ~GameData() override;
+
     // Object tags.
     static constexpr const char* WinZoneTag = "WinZone";
     static constexpr const char* OpponentTag = "Opponent";
@@ -227,8 +221,8 @@ public:
     void SetCanGetReward(bool value) { canGetReward = value; }
     int StartZoneIndexCalculated() const;
     engine::Template CurrentLevelPrefab() const;  // an empty template when the list is empty
-    huck::Level* CurrentLevel() const { return currentLevel.Get(); }
-    void SetCurrentLevel(huck::Level* value) { currentLevel = value; }
+    engine::Ref<huck::Level> CurrentLevel() const { return currentLevel; }
+    void SetCurrentLevel(engine::Ref<huck::Level> value) { currentLevel = value; }
     float RandomStickmanDefenceRadius() const;
     float RandomFloat() const;
     int RandomInt() const;
@@ -250,18 +244,18 @@ public:
     engine::GameObject* ParticleParent() const { return particleParent.Get(); }
     const engine::Template& MoneySplashPrefab() const { return moneySplashPrefab; }
 
-    huck::LineManager* LineManager() const { return lineManager.Get(); }
-    huck::SlowMotionManager* SlowMotionManager() const { return slowMotionManager.Get(); }
-    huck::AudioManager* AudioManager() const { return audioManager.Get(); }
-    huck::CheatManager* CheatManager() const { return cheatManager.Get(); }
-    huck::PrefabSpawner* PrefabSpawner() const { return prefabSpawner.Get(); }
-    huck::ColorsManager* ColorsManager() const { return colorsManager.Get(); }
-    huck::ChampionshipManager* ChampionshipManager() const { return championshipManager.Get(); }
-    huck::ClothColorManager* ClothColorManager() const { return clothColorManager.Get(); }
-    huck::UnlockShopSectionsManager* UnlockShopSectionsManager() const {
-        return unlockShopSectionsManager.Get();
+    engine::Ref<huck::LineManager> LineManager() const { return lineManager; }
+    engine::Ref<huck::SlowMotionManager> SlowMotionManager() const { return slowMotionManager; }
+    engine::Ref<huck::AudioManager> AudioManager() const { return audioManager; }
+    engine::Ref<huck::CheatManager> CheatManager() const { return cheatManager; }
+    engine::Ref<huck::PrefabSpawner> PrefabSpawner() const { return prefabSpawner; }
+    engine::Ref<huck::ColorsManager> ColorsManager() const { return colorsManager; }
+    engine::Ref<huck::ChampionshipManager> ChampionshipManager() const { return championshipManager; }
+    engine::Ref<huck::ClothColorManager> ClothColorManager() const { return clothColorManager; }
+    engine::Ref<huck::UnlockShopSectionsManager> UnlockShopSectionsManager() const {
+        return unlockShopSectionsManager;
     }
-    huck::AdsManager* AdsManager() const { return adsManager.Get(); }
+    engine::Ref<huck::AdsManager> AdsManager() const { return adsManager; }
     Velkor::Velkor* _Velkor() const { return velkor; }
 
 private:
@@ -276,7 +270,7 @@ private:
     std::vector<std::string> RepairOutOfBounds(UserData& record) const;
     void EnsureOutfits();
 
-    std::optional<RecordStore> records_;
+    std::unique_ptr<RecordStore> records_;
     bool loading_ = false;  // the load refreshes the last good copy once, at its end
 };
 

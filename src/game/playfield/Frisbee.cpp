@@ -11,10 +11,10 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/camera/GameCamera.hpp"
-#include "game/core/GameCore.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Stickman.hpp"
+#include "game/playfield/ThrowPace.hpp"
 #include "game/settings/HapticManager.hpp"
 
 namespace huck {
@@ -57,8 +57,8 @@ void Frisbee::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     if (colliderObject) _collider = colliderObject->GetComponent<engine::Collider>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
-    if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
+    if (!gameCamera) gameCamera = FindObjectOfType<ThrowPace>();
     InitFever();
     InitFeverGain();
 }

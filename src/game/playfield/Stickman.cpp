@@ -9,8 +9,8 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/core/GameCore.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
@@ -43,7 +43,7 @@ void Stickman::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _collider = colliderObject ? colliderObject->GetComponent<engine::Collider>() : nullptr;
     gameData = FindObjectOfType<GameData>();
-    gameCore = FindObjectOfType<GameCore>();
+    gameCore = FindObjectOfType<RoundControl>();
     if (isOpponent && perfect) perfect->SetActive(true);
 
     RegisterAnimationEvent("SetReadyToRun", static_cast<void (Stickman::*)()>(&Stickman::SetReadyToRun));
@@ -253,7 +253,7 @@ void Stickman::StartThrowFrisbeeSlow(std::int32_t count, const std::vector<glm::
 }
 
 void Stickman::FaceAimPointAndTrigger(const std::string& key) {
-    LineManager* line = gameData ? gameData->LineManager() : nullptr;
+    LineManager* line = gameData ? gameData->LineManager().Get() : nullptr;
     if (line) RotateTowards(line->MiddlePointPosition());
     Trigger(gameData && gameData->IsFeverThrowReady() ? hammerThrowKey : key);
     if (line) RotateTowards(line->MiddlePointPosition());

@@ -22,7 +22,7 @@ class Rigidbody;
 namespace huck {
 
 class ClothingInGame;
-class GameCore;
+class RoundControl;
 class GameData;
 
 // A stick figure of either team. A teammate catches, aims, throws, dives for wide finish passes and
@@ -75,7 +75,7 @@ public:
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
+    engine::Ref<RoundControl> gameCore;  // the round controller
 
     engine::Transform* AttachPosition() const { return attachPosition.Get(); }
     bool IsCelebrating() const { return isCelebrating; }

@@ -4,6 +4,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Opponent.hpp"
+#include "game/playfield/Stickman.hpp"
 
 namespace huck {
 

@@ -18,10 +18,9 @@
 #include "game/championship/LeagueProgressBar.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
-#include "game/playfield/Disabler.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
-#include "game/uikit/UiKit.hpp"
+#include "game/playfield/Disabler.hpp"
 #include "game/settings/SettingsPanel.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/shop/ShopScreenUI.hpp"
@@ -41,6 +40,7 @@
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "game/ui/UI_InternetConnectionErrorUI.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
 

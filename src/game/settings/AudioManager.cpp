@@ -1,8 +1,8 @@
 #include "game/settings/AudioManager.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/settings/AudioListener.hpp"
 #include "game/data/VibrationSetting.hpp"
+#include "game/settings/AudioListener.hpp"
 
 namespace huck {
 

@@ -28,4 +28,10 @@ void UnlockShopSectionsManager::ProcessSections() {
     append(OpponentClothing, gameData->userData.opponentClothingState);
 }
 
+// The data hub's reward test, defined here beside the section manager it asks.
+bool GameData::CanGetReward() const {
+    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() &&
+           huck::IsGameWon(GameState);
+}
+
 }  // namespace huck

@@ -4,6 +4,7 @@
 #include <glm/common.hpp>
 
 #include "game/data/GameData.hpp"
+#include "game/playfield/Frisbee.hpp"
 #include "game/ui/FillFraction.hpp"
 
 namespace huck {

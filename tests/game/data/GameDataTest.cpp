@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/GameData.hpp"
+#include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "support/HubTest.hpp"

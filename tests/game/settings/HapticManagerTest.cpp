@@ -6,9 +6,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/sdk/SdkServices.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "game/settings/AudioListener.hpp"
 #include "game/settings/AudioManager.hpp"
-#include "game/data/VibrationSetting.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace {

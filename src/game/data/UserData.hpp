@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/shop/ClothingState.hpp"
+#include "game/data/ClothingState.hpp"
 #include "game/storage/SecureData.hpp"
 
 namespace huck {

@@ -17,7 +17,7 @@
 #include "game/playfield/EnvironmentContent.hpp"
 #include "game/playfield/FigureContent.hpp"
 #include "game/playfield/LevelContent.hpp"
-#include "game/playfield/ThrowTuning.hpp"
+#include "game/core/ThrowTuning.hpp"
 #include "game/shop/ColorContent.hpp"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/shop/ClothesStorage.hpp"
-#include "game/shop/ClothingItem.hpp"
+#include "game/data/ClothingItem.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/GameData.hpp"
-#include "game/core/UserData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/UserData.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

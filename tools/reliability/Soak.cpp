@@ -25,7 +25,7 @@
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
 #include "game/bot/AutoplayRun.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
 
 namespace {

@@ -78,8 +78,12 @@ struct Sample {
     long residentKib;
 };
 
-// Averages of the first and the last `stretch` samples, and whether the last grew past the first.
-bool ReportGrowth(const std::vector<Sample>& samples, std::size_t stretch, const char* unit) {
+// Averages of the first and the last `stretch` samples (after `warmUp` samples), and whether the
+// last grew past the first. `judgeObjects`: whether the object count must stay flat too (it follows
+// the level being played, so only a run over many levels can judge it).
+bool ReportGrowth(std::vector<Sample> samples, std::size_t stretch, const char* unit, std::size_t warmUp,
+                  bool judgeObjects) {
+    if (samples.size() > warmUp + 2) samples.erase(samples.begin(), samples.begin() + static_cast<long>(warmUp));
     if (samples.size() < 2) return true;
     stretch = std::max<std::size_t>(1, std::min(stretch, samples.size() / 2));
     auto average = [&](std::size_t from, auto field) {
@@ -98,7 +102,7 @@ bool ReportGrowth(const std::vector<Sample>& samples, std::size_t stretch, const
     std::printf("resident memory: first %zu %s %.0f KiB, last %zu %.0f KiB (%+.1f%%)\n", stretch, unit, firstKib,
                 stretch, lastKib, 100.0 * (lastKib - firstKib) / firstKib);
     // Flat: no more objects, and memory within 5% (the allocator's own slack).
-    return lastObjects <= firstObjects * 1.01 + 1 && lastKib <= firstKib * 1.05;
+    return (!judgeObjects || lastObjects <= firstObjects * 1.01 + 1) && lastKib <= firstKib * 1.05;
 }
 
 int Levels(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch& watch, int levels) {
@@ -117,7 +121,7 @@ int Levels(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch&
     });
     std::printf("levels played %zu, passed %d, frames %ld, invariants broken %d\n", results.size(), passed,
                 watch.frames(), watch.broken());
-    const bool flat = ReportGrowth(samples, 1000, "levels");
+    const bool flat = ReportGrowth(samples, 1000, "levels", 0, true);
     const bool ok = static_cast<int>(results.size()) == levels && passed == levels && watch.broken() == 0 && flat;
     std::printf("soak: %s\n", ok ? "clean" : "FAILED");
     return ok ? 0 : 1;
@@ -162,7 +166,8 @@ int Monkey(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch&
                 "invariants broken %d\n",
                 watch.frames(), static_cast<double>(watch.frames()) * FRAME_SECONDS, taps, drags, presses,
                 data ? data->userData.level : 0, watch.broken());
-    const bool flat = ReportGrowth(samples, 10, "minutes");
+    // The first ten minutes warm up (every screen and level built once); the levels change slowly.
+    const bool flat = ReportGrowth(samples, 10, "minutes", 10, false);
     const bool ok = watch.broken() == 0 && flat;
     std::printf("monkey: %s\n", ok ? "clean" : "FAILED");
     return ok ? 0 : 1;

@@ -303,7 +303,7 @@ void GameCore::LevelPassed() {
     d.currentLevel->SpawnFireworks();
     gameCamera->LevelPassedCam();
     d.slowMotionManager->NormalTime();
-    d.CurrentFrisbee->UpdateFever(0.0f);
+    if (d.CurrentFrisbee) d.CurrentFrisbee->UpdateFever(0.0f);
     JumpFans();
 }
 
@@ -331,7 +331,8 @@ void GameCore::GameOver() {
     d.NextStickman()->Lose();
     d.lineManager->StopAiming();
     gameCamera->StopMovingCoroutines();
-    d.CurrentFrisbee->UpdateFever(0.0f);
+    // A round may be ended with no disc in play (one revived and not yet thrown from).
+    if (d.CurrentFrisbee) d.CurrentFrisbee->UpdateFever(0.0f);
 }
 
 // ---- Clearing and moving on ----

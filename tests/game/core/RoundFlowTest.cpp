@@ -334,6 +334,17 @@ TEST_F(RoundFlowTest, CountersAtTheirLargestValueStayInBoundsThroughARoundAndAWo
     }
 }
 
+TEST_F(RoundFlowTest, ARoundEndedWithNoDiscInPlayEndsCleanly) {
+    RoundScene s;
+    s.Start();
+    ASSERT_TRUE(s.data->isPlaying);
+    s.data->CurrentFrisbee = nullptr;
+    s.core->GameOver();
+    s.Step();
+    EXPECT_FALSE(s.data->isPlaying);
+    EXPECT_FALSE(s.data->CanAim);
+}
+
 TEST_F(RoundFlowTest, ClearingALevelEmptiesTheEffectsAndTheFloatingWords) {
     RoundScene s;
     s.Start();

@@ -18,9 +18,11 @@ void Component::SetEnabled(bool on) {
     if (destroyed_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (on && !onEnableCalled_) {
         onEnableCalled_ = true;
+        scene().ComponentEnabling(*this);
         OnEnable();
     } else if (!on && onEnableCalled_) {
         onEnableCalled_ = false;
+        scene().ComponentDisabling(*this);
         OnDisable();
     }
 }

@@ -81,6 +81,9 @@ public:
     // activity, components and place in the hierarchy, move the scene's layoutVersion on.
     void MarkAsLayoutNode();
     bool isLayoutNode() const { return layoutNode_; }
+    // Moves on when the world pose changes after it was last read: the same version as at a read means
+    // the pose read then still holds.
+    std::uint32_t poseVersion() const { return poseVersion_; }
 
     static glm::quat FromEuler(const glm::vec3& degrees);
     // Degrees in [0, 360), as the inverse of FromEuler.
@@ -106,6 +109,7 @@ private:
     void Invalidate() {
         if (cached_ == 0) return;
         cached_ = 0;
+        ++poseVersion_;
         for (Transform* child : children_) child->Invalidate();
     }
 
@@ -119,6 +123,7 @@ private:
 
     bool layoutNode_ = false;
     mutable std::uint8_t cached_ = 0;
+    std::uint32_t poseVersion_ = 0;
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale_{1.0f};

@@ -368,6 +368,7 @@ void BulletScene::Place(ColliderRecord& record, Placement placement) {
         BuildShape(record, from, record.collider->transform().lossyScale());
     }
     record.pose = ColliderPose(record);
+    record.poseKnown = false;
     if (placement == Placement::CompoundChild) {
         record.body->solids.push_back(&record);
         record.body->shapeDirty = true;
@@ -534,7 +535,18 @@ void BulletScene::SyncColliders() {
                 c->body->shapeDirty = true;
             }
         }
+        const Transform& t = c->collider->transform();
+        const Transform* bodyTransform = c->body ? &c->body->rigidbody->transform() : nullptr;
+        const std::uint32_t bodyVersion = bodyTransform ? bodyTransform->poseVersion() : 0;
+        if (c->poseKnown && c->poseVersion == t.poseVersion() && c->bodyPoseVersion == bodyVersion &&
+            c->poseCenter == c->collider->center)
+            continue;  // nothing it is computed from has changed
         const btTransform pose = ColliderPose(*c);
+        // Read after the pose: reading it fills the caches the versions watch.
+        c->poseKnown = true;
+        c->poseVersion = t.poseVersion();
+        c->bodyPoseVersion = bodyTransform ? bodyTransform->poseVersion() : 0;
+        c->poseCenter = c->collider->center;
         if (pose == c->pose) continue;
         c->pose = pose;
         if (c->placement == Placement::CompoundChild) {
@@ -571,7 +583,12 @@ void BulletScene::SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravi
         BodyRecord& b = *record;
         Rigidbody& rb = *b.rigidbody;
         if (b.inWorld && b.resting) {
-            if (StaysAtRest(b, gravity)) continue;
+            // Nothing asked of it and its Transform untouched (its velocity cannot change meanwhile).
+            if (!rb.hasMovePosition_ && !rb.hasMoveRotation_ && !rb.velocityChanged_ &&
+                !rb.angularVelocityChanged_ && rb.pendingAcceleration_ == glm::vec3(0.0f) &&
+                (!rb.useGravity || gravity == glm::vec3(0.0f)) && !rb.isKinematic && rb.mass == b.mass &&
+                rb.transform().poseVersion() == b.restingPoseVersion)
+                continue;
             b.resting = false;
             b.body->setCollisionFlags(b.body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
             b.body->forceActivationState(DISABLE_DEACTIVATION);
@@ -636,6 +653,9 @@ void BulletScene::SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravi
         // (Static to Bullet, which then neither integrates nor moves it: it has no pairs to lose.)
         if (!b.kinematic && !teleported && !b.physicsMoved && StaysAtRest(b, gravity)) {
             b.resting = true;
+            rb.transform().position();  // read, so that any later change moves the pose version on
+            rb.transform().rotation();
+            b.restingPoseVersion = rb.transform().poseVersion();
             body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
             body.forceActivationState(ISLAND_SLEEPING);
         }

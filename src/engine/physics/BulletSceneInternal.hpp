@@ -52,6 +52,12 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;      // Placement::Object
     btTransform pose = btTransform::getIdentity();  // relative to the body, or the world pose if static
     int childIndex = -1;                            // Placement::CompoundChild
+    // What `pose` was computed from: while the centre and both transforms' pose versions are the
+    // same, it holds.
+    glm::vec3 poseCenter{0.0f};
+    std::uint32_t poseVersion = 0;
+    std::uint32_t bodyPoseVersion = 0;
+    bool poseKnown = false;
 };
 
 // Kinematic bodies are moved through their motion state: Bullet derives their velocity from it.
@@ -70,6 +76,7 @@ struct BodyRecord {
     // At rest and touching nothing (no colliders, no velocity, no gravity, nothing asked of it): Bullet
     // leaves it asleep and the steps neither read nor write its Transform until something wakes it.
     bool resting = false;
+    std::uint32_t restingPoseVersion = 0;  // its Transform's pose version when it came to rest
 
     BodyMotionState motion;
     std::unique_ptr<btCollisionShape> shape;  // the compound of its solid colliders, or a stand-in

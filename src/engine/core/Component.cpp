@@ -29,6 +29,7 @@ void Component::SetEnabled(bool on) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject_->activeInHierarchy()) return {};  // an inactive object runs no routines
+    routinesStarted_ = true;
     return scene().routines().Start(std::move(routine), this);
 }
 
@@ -37,7 +38,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { scene().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    if (routinesStarted_) scene().routines().StopAll(this);  // most components never start one
+}
 
 bool Component::IsRunning(RoutineHandle handle) const { return handle && scene().routines().IsRunning(handle); }
 

@@ -137,6 +137,7 @@ private:
     std::uint64_t sequence_ = 0;  // creation number in its scene: the order of the update passes
     std::uint8_t phases_ = 0;     // ComponentPhase bits of its type
     bool listed_ = false;         // in the scene's pass lists (enabled, active, not destroyed)
+    bool routinesStarted_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -146,7 +146,8 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroying_) return;
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = markScratch_;
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) go->destroying_ = true;
     pendingDestroy_.push_back(&object);

@@ -183,7 +183,8 @@ private:
     // Enabled components that have not started, by creation number (a min-heap).
     std::vector<PendingStart> startQueue_;
     std::vector<PendingStart> startDeferred_;
-    std::vector<GameObject*> subtreeScratch_;
+    std::vector<GameObject*> subtreeScratch_;  // DestroyNow's
+    std::vector<GameObject*> markScratch_;     // Destroy's (a destroy callback may call it)
 
     int buildDepth_ = 0;
     std::vector<GameObject*> building_;

@@ -53,7 +53,6 @@ UiSystem::CanvasRead UiSystem::ReadCanvas(const Canvas& c) {
 
 void UiSystem::Register(Canvas& canvas) {
     if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
-    canvasesSorted_ = false;
     laidOut_ = false;
 }
 
@@ -63,10 +62,9 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 // Scene order (roots in order, each tree depth first), as a walk over the whole scene would meet them.
+// Sorted at each layout (which runs only after a change): a few canvases, and the order may have
+// changed with a sibling index.
 void UiSystem::SortCanvases() {
-    if (canvasesSorted_ && sortedAtHierarchy_ == scene().hierarchyVersion()) return;
-    canvasesSorted_ = true;
-    sortedAtHierarchy_ = scene().hierarchyVersion();
     std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
     keyed.reserve(canvases_.size());
     for (Canvas* canvas : canvases_) {

@@ -113,8 +113,6 @@ private:
     Component* SelectableAt(const glm::vec2& screenPixels, bool* interactable) const;
 
     std::vector<Canvas*> canvases_;  // enabled; in scene order once sorted
-    bool canvasesSorted_ = false;
-    std::uint64_t sortedAtHierarchy_ = 0;
     bool laidOut_ = false;
     std::uint64_t laidOutAtVersion_ = 0;
     glm::ivec2 laidOutScreen_{0};
@@ -122,7 +120,6 @@ private:
     std::vector<RectRead> rectsRead_;
     std::vector<GroupRead> groupsRead_;
     std::vector<CanvasRead> canvasesRead_;
-    std::vector<std::vector<int>> pathScratch_;
 
     std::vector<Item> items_;
     std::vector<Layer> layers_;

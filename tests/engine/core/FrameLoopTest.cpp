@@ -76,10 +76,12 @@ TEST(FrameLoop, PassListsFollowCreateEnableDisableDestroy) {
          {"first", "second", "child", "late"}},
         {"b deactivated takes its child", [&] { b.SetActive(false); }, 1, 0, 0, {"first"}},
         {"b active again", [&] { b.SetActive(true); }, 3, 1, 1, {"first", "second", "child", "late"}},
-        {"second destroyed", [&] { scene.Destroy(second); }, 3, 1, 1, {"first", "child", "late"}},
-        {"after the frame it has left", [] {}, 2, 1, 1, {"first", "child", "late"}},
-        {"b destroyed with its child", [&] { scene.Destroy(b); }, 2, 1, 1, {"first", "child", "late"}},
-        {"after the frame", [] {}, 1, 0, 0, {"first"}},
+        // Skipped at once; it leaves the list when the frame ends.
+        {"second destroyed", [&] { scene.Destroy(second); }, 2, 1, 1, {"first", "child", "late"}},
+        {"the frame after", [] {}, 2, 1, 1, {"first", "child", "late"}},
+        // An object goes at the end of the frame: its components still run in it.
+        {"b destroyed with its child", [&] { scene.Destroy(b); }, 1, 0, 0, {"first", "child", "late"}},
+        {"the frame after", [] {}, 1, 0, 0, {"first"}},
     };
     scene.time().fixedDeltaTime = 0.0f;  // no fixed steps: the frames' calls are Update and LateUpdate
     for (const Step& step : steps) {

@@ -170,13 +170,10 @@ TEST(UiLayout, LaidOutAgainOnlyWhenSomethingItReadChanges) {
     HeadlessRunner runner(scene);
     runner.Step(2);
     for (const Change& c : changes) {
-        runner.Step(1);  // a destroy takes effect at the end of a frame
         const std::uint64_t before = ui.layoutCount();
         c.apply();
-        runner.Step(1);
-        const std::uint64_t during = ui.layoutCount() - before;
-        EXPECT_EQ(during > 0, c.laysOut) << c.what;
-        EXPECT_LE(during, 1u) << c.what;  // at most once a frame
+        runner.Step(2);  // a destroy takes effect at the end of the first frame
+        EXPECT_EQ(ui.layoutCount() - before, c.laysOut ? 1u : 0u) << c.what;
         const Rect kept = panel.canvasRect();
         const std::vector<Graphic*> order = ui.drawOrder();
         ui.Layout();

@@ -12,6 +12,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/FileWriter.hpp"
+#include "engine/device/Prefs.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
@@ -95,8 +97,9 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(const Options& options, int width, int height) {
+int RunHeadless(const Options& options, int width, int height, engine::FileWriter& saves) {
     engine::Scene scene;
+    scene.SetFileWriter(&saves);
     scene.SetScreenSize(width, height);
     if (!huck::BuildGameScene(scene)) return 1;
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
@@ -111,7 +114,7 @@ int RunHeadless(const Options& options, int width, int height) {
     return 0;
 }
 
-int RunWindowed(const Options& options, int width, int height) {
+int RunWindowed(const Options& options, int width, int height, engine::FileWriter& saves) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
@@ -124,6 +127,7 @@ int RunWindowed(const Options& options, int width, int height) {
     }
     engine::GlRenderer gl(*window);
     engine::Scene scene;
+    scene.SetFileWriter(&saves);
     engine::Random::Global().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
@@ -226,5 +230,14 @@ int main(int argc, char** argv) {
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
     engine::LinkOpener::SetHeadless(options.headless);
 
-    return options.headless ? RunHeadless(options, width, height) : RunWindowed(options, width, height);
+    // Saved files are written on the writer's thread; whatever is still waiting is written before
+    // the process ends.
+    engine::FileWriter saves;
+    engine::Prefs::Default().SetWriter(&saves);
+    const int status =
+        options.headless ? RunHeadless(options, width, height, saves) : RunWindowed(options, width, height, saves);
+    saves.Flush();
+    saves.Wait();
+    engine::Prefs::Default().SetWriter(nullptr);
+    return status;
 }

@@ -151,6 +151,11 @@ public:
 
     // Saves of records through the facade (with the damaged-file rules). Valid after Awake.
     RecordStore& Records() { return *records_; }
+    // Saves are written behind the frame (see RecordStore): at the end of a level, files whose
+    // last write failed are written again. Returns at once.
+    void FlushSaves();
+    // False while some saved file's latest bytes could not be written (logged once).
+    bool SavingWorks() const;
 
     // Run-time state offered as properties.
     bool IsPlaying() const { return isPlaying; }
@@ -277,7 +282,6 @@ private:
     void EnsureOutfits();
 
     std::optional<RecordStore> records_;
-    bool loading_ = false;  // the load refreshes the last good copy once, at its end
 };
 
 }  // namespace huck

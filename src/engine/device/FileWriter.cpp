@@ -16,6 +16,10 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
 }
 
+FileWriter::BytesMaker Kept(std::string bytes) {
+    return [bytes = std::move(bytes)] { return bytes; };
+}
+
 }  // namespace
 
 FileWriter::FileWriter(Mode mode) : mode_(mode) {
@@ -33,23 +37,27 @@ FileWriter::~FileWriter() {
         for (auto& [path, failing] : failing_) {
             if (!failing.retry) continue;
             failing.retry = false;
-            Queue(path, std::move(failing.bytes));
+            Queue(path, Kept(std::move(failing.bytes)));
         }
     }
     wake_.notify_one();
     thread_.join();
 }
 
-void FileWriter::Queue(const std::string& path, std::string bytes) {
+void FileWriter::Queue(const std::string& path, BytesMaker makeBytes) {
     if (auto failing = failing_.find(path); failing != failing_.end() && failing->second.retry) {
         failing->second.retry = false;  // the new bytes supersede the ones kept for a retry
         failing->second.bytes.clear();
     }
-    const auto [it, added] = waiting_.insert_or_assign(path, std::move(bytes));
+    const auto [it, added] = waiting_.insert_or_assign(path, std::move(makeBytes));
     if (added) queue_.push_back(path);
 }
 
 bool FileWriter::Write(const std::string& path, std::string bytes) {
+    return Write(path, Kept(std::move(bytes)));
+}
+
+bool FileWriter::Write(const std::string& path, BytesMaker makeBytes) {
     if (mode_ == Mode::InPlace) {
         {
             std::lock_guard lock(mutex_);
@@ -58,11 +66,11 @@ bool FileWriter::Write(const std::string& path, std::string bytes) {
                 failing->second.bytes.clear();
             }
         }
-        return WriteNow(path, bytes);
+        return WriteNow(path, makeBytes());
     }
     {
         std::lock_guard lock(mutex_);
-        Queue(path, std::move(bytes));
+        Queue(path, std::move(makeBytes));
     }
     wake_.notify_one();
     return true;
@@ -76,7 +84,7 @@ void FileWriter::Flush() {
             if (!failing.retry) continue;
             failing.retry = false;
             if (mode_ == Mode::Thread)
-                Queue(path, std::move(failing.bytes));
+                Queue(path, Kept(std::move(failing.bytes)));
             else
                 again.emplace_back(path, std::move(failing.bytes));
         }
@@ -127,11 +135,11 @@ void FileWriter::Run() {
         std::string path = std::move(queue_.front());
         queue_.pop_front();
         const auto it = waiting_.find(path);
-        std::string bytes = std::move(it->second);
+        const BytesMaker makeBytes = std::move(it->second);
         waiting_.erase(it);
         inFlight_ = path;
         lock.unlock();
-        WriteNow(path, bytes);
+        WriteNow(path, makeBytes());
         lock.lock();
         inFlight_.clear();
         if (queue_.empty()) idle_.notify_all();

@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,6 +31,9 @@ namespace engine {
 class FileWriter {
 public:
     enum class Mode { Thread, InPlace };
+    // Makes a file's bytes. Runs on the writing thread, only for the latest maker handed over for
+    // a file, so it must own everything it reads (capture copies).
+    using BytesMaker = std::function<std::string()>;
 
     explicit FileWriter(Mode mode = Mode::Thread);
     ~FileWriter();
@@ -39,6 +43,9 @@ public:
     // Hands the file's new bytes over and returns (Mode::Thread: at once). False only when the
     // file was written in place and that failed.
     bool Write(const std::string& path, std::string bytes);
+    // The same with the bytes made on the writing thread (in place: at once): a save whose
+    // encoding costs more than a copy of its record leaves the encoding to the writer too.
+    bool Write(const std::string& path, BytesMaker makeBytes);
     // Files whose last write failed are written again (Mode::Thread: queued, returns at once).
     void Flush();
     // Blocks until no file is waiting or being written. Mode::InPlace: returns at once.
@@ -63,14 +70,14 @@ private:
     void Run();
     // Writes now on this thread and records the outcome; called without the lock held.
     bool WriteNow(const std::string& path, const std::string& bytes);
-    void Queue(const std::string& path, std::string bytes);  // lock held
+    void Queue(const std::string& path, BytesMaker makeBytes);  // lock held
 
     const Mode mode_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // work or stop, for the thread
     std::condition_variable idle_;  // nothing waiting or in flight, for Wait
     std::deque<std::string> queue_;              // paths in the order handed over
-    std::map<std::string, std::string> waiting_;  // path -> latest bytes
+    std::map<std::string, BytesMaker> waiting_;  // path -> latest bytes
     std::string inFlight_;                        // path being written, "" when none
     std::map<std::string, Failing> failing_;     // files whose last write failed
     std::string lastError_;

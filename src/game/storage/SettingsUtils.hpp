@@ -44,13 +44,16 @@ public:
         return WriteFile(dataKey, engine::ToJsonText(data));
     }
 
-    // Hands the record's JSON text to `writer` for the key's file; the writer creates the folder,
-    // replaces the file atomically and reports a write that fails. False (logged) for an unusable
-    // key, or when the writer writes in place and that failed.
+    // Hands a copy of the record to `writer` for the key's file: the writer encodes it on its own
+    // thread (a record's Fields are plain values, so the copy owns all it encodes), creates the
+    // folder, replaces the file atomically and reports a write that fails. False (logged) for an
+    // unusable key, or when the writer writes in place and that failed.
     template <class T>
     static bool Save(const std::string& dataKey, const T& data, engine::FileWriter& writer) {
         if (!CheckKey(dataKey)) return false;
-        return writer.Write(FilePath(dataKey), engine::ToJsonText(data));
+        return writer.Write(FilePath(dataKey), engine::FileWriter::BytesMaker([record = data] {
+                                return engine::ToJsonText(record);
+                            }));
     }
 
     // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see

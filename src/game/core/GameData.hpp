@@ -33,7 +33,8 @@ namespace huck {
 // The scene's data hub: tuning values of play, the run-time state of the round, the scene's managers
 // and templates, the saved progress and the values derived from them. Every other component finds it
 // by type at creation and reads and writes it directly. Changes of the saved progress go through the
-// persisted properties, whose setters save the whole record at once.
+// persisted properties, whose setters save the whole record at once (handing it to the runner's file
+// writer, which writes it behind the frame).
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.

@@ -25,7 +25,8 @@
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/FileWriter.hpp"
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RecordStore.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/device/FileWriter.hpp"
 
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,7 @@ FileWriter::~FileWriter() {
         for (auto& [path, failing] : failing_) {
             if (!failing.retry) continue;
             failing.retry = false;
-            Queue(path, Kept(std::move(failing.bytes)));
+            Queue(path, std::move(failing.makeBytes));
         }
     }
     wake_.notify_one();
@@ -47,7 +48,7 @@ FileWriter::~FileWriter() {
 void FileWriter::Queue(const std::string& path, BytesMaker makeBytes) {
     if (auto failing = failing_.find(path); failing != failing_.end() && failing->second.retry) {
         failing->second.retry = false;  // the new bytes supersede the ones kept for a retry
-        failing->second.bytes.clear();
+        failing->second.makeBytes = nullptr;
     }
     const auto [it, added] = waiting_.insert_or_assign(path, std::move(makeBytes));
     if (added) queue_.push_back(path);
@@ -63,10 +64,10 @@ bool FileWriter::Write(const std::string& path, BytesMaker makeBytes) {
             std::lock_guard lock(mutex_);
             if (auto failing = failing_.find(path); failing != failing_.end()) {
                 failing->second.retry = false;
-                failing->second.bytes.clear();
+                failing->second.makeBytes = nullptr;
             }
         }
-        return WriteNow(path, makeBytes());
+        return WriteNow(path, makeBytes);
     }
     {
         std::lock_guard lock(mutex_);
@@ -77,23 +78,23 @@ bool FileWriter::Write(const std::string& path, BytesMaker makeBytes) {
 }
 
 void FileWriter::Flush() {
-    std::vector<std::pair<std::string, std::string>> again;
+    std::vector<std::pair<std::string, BytesMaker>> again;
     {
         std::lock_guard lock(mutex_);
         for (auto& [path, failing] : failing_) {
             if (!failing.retry) continue;
             failing.retry = false;
             if (mode_ == Mode::Thread)
-                Queue(path, Kept(std::move(failing.bytes)));
+                Queue(path, std::move(failing.makeBytes));
             else
-                again.emplace_back(path, std::move(failing.bytes));
+                again.emplace_back(path, std::move(failing.makeBytes));
         }
     }
     if (mode_ == Mode::Thread) {
         wake_.notify_one();
         return;
     }
-    for (const auto& [path, bytes] : again) WriteNow(path, bytes);
+    for (const auto& [path, makeBytes] : again) WriteNow(path, makeBytes);
 }
 
 void FileWriter::Wait() {
@@ -139,16 +140,22 @@ void FileWriter::Run() {
         waiting_.erase(it);
         inFlight_ = path;
         lock.unlock();
-        WriteNow(path, makeBytes());
+        WriteNow(path, makeBytes);
         lock.lock();
         inFlight_.clear();
         if (queue_.empty()) idle_.notify_all();
     }
 }
 
-bool FileWriter::WriteNow(const std::string& path, const std::string& bytes) {
+bool FileWriter::WriteNow(const std::string& path, const BytesMaker& makeBytes) {
     std::string error;
-    const bool ok = EnsureFolder(FolderOf(path), &error) && ReplaceFile(path, bytes, &error);
+    bool ok = false;
+    try {
+        const std::string bytes = makeBytes();
+        ok = EnsureFolder(FolderOf(path), &error) && ReplaceFile(path, bytes, &error);
+    } catch (const std::exception& e) {  // out of memory, say: the thread goes on
+        error = "cannot make the bytes of " + path + ": " + e.what();
+    }
     std::string report;
     {
         std::lock_guard lock(mutex_);
@@ -166,7 +173,7 @@ bool FileWriter::WriteNow(const std::string& path, const std::string& bytes) {
             Failing& entry = failing_[path];
             // Newer bytes already waiting will be tried anyway; otherwise keep these for Flush.
             entry.retry = waiting_.count(path) == 0;
-            entry.bytes = entry.retry ? bytes : std::string();
+            entry.makeBytes = entry.retry ? makeBytes : nullptr;
         }
     }
     if (!report.empty()) {

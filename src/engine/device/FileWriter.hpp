@@ -63,13 +63,14 @@ public:
 
 private:
     struct Failing {
-        std::string bytes;  // to try again; empty when newer bytes were handed over
+        BytesMaker makeBytes;  // to try again, unless newer bytes were handed over meanwhile
         bool retry = false;
     };
 
     void Run();
-    // Writes now on this thread and records the outcome; called without the lock held.
-    bool WriteNow(const std::string& path, const std::string& bytes);
+    // Makes the bytes and writes them now on this thread, and records the outcome; called without
+    // the lock held.
+    bool WriteNow(const std::string& path, const BytesMaker& makeBytes);
     void Queue(const std::string& path, BytesMaker makeBytes);  // lock held
 
     const Mode mode_;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Kills the game with SIGKILL at moments spread over its start and its play, several times over one
-# data folder, and checks after each kill that every saved file is whole: the next start reads
+# Kills the game with SIGKILL during its start and during its play, several times over one data
+# folder, and checks after each kill that every saved file is whole: the next start reads
 # every record and the preferences without finding one it cannot read, every saved file is one
 # complete JSON object, and the progress on disk never goes back.
 #
@@ -20,13 +20,30 @@ stored_level() {
     sed -n 's/.*"level":\([0-9]*\).*/\1/p' "$data/data/USER_DATA.json" 2>/dev/null
 }
 
+# Waits until the run's log has `count` lines holding `text`, at most `seconds`.
+wait_for_lines() {
+    local log=$1 text=$2 count=$3 seconds=$4 waited=0
+    while [ "$(grep -c -- "$text" "$log" 2>/dev/null)" -lt "$count" ]; do
+        [ "$waited" -lt "$((seconds * 10))" ] || return 1
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
 RANDOM=7  # the same moments every run
 last_level=0
 for round in 1 2 3 4 5 6 7 8; do
     "$huck" --headless --autoplay --levels 100 --seed "$round" --data-dir "$data" >"$work/run-$round.log" 2>&1 &
     pid=$!
-    # Between 0.1 and 8 s: the first start's files, round starts, passed levels.
-    sleep "$((RANDOM % 8)).$((RANDOM % 10))"
+    # Odd rounds die during the start (the first start's files, the first round's start); even ones
+    # once they have passed a level (or two), while the next level is being saved and started.
+    if [ $((round % 2)) -eq 1 ]; then
+        sleep "0.$((RANDOM % 10))"
+    else
+        wait_for_lines "$work/run-$round.log" ": passed" $((round / 4 + 1)) 240 ||
+            fail "run $round passed no level in time (see $work/run-$round.log)"
+        sleep "0.$((RANDOM % 10))"
+    fi
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 
@@ -47,5 +64,5 @@ for round in 1 2 3 4 5 6 7 8; do
     echo "kill $round: level $level on disk, every file whole"
     last_level=$level
 done
-[ "$last_level" -gt 1 ] || fail "no level was passed between the kills: nothing was tested during play"
+[ "$last_level" -gt 1 ] || fail "the progress of the passed levels never reached the disk"
 exit 0

@@ -281,7 +281,6 @@ int main(int argc, char** argv) {
     saves.Flush();
     saves.Wait();
     engine::Prefs::Default().SetWriter(nullptr);
-    if (stats) std::printf("%s
-", stats->ToJson().c_str());
+    if (stats) std::printf("%s\n", stats->ToJson().c_str());
     return code;
 }

@@ -23,7 +23,7 @@
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/scene/GameScene.hpp"
 

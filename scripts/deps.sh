@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-roboto xvfb xauth xdotool
   clang-14 libclang-rt-14-dev python3
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

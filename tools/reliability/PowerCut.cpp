@@ -21,6 +21,7 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
+#include "engine/device/AssetsFolder.hpp"
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
 #include "game/bot/AutoplayRun.hpp"
@@ -128,7 +129,15 @@ int main(int argc, char** argv) {
 
     engine::Scene scene;
     scene.SetScreenSize(540, 960);
-    if (!huck::BuildGameScene(scene)) return 1;
+    // The content is found as the game finds it ($HUCK_ASSETS_DIR, the build tree, share/huck).
+    std::string missing;
+    const auto assets = engine::AssetsFolder::Find(
+        engine::AssetsFolder::ForThisProgram(huck::ASSETS_MARKER, "", argv[0]), &missing);
+    if (!assets) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
+    if (!huck::BuildGameScene(scene, assets->string())) return 1;
     engine::HeadlessRunner runner(scene, seed, 1.0f / 60.0f);
     huck::AutoplayRun run(scene, runner, seed);
     run.controlPauseSeconds = 0.0f;

@@ -22,6 +22,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/device/AssetsFolder.hpp"
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
 #include "game/bot/AutoplayRun.hpp"
@@ -185,7 +186,15 @@ int main(int argc, char** argv) {
     engine::Log::SetStderr(std::getenv("HUCK_SOAK_LOG") != nullptr);
     engine::Scene scene;
     scene.SetScreenSize(WIDTH, HEIGHT);
-    if (!huck::BuildGameScene(scene)) return 1;
+    // The content is found as the game finds it ($HUCK_ASSETS_DIR, the build tree, share/huck).
+    std::string missing;
+    const auto assets = engine::AssetsFolder::Find(
+        engine::AssetsFolder::ForThisProgram(huck::ASSETS_MARKER, "", argv[0]), &missing);
+    if (!assets) {
+        std::fprintf(stderr, "%s\n", missing.c_str());
+        return 1;
+    }
+    if (!huck::BuildGameScene(scene, assets->string())) return 1;
     InvariantWatch* watch = nullptr;
     scene.Build([&] { watch = &scene.CreateGameObject("InvariantWatch").AddComponent<InvariantWatch>(); });
     engine::HeadlessRunner runner(scene, 7, FRAME_SECONDS);

@@ -31,6 +31,13 @@ Faults& ActiveFaults() {
     return faults;
 }
 
+thread_local std::uint64_t fsyncCalls = 0;
+
+int CountedFsync(int fd) {
+    ++fsyncCalls;
+    return ::fsync(fd);
+}
+
 std::string ErrnoText(int code) { return std::strerror(code); }
 
 void SetError(std::string* error, std::string message) {
@@ -55,7 +62,7 @@ bool IsFolder(const std::string& path, bool* exists) {
 bool SyncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    const bool synced = CountedFsync(fd) == 0 || errno == EINVAL;
     const int code = errno;
     ::close(fd);
     errno = code;  // the caller reports the fsync's error, not the close's
@@ -137,7 +144,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
         return fail("cannot flush " + temp + " to the device: " + ErrnoText(injected.error) + " (simulated)");
     if (faults.failFsync)
         return fail("cannot flush " + temp + " to the device: " + ErrnoText(EIO) + " (simulated)");
-    if (::fsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
+    if (CountedFsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot close " + temp + ": " + ErrnoText(errno));
@@ -158,6 +165,8 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
     SetError(error, "");
     return true;
 }
+
+std::uint64_t FsyncCallsOnThisThread() { return fsyncCalls; }
 
 bool EnsureFolder(const std::string& path, std::string* error) {
     if (path.empty()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 // removed; returns false with a message. A failed flush of the folder after the rename only logs a
 // warning: the new content is already in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// fsync calls the file layer (ReplaceFile, EnsureFolder) has made on the calling thread (files and
+// folders): lets a test show that a thread, such as the main one, never waits for the device.
+std::uint64_t FsyncCallsOnThisThread();
 
 // mkdir -p, flushing the parent of every folder it creates. True if the folder exists afterwards.
 bool EnsureFolder(const std::string& path, std::string* error = nullptr);

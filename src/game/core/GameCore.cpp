@@ -305,6 +305,7 @@ void GameCore::LevelPassed() {
     d.slowMotionManager->NormalTime();
     if (d.CurrentFrisbee) d.CurrentFrisbee->UpdateFever(0.0f);
     JumpFans();
+    d.FlushSaves();
 }
 
 void GameCore::JumpFans() {
@@ -333,6 +334,7 @@ void GameCore::GameOver() {
     gameCamera->StopMovingCoroutines();
     // A round may be ended with no disc in play (one revived and not yet thrown from).
     if (d.CurrentFrisbee) d.CurrentFrisbee->UpdateFever(0.0f);
+    d.FlushSaves();
 }
 
 // ---- Clearing and moving on ----

@@ -79,7 +79,7 @@ TEST_F(SaveErrorInjectionTest, EveryStepOfASaveFailingLeavesAWholeRecordAndIsRep
             EXPECT_EQ(stored["level"], renamed ? 12 : 7);
             EXPECT_EQ(stored.size(), 19u);
             int reports = 0;
-            for (const std::string& line : log.lines) reports += line.find("cannot save USER_DATA") != std::string::npos;
+            for (const std::string& line : log.lines) reports += line.find("cannot save " + file) != std::string::npos;
             EXPECT_EQ(reports, renamed ? 0 : 1);
             for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
                 EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
@@ -88,7 +88,7 @@ TEST_F(SaveErrorInjectionTest, EveryStepOfASaveFailingLeavesAWholeRecordAndIsRep
             hub.data->SetLevel(13);
             EXPECT_EQ(engine::Json::parse(ReadText(file))["level"], 13);
             if (!renamed) {
-                EXPECT_TRUE(log.Contains("saving works again after 5 failed saves"));
+                EXPECT_TRUE(log.Contains(file + " is saved again after 5 failed saves"));
             }
         }
     }

@@ -129,7 +129,7 @@ void Prefs::DeleteKey(const std::string& key) {
 bool Prefs::Flush() {
     if (damagedInPlace_ && !KeepDamagedAside("still damaged")) return false;
     Json root = Json::object();
-    for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) std::visit([&](const auto& v) { root[entry.first] = v; }, entry.second);
     std::string bytes = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
     if (writer_) {
         const bool written = writer_->Write(filePath_, std::move(bytes));

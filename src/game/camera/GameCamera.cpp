@@ -262,7 +262,7 @@ void GameCamera::PreThrowFov() {
                                 right ? cameraPreThrowRotRight : cameraPreThrowRotLeft);
 
     StopFovChanging();
-    camSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(pose.fov, fovChangeToPreThrowTimer));
+    camSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(pose.fov, fovChangeToPreThrowTimer));
     StopMoving();
     if (!current) return;
     camFollowCoroutine =
@@ -271,18 +271,18 @@ void GameCamera::PreThrowFov() {
 
 void GameCamera::StartThrowFov() {
     StopFovChanging();
-    camSwithcFovCoroutine = StartRoutine(ThrowFovCoroutine());
+    camSwitchFovCoroutine = StartRoutine(ThrowFovCoroutine());
 }
 
 void GameCamera::StopFovChanging() {
-    StopRoutine(localCamSwithcFovCoroutine);
-    StopRoutine(camSwithcFovCoroutine);
+    StopRoutine(localCamSwitchFovCoroutine);
+    StopRoutine(camSwitchFovCoroutine);
 }
 
 void GameCamera::ResetFovToDefault() {
     StopFovChanging();
     if (CurrentFov() != cameraFollowFov)
-        camSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowHardTimer));
+        camSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowHardTimer));
 }
 
 // ---- Routines ------------------------------------------------------------------------------------
@@ -386,10 +386,10 @@ engine::Routine GameCamera::SwitchFovCoroutine(float targetFov, float timer) {
 }
 
 engine::Routine GameCamera::ThrowFovCoroutine() {
-    localCamSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraThrowFov, fovChangeToThrowTimer));
-    co_await localCamSwithcFovCoroutine;
-    StopRoutine(localCamSwithcFovCoroutine);
-    localCamSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowTimer));
+    localCamSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraThrowFov, fovChangeToThrowTimer));
+    co_await localCamSwitchFovCoroutine;
+    StopRoutine(localCamSwitchFovCoroutine);
+    localCamSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowTimer));
 }
 
 }  // namespace huck

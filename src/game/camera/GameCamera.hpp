@@ -74,8 +74,8 @@ public:
     glm::vec3 levelPassedRot{40.0f, 0.0f, 0.0f};
     engine::RoutineHandle camFollowCoroutine;
     engine::RoutineHandle camSwitchAttachingCoroutine;
-    engine::RoutineHandle camSwithcFovCoroutine;
-    engine::RoutineHandle localCamSwithcFovCoroutine;
+    engine::RoutineHandle camSwitchFovCoroutine;
+    engine::RoutineHandle localCamSwitchFovCoroutine;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::Rigidbody> _rigidbody;

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
@@ -28,6 +29,7 @@ void GameCamera::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _camera = GetComponent<engine::Camera>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
 }
 
 engine::Camera* GameCamera::Camera() {

@@ -9,7 +9,6 @@
 
 #include "app/BuildInfo.hpp"
 #include "app/ManPage.hpp"
-#include "app/ScreenPilot.hpp"
 #include "engine/core/FrameStats.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
@@ -30,8 +29,8 @@
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/SdkServices.hpp"
-#include "game/bot/AutoplayBot.hpp"
 #include "game/bot/AutoplayRun.hpp"
+#include "game/bot/ScreenPilot.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
 
@@ -80,18 +79,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return in.eof();
 }
 
-// The bot for the throws and the pilot for the screens' controls.
-ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed) {
-    ScreenPilot* pilot = nullptr;
-    scene.Build([&] {
-        engine::GameObject& player = scene.CreateGameObject("Autoplay");
-        player.AddComponent<huck::AutoplayBot>().Seed(seed);
-        pilot = &player.AddComponent<ScreenPilot>();
-    });
-    return *pilot;
-}
-
-int ReportAutoplay(const ScreenPilot& pilot, int levels, bool done) {
+int ReportAutoplay(const huck::ScreenPilot& pilot, int levels, bool done) {
     const std::string line = "autoplay: " + std::to_string(pilot.levelsPassed()) + " of " + std::to_string(levels) +
                              " levels passed";
     if (done) {
@@ -144,7 +132,7 @@ int RunHeadless(const Options& options, int width, int height, engine::FileWrite
     if (!huck::BuildGameScene(scene, options.assetsDir)) return 1;
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     if (pilot && options.levels > 0)  // one line per level; a level lost ten times ends the run
         return huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
@@ -179,7 +167,7 @@ int RunWindowed(const Options& options, int width, int height, engine::FileWrite
         return 1;
     }
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     CollectStats(scene, stats, &gl);
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Checks that includes follow the layers: app -> game -> engine, and that SDL, GL/EGL and Bullet
-# headers stay in the one folder that wraps each of them.
+# headers stay in the one folder that wraps each of them, and OpenAL's in the audio device backend.
 # Usage: tools/check_layering.sh <repo-root>. Prints file:line: reason for each break; exits 1 if any.
 set -uo pipefail
 
@@ -41,6 +41,7 @@ check() {
 LAYER='[<"](\.\./)*'
 SDL='(<SDL2/|<SDL[A-Za-z0-9_]*\.h>|"SDL)'
 GL='[<"](GLES|GL/|EGL/|KHR/)'
+OPENAL='[<"](AL/|al\.h|alc\.h|alext\.h|efx\.h|efx-)'
 BULLET='[<"](btBulletDynamicsCommon\.h|btBulletCollisionCommon\.h|bullet/|BulletCollision/|BulletDynamics/|LinearMath/)'
 
 check src/engine "${LAYER}game/" "engine includes a game header"
@@ -50,6 +51,7 @@ check src "$SDL" "SDL header outside src/engine/platform" '^src/engine/platform/
 check src "$GL" "GL/EGL header outside src/engine/render/gl and src/engine/platform" \
   '^src/engine/(render/gl|platform)/'
 check src "$BULLET" "Bullet header outside src/engine/physics" '^src/engine/physics/'
+check src "$OPENAL" "OpenAL header outside src/engine/audio/openal" '^src/engine/audio/openal/'
 # Other folders include the physics headers, so only private ones (*Internal.hpp) may name Bullet.
 check src/engine/physics "$BULLET" "Bullet header in a public physics header (name private ones *Internal.hpp)" \
   '' '(Internal\.hpp|\.(cpp|cc|cxx|inl|ipp))$'

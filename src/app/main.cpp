@@ -8,6 +8,9 @@
 #include <filesystem>
 
 #include "app/ScreenPilot.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/WavFile.hpp"
+#include "engine/audio/openal/OpenAlOutput.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
@@ -42,6 +45,7 @@ struct Options {
     bool freeCamera = false;
     bool autoplay = false;
     int levels = 0;
+    std::string audioOut;
 };
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
@@ -55,6 +59,38 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     in >> std::ws;
     return in.eof();
 }
+
+// The run's sound: the device in a window (when one opens; without one the game runs silent) and the
+// recording of everything mixed when --audio-out asks for it. Made before the scene, so it outlives it.
+class RunSound {
+public:
+    bool Open(const Options& options, bool window) {
+        if (window) {
+            std::string error;
+            device_ = engine::OpenOpenAlOutput(engine::Mixer::SAMPLE_RATE, error);
+            if (!device_) engine::Log::Info("audio", "no sound device (" + error + "): the game runs silent");
+        } else {
+            engine::Log::Info("audio", "headless: no sound device is opened");
+        }
+        std::string error;
+        if (!options.audioOut.empty() && !recorder_.Open(options.audioOut, engine::Mixer::SAMPLE_RATE, error)) {
+            engine::Log::Error("app", "--audio-out: " + error);
+            return false;
+        }
+        return true;
+    }
+    void Attach(engine::Scene& scene) {
+        auto& audio = scene.GetSystem<engine::AudioSystem>();
+        audio.SetOutput(device_.get());
+        if (recorder_.isOpen()) audio.SetRecorder(&recorder_);
+    }
+    // Completes the recording; a failed one turns a good exit code into 1.
+    int Finish(int exitCode) { return recorder_.Close() || exitCode != 0 ? exitCode : 1; }
+
+private:
+    std::unique_ptr<engine::AudioOutput> device_;
+    engine::WavRecorder recorder_;
+};
 
 // The bot for the throws and the pilot for the screens' controls.
 ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed) {
@@ -96,19 +132,22 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
 }
 
 int RunHeadless(const Options& options, int width, int height) {
+    RunSound sound;
+    if (!sound.Open(options, false)) return 1;
     engine::Scene scene;
+    sound.Attach(scene);
     scene.SetScreenSize(width, height);
     if (!huck::BuildGameScene(scene)) return 1;
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     if (pilot && options.levels > 0)  // one line per level; a level lost ten times ends the run
-        return huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
-                                            huck::AutoplayRun::Controls::ByOthers);
+        return sound.Finish(huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
+                                                         huck::AutoplayRun::Controls::ByOthers));
     runner.Step(options.frames > 0 ? options.frames : 60);
     if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
         return 1;
-    return 0;
+    return sound.Finish(0);
 }
 
 int RunWindowed(const Options& options, int width, int height) {
@@ -123,7 +162,10 @@ int RunWindowed(const Options& options, int width, int height) {
         return 1;
     }
     engine::GlRenderer gl(*window);
+    RunSound sound;
+    if (!sound.Open(options, true)) return 1;
     engine::Scene scene;
+    sound.Attach(scene);
     engine::Random::Global().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
@@ -162,8 +204,8 @@ int RunWindowed(const Options& options, int width, int height) {
     }
     scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
     if (!shot) return 1;
-    if (pilot && options.levels > 0) return ReportAutoplay(*pilot, options.levels, done);
-    return 0;
+    if (pilot && options.levels > 0) return sound.Finish(ReportAutoplay(*pilot, options.levels, done));
+    return sound.Finish(0);
 }
 
 }  // namespace
@@ -185,6 +227,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     app.add_flag("--autoplay", options.autoplay,
                  "Let the bot play, through the same touch input a player uses (in a window, through its events)");
+    app.add_option("--audio-out", options.audioOut,
+                   "Write the mixed sound of the run to this WAV file (headless: in simulated time)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
         ->check(CLI::PositiveNumber);
     std::string fillNames;  // "available, unavailable or fail"

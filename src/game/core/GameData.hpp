@@ -24,6 +24,7 @@
 #include "game/playfield/Stickman.hpp"
 #include "game/publisher/Velkor.hpp"
 #include "game/settings/AudioManager.hpp"
+#include "game/settings/SoundSetting.hpp"
 #include "game/settings/VibrationSetting.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
@@ -37,7 +38,7 @@ namespace huck {
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.
-class GameData : public engine::Component, public VibrationSetting {
+class GameData : public engine::Component, public VibrationSetting, public SoundSetting {
 public:
     // Object tags.
     static constexpr const char* WinZoneTag = "WinZone";
@@ -170,7 +171,7 @@ public:
     void SetAttempt(int value) { Persist(userData.attempt, value); }
     int Money() const { return userData.money; }
     void SetMoney(int value) { Persist(userData.money, value); }
-    bool Sound() const { return userData.sound; }
+    bool Sound() const override { return userData.sound; }
     void SetSound(bool value) { Persist(userData.sound, value); }
     bool Vibration() const override { return userData.vibration; }
     void SetVibration(bool value) { Persist(userData.vibration, value); }

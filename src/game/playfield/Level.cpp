@@ -91,6 +91,8 @@ void Level::SpawnFireworks() {
     const std::vector<engine::Transform*> markers = fireworksSpawnPointsParent->children();
     for (engine::Transform* marker : markers)
         scene().Instantiate(gameData->fireWorksPrefab, marker->position(), glm::quat(1, 0, 0, 0), marker);
+    if (!markers.empty())
+        if (huck::AudioManager* audio = gameData->AudioManager()) audio->Fireworks();
 }
 
 }  // namespace huck

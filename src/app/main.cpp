@@ -66,9 +66,10 @@ class RunSound {
 public:
     bool Open(const Options& options, bool window) {
         if (window) {
-            std::string error;
-            device_ = engine::OpenOpenAlOutput(engine::Mixer::SAMPLE_RATE, error);
-            if (!device_) engine::Log::Info("audio", "no sound device (" + error + "): the game runs silent");
+            std::string error, name;
+            device_ = engine::OpenOpenAlOutput(engine::Mixer::SAMPLE_RATE, error, &name);
+            engine::Log::Info("audio", device_ ? "sound device: " + name
+                                               : "no sound device (" + error + "): the game runs silent");
         } else {
             engine::Log::Info("audio", "headless: no sound device is opened");
         }

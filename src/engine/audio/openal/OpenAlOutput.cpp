@@ -19,6 +19,7 @@ constexpr std::size_t BUFFER_SAMPLES = 512;  // ~12 ms at 44.1 kHz; six of them 
 // Whether anything could play sound: an ALSA card or a sound server's socket. Without one, trying to
 // open a device only fills stderr with the sound libraries' complaints.
 bool AnySoundDeviceLikely() {
+    if (std::getenv("ALSOFT_DRIVERS")) return true;  // a driver chosen by hand (the null one, say) is tried
     std::error_code ec;
     if (std::filesystem::exists("/dev/snd", ec)) return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -60,6 +61,10 @@ public:
     }
 
     int sampleRate() const override { return sampleRate_; }
+    std::string deviceName() const {
+        const ALCchar* name = alcGetString(device_, ALC_DEVICE_SPECIFIER);
+        return name ? name : "";
+    }
 
     std::size_t SamplesWanted() override {
         ALint processed = 0;
@@ -98,7 +103,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> OpenOpenAlOutput(int sampleRate, std::string& error) {
+std::unique_ptr<AudioOutput> OpenOpenAlOutput(int sampleRate, std::string& error, std::string* deviceName) {
     if (!AnySoundDeviceLikely()) {
         error = "no sound card or sound server";
         return nullptr;
@@ -120,6 +125,7 @@ std::unique_ptr<AudioOutput> OpenOpenAlOutput(int sampleRate, std::string& error
     }
     auto output = std::make_unique<OpenAlOutput>(device, context, sampleRate);
     if (!output->Init(error)) return nullptr;
+    if (deviceName) *deviceName = output->deviceName();
     return output;
 }
 

@@ -1,5 +1,7 @@
 #include "game/settings/AudioManager.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/settings/AudioListener.hpp"
@@ -23,10 +25,9 @@ bool AudioManager::SoundOn() const {
     return setting && setting->Sound();
 }
 
-float AudioManager::Spread(float amount) {
+float AudioManager::Unit() {
     variation_ = variation_ * 1664525u + 1013904223u;
-    const float unit = static_cast<float>(variation_ >> 8) / static_cast<float>(1u << 24);  // [0, 1)
-    return 1.0f + amount * (2.0f * unit - 1.0f);
+    return static_cast<float>(variation_ >> 8) / static_cast<float>(1u << 24);  // [0, 1)
 }
 
 void AudioManager::Play(const engine::AudioClipRef& clip, float gain, AudioClock clock, float pitchSpread) {
@@ -34,7 +35,7 @@ void AudioManager::Play(const engine::AudioClipRef& clip, float gain, AudioClock
     engine::Mixer& mixer = audio_->mixer();
     // The switch may have changed this very frame (its own button taps right after flipping it).
     mixer.SetMuted(!SoundOn());
-    const float pitch = pitchSpread > 0.0f ? Spread(pitchSpread) : 1.0f;
+    const float pitch = pitchSpread > 0.0f ? 1.0f + pitchSpread * (2.0f * Unit() - 1.0f) : 1.0f;
     mixer.Play(clip, {gain, pitch, clock});
 }
 
@@ -48,7 +49,7 @@ void AudioManager::Fireworks() {
     fireworksRoutine = StartRoutine(FireworksCoroutine());
 }
 void AudioManager::FireworksBurst() {
-    const std::size_t pick = static_cast<std::size_t>(Spread(0.5f) * 1000.0f) % fireworks.size();
+    const auto pick = std::min(fireworks.size() - 1, static_cast<std::size_t>(Unit() * static_cast<float>(fireworks.size())));
     Play(fireworks[pick], 0.5f, AudioClock::Game, 0.08f);
 }
 engine::Routine AudioManager::FireworksCoroutine() {

@@ -68,8 +68,9 @@ public:
 private:
     engine::Routine FireworksCoroutine();
     void FireworksBurst();
+    // `pitchSpread`: the pitch varies by up to this fraction either way, so repeated cues differ.
     void Play(const engine::AudioClipRef& clip, float gain, engine::AudioClock clock, float pitchSpread = 0.0f);
-    float Spread(float amount);
+    float Unit();  // the next of the cues' own variation numbers, in [0, 1)
 
     engine::RoutineHandle fireworksRoutine;
     engine::AudioSystem* audio_ = nullptr;  // the scene's, which outlives every component

@@ -13,9 +13,9 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/CheatManager.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/ColorsManager.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
@@ -108,7 +108,7 @@ void GameCore::StartGameCheck() {
     if (gameData->userData.level < gameData->startScoringFromLevel) {
         StartGame();
     } else {
-        gameUI->AcivateStartScreenUI();
+        gameUI->ActivateStartScreenUI();
     }
 }
 
@@ -126,7 +126,7 @@ void GameCore::StartGame() {
 
     d.velkor->FireRoundStartEvent(d.userData.level, d.userData.attempt);
     d.velkor->StartRoundTimeStamp();
-    gameUI->AcivateInGameUI();
+    gameUI->ActivateInGameUI();
     gameInput->ActivateController();
     SpawnFrisbee();
     gameCamera->FollowCurrentPlayer();
@@ -184,7 +184,7 @@ void GameCore::StartFrisbeeThrow() {
         d.lineManager->UpdateLineHammer();
         d.IsLastThrowWasFeverThrow = true;
         gameUI->feverGainUI->GainToOn();
-        if (huck::AudioManager* audio = d.AudioManager()) audio->FeverStart();
+        if (huck::AudioManager* audio = d.AudioManager().Get()) audio->FeverStart();
     }
     // The throw keeps its own copy: the line is cleared right below.
     std::vector<glm::vec3> points = d.lineManager->pointList;
@@ -211,7 +211,7 @@ void GameCore::StartFrisbeeThrow() {
 }
 
 void GameCore::FrisbeeThrowed() {
-    if (huck::AudioManager* audio = gameData->AudioManager())
+    if (huck::AudioManager* audio = gameData->AudioManager().Get())
         gameData->IsLastThrowWasFeverThrow ? audio->HammerThrow() : audio->FrisbeeThrow();
     const bool finishThrow = gameData->IsFinishThrow();
     if (gameData->IsLastThrowWasFeverThrow || finishThrow) gameCamera->FollowFrisbeeFinishThrow();
@@ -220,7 +220,7 @@ void GameCore::FrisbeeThrowed() {
 void GameCore::RiskyMoment() {
     // Not clamped here: the gauge may pass 1 until the next frame's clamp.
     gameData->FeverProgression += gameData->FeverIncrementPerRisk;
-    if (huck::AudioManager* audio = gameData->AudioManager()) audio->RiskyPass();
+    if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->RiskyPass();
     gameUI->feverGainUI->PopUpFever();
 }
 
@@ -240,7 +240,7 @@ void GameCore::FrisbeeArrived() {
     GameData& d = *gameData;
     Stickman* receiver = Receiver(d);
     CatchAnim();
-    if (huck::AudioManager* audio = d.AudioManager()) audio->FrisbeeCatch();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->FrisbeeCatch();
     d.CurrentFrisbee->AttachToStickman(*receiver);
     NextZone();
     if (d.IsLastThrowWasFeverThrow) {
@@ -298,7 +298,7 @@ void GameCore::LevelPassed() {
     d.velkor->FireRoundEndEvent(d.userData.level, d.userData.attempt, d.velkor->GetRoundSeconds());
     HapticManager::HapticLevelPassed();
     d.audioManager->LevelPassed();
-    if (huck::AudioManager* audio = d.AudioManager()) audio->Cheer();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->Cheer();
     gameCamera->LevelPassedCam();
     d.prefabSpawner->StopPrefabSpawning();
     d.isPlaying = false;
@@ -329,13 +329,13 @@ void GameCore::GameOver() {
         gameInput->StopRoutine(gameInput->touchHandleCoroutine);
     d.velkor->FireRoundFailEvent(d.userData.level, d.userData.attempt, d.velkor->GetRoundSeconds());
     HapticManager::HapticGameOver();
-    if (huck::AudioManager* audio = d.AudioManager()) audio->GameOver();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->GameOver();
     d.prefabSpawner->StopPrefabSpawning();
     gameUI->ActivateGameOverUI();
     d.currentLevel->DeactivateCurrentOpponents();
     d.currentLevel->VictoryForOpponents();
-    d.CurrentStickman()->Loose();
-    d.NextStickman()->Loose();
+    d.CurrentStickman()->Lose();
+    d.NextStickman()->Lose();
     d.lineManager->StopAiming();
     gameCamera->StopMovingCoroutines();
     d.CurrentFrisbee->UpdateFever(0.0f);
@@ -503,7 +503,7 @@ void GameCore::UpdateGameState() {
         } else if (u.opponentScore >= maxScore) {
             velkor.FireSingleEvent("game_fail", static_cast<float>(u.gameNumber));
             velkor.FireSingleEvent("tournament_fail", static_cast<float>(u.tournamentNumber));
-            d.GameState = GameState::GameLoose;
+            d.GameState = GameState::GameLose;
         }
         return;
     }
@@ -524,7 +524,7 @@ void GameCore::AddMoneyIfShould() {
     const int pos = d.userData.currentLeaguePos;
     if (pos < 0 || pos >= static_cast<int>(money.size())) return;
     d.SetMoney(d.userData.money + money[static_cast<std::size_t>(pos)]);
-    if (huck::AudioManager* audio = d.AudioManager(); audio && money[static_cast<std::size_t>(pos)] > 0) audio->Coin();
+    if (huck::AudioManager* audio = d.AudioManager().Get(); audio && money[static_cast<std::size_t>(pos)] > 0) audio->Coin();
 }
 
 void GameCore::CheckScore() {

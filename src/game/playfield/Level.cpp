@@ -4,9 +4,10 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Zone.hpp"
+#include "game/settings/AudioManager.hpp"
 
 namespace huck {
 
@@ -92,7 +93,7 @@ void Level::SpawnFireworks() {
     for (engine::Transform* marker : markers)
         scene().Instantiate(gameData->fireWorksPrefab, marker->position(), glm::quat(1, 0, 0, 0), marker);
     if (!markers.empty())
-        if (huck::AudioManager* audio = gameData->AudioManager()) audio->Fireworks();
+        if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->Fireworks();
 }
 
 }  // namespace huck

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSystem.hpp"
 #include "engine/core/Scene.hpp"
+#include "game/data/SoundSetting.hpp"
 #include "game/settings/AudioListener.hpp"
-#include "game/settings/SoundSetting.hpp"
 
 namespace huck {
 
@@ -13,7 +13,7 @@ using engine::AudioClock;
 
 void AudioManager::Awake() {
     gameData = dynamic_cast<engine::Component*>(FindObjectOfType<SoundSetting>());
-    if (auto* listener = FindObjectOfType<AudioListener>()) audioListinerTransfrom = &listener->transform();
+    if (auto* listener = FindObjectOfType<AudioListener>()) audioListenerTransform = &listener->transform();
     audio_ = &scene().GetSystem<engine::AudioSystem>();
     audio_->mixer().SetMuted(!SoundOn());
 }

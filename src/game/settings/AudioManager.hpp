@@ -40,7 +40,7 @@ public:
 
     engine::Ref<engine::Component> gameData;  // the data hub whose sound switch gates the cues
     engine::Ref<engine::Transform>
-        audioListinerTransfrom;  // where the scene's listener is, found at creation
+        audioListenerTransform;  // where the scene's listener is, found at creation
 
     void Awake() override;
     // Follows the switch every frame, so a change made elsewhere is heard (or silenced) at once.

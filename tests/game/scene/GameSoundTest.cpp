@@ -133,7 +133,7 @@ TEST_F(GameSoundTest, ALostDiscPlaysTheSting) {
     const glm::vec3 thrower = run.data->CurrentStickman()->transform().position();
     run.scene.Build([&] {
         engine::GameObject& wall = run.scene.CreateGameObject("Wall");
-        wall.tag = GameData::ObstackleTag;
+        wall.tag = GameData::ObstacleTag;
         wall.transform().SetPosition(thrower + glm::vec3(0.0f, 2.0f, 2.5f));
         wall.AddComponent<engine::BoxCollider>().size = {80.0f, 6.0f, 0.6f};
     });

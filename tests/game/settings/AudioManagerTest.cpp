@@ -9,7 +9,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/settings/AudioListener.hpp"
 #include "game/settings/SoundContent.hpp"
-#include "game/settings/SoundSetting.hpp"
+#include "game/data/SoundSetting.hpp"
 #include "support/AudioChecks.hpp"
 
 namespace {
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(AudioManagerTest, FindsItsPartnersAndEachCuePlaysItsClips) {
     EXPECT_EQ(audio->gameData.Get(), hub);
-    EXPECT_EQ(audio->audioListinerTransfrom.Get(), &camera->transform());
+    EXPECT_EQ(audio->audioListenerTransform.Get(), &camera->transform());
     struct Cue {
         std::function<void()> give;
         std::vector<std::string> clips;

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/sdk/SdkServices.hpp"
-#include "game/settings/VibrationSetting.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace {

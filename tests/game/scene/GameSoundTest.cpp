@@ -151,7 +151,7 @@ TEST_F(GameSoundTest, ALostDiscPlaysTheSting) {
 
 TEST_F(GameSoundTest, AMissingOrDamagedClipStopsTheBuildNamingTheFile) {
     const std::filesystem::path assets = std::filesystem::path(root) / "assets";
-    std::filesystem::copy(AssetsDirectory(), assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(HUCK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     std::filesystem::remove(assets / "sounds" / "coin.wav");
     std::ofstream(assets / "sounds" / "cheer.wav", std::ios::trunc) << "RIFF";
     engine::Scene scene;

@@ -70,6 +70,12 @@ struct GlRenderer::Impl {
     std::vector<SpriteVertex> spriteScratch;
     std::vector<StripVertex> stripScratch;
     int frameCounter = 0;
+    RenderStats stats;
+
+    void Counted(long long triangles) {
+        ++stats.drawCalls;
+        stats.triangles += triangles;
+    }
 
     explicit Impl(GlSurface& s) : surface(s) {}
 
@@ -275,6 +281,7 @@ void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
     glUniform4fv(sky.Uniform("u_bottom"), 1, glm::value_ptr(f.sky.bottom));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    Counted(1);
 }
 
 void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewProj, bool blended) {
@@ -314,6 +321,7 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewPro
         glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+        Counted(g->count / 3);
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
@@ -345,6 +353,7 @@ void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewPro
             glUniform4fv(strip.Uniform("u_tint"), 1, glm::value_ptr(s.tint));
             glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
             glDrawArrays(GL_TRIANGLE_STRIP, first, count);
+            Counted(count - 2);
         }
         first += count;
     }
@@ -396,6 +405,7 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+    Counted(static_cast<long long>(quads.size()) * 2);
 }
 
 GlRenderer::GlRenderer(GlSurface& surface) : impl_(std::make_unique<Impl>(surface)) {
@@ -411,10 +421,12 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::ok() const { return impl_->ok; }
 const std::string& GlRenderer::error() const { return impl_->error; }
 glm::ivec2 GlRenderer::TargetSize() const { return impl_->surface.DrawableSize(); }
+const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
 
 void GlRenderer::Render(const RenderFrame& f) {
     Impl& m = *impl_;
     m.surface.BindForDrawing();
+    m.stats = RenderStats{};
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);

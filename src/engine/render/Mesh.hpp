@@ -11,6 +11,12 @@ namespace engine {
 // with a base 1 across, disc 1 across and 0.1 thick (a frisbee profile). All are centred on the origin.
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Disc, Plane, Cone, Quad };
 
+// How finely the round primitives are cut: segments around the axis (8, 12, 20 and 32). Renderers
+// pick the coarsest cut whose outline stays within about a pixel of the true round shape at the size
+// the object is drawn; boxes, planes and quads have one cut.
+enum class MeshDetail { Coarse, Low, Medium, Full };
+inline constexpr int MESH_DETAIL_COUNT = 4;
+
 struct MeshVertex {
     glm::vec3 position{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
@@ -36,9 +42,14 @@ public:
     // Appends a triangle, flipping it if needed so its face points along its vertices' normals.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
 
-    static Mesh Create(PrimitiveType type);
-    // One shared instance per type, built on first use.
-    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    static Mesh Create(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
+    // One shared instance per type and detail, built on first use.
+    static const std::shared_ptr<const Mesh>& Primitive(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
+    // Segments around the axis of a round primitive at a detail.
+    static int Segments(MeshDetail detail);
+    // The coarsest detail whose outline strays at most about a pixel from a circle of this radius
+    // in pixels.
+    static MeshDetail DetailForPixelRadius(float radiusPixels);
 
 private:
     std::uint64_t id_;

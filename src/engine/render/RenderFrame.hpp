@@ -117,7 +117,7 @@ struct RenderFrame {
     SkyData sky;
     LightData light;
     FogData fog;
-    std::vector<MeshDraw> meshes;     // opaque first in any order, then the blended far to near
+    std::vector<MeshDraw> meshes;     // in any order: the backend sorts them
     std::vector<SpriteQuad> shadows;  // flat on the ground
     std::vector<StripDraw> strips;
     std::vector<SpriteQuad> worldSprites;  // far to near

@@ -6,7 +6,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/StaticBatch.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "game/playfield/Fan.hpp"
 #include "game/playfield/MeshParts.hpp"
@@ -24,12 +26,20 @@ constexpr float FENCE_HEIGHT = 1.0f;
 constexpr float FENCE_OFFSET = 2.0f;  // from the field's edge
 constexpr float FAN_DEPTH_IN_ROW = 0.55f;
 
+// A part of the stadium that never moves: merged with the others of its material when first drawn.
+GameObject& StaticPart(GameObject& parent, const char* name, PrimitiveType shape, const glm::vec3& localPosition,
+                       const glm::vec3& scale, const MaterialPtr& material,
+                       const glm::vec3& localEulerDegrees = glm::vec3(0.0f)) {
+    GameObject& go = AddMeshPart(parent, name, shape, localPosition, scale, material, localEulerDegrees);
+    go.GetComponent<engine::MeshRenderer>()->isStatic = true;
+    return go;
+}
+
 // A flat box lying on the ground: x and z extents, a little thickness, top at `top`.
 GameObject& Slab(GameObject& parent, const char* name, float x0, float x1, float z0, float z1, float top,
                  const MaterialPtr& material, float thickness = 0.04f) {
-    return AddMeshPart(parent, name, PrimitiveType::Box,
-                       {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
-                       {x1 - x0, thickness, z1 - z0}, material);
+    return StaticPart(parent, name, PrimitiveType::Box, {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
+                      {x1 - x0, thickness, z1 - z0}, material);
 }
 
 void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
@@ -78,15 +88,15 @@ void BuildFence(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     const MaterialPtr& boards = m.Environment("zabor");
     const float t = 0.2f;
     for (float side : {-1.0f, 1.0f}) {
-        AddMeshPart(fence, "boards", PrimitiveType::Box, {side * x, FENCE_HEIGHT * 0.5f, (z0 + z1) * 0.5f},
+        StaticPart(fence, "boards", PrimitiveType::Box, {side * x, FENCE_HEIGHT * 0.5f, (z0 + z1) * 0.5f},
                     {t, FENCE_HEIGHT, z1 - z0}, boards);
-        AddMeshPart(fence, "cap", PrimitiveType::Box, {side * x, FENCE_HEIGHT + 0.04f, (z0 + z1) * 0.5f},
+        StaticPart(fence, "cap", PrimitiveType::Box, {side * x, FENCE_HEIGHT + 0.04f, (z0 + z1) * 0.5f},
                     {t + 0.1f, 0.08f, z1 - z0}, m.lines);
     }
     for (float z : {z0, z1}) {
-        AddMeshPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z},
+        StaticPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z},
                     {2 * x, FENCE_HEIGHT, t}, boards);
-        AddMeshPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z},
+        StaticPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z},
                     {2 * x + 0.1f, 0.08f, t + 0.1f}, m.lines);
     }
 }
@@ -104,7 +114,7 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
         const float x0 = static_cast<float>(r) * c.rowDepth;
         const float top = static_cast<float>(r + 1) * c.rowRise;
         // The concrete step of the row.
-        AddMeshPart(stand, "step", PrimitiveType::Box,
+        StaticPart(stand, "step", PrimitiveType::Box,
                     {Back(x0 + c.rowDepth * 0.5f), top * 0.5f, length * 0.5f}, {c.rowDepth, top, length},
                     platform);
         const MaterialPtr& seatMaterial = m.Environment(r % 2 == 0 ? "sit1" : "sit2");
@@ -116,19 +126,19 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
             if (s > aisleStart + 1) {
                 const float za = (static_cast<float>(aisleStart) + 0.5f) * step,
                             zb = (static_cast<float>(s) - 0.5f) * step;
-                AddMeshPart(stand, "bench", PrimitiveType::Box,
+                StaticPart(stand, "bench", PrimitiveType::Box,
                             {Back(x0 + c.rowDepth * 0.62f), top + 0.18f, (za + zb) * 0.5f},
                             {0.55f, 0.36f, zb - za}, seatMaterial);
-                AddMeshPart(stand, "backrest", PrimitiveType::Box,
+                StaticPart(stand, "backrest", PrimitiveType::Box,
                             {Back(x0 + c.rowDepth * 0.9f), top + 0.45f, (za + zb) * 0.5f},
                             {0.12f, 0.5f, zb - za}, seatMaterial);
             }
             // The stairway: two treads per row.
             const float za = static_cast<float>(s) * step;
-            AddMeshPart(stand, "stairs", PrimitiveType::Box,
+            StaticPart(stand, "stairs", PrimitiveType::Box,
                         {Back(x0 + c.rowDepth * 0.25f), top - c.rowRise * 0.5f + 0.02f, za},
                         {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
-            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za},
+            StaticPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za},
                         {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
             aisleStart = s;
         }
@@ -148,16 +158,16 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
     // The walkway behind the top row, with a railing.
     const float back = static_cast<float>(c.standRows) * c.rowDepth;
     const float height = static_cast<float>(c.standRows) * c.rowRise;
-    AddMeshPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f},
+    StaticPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f},
                 {3.0f, height, length + 6.0f}, platform);
-    AddMeshPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f},
+    StaticPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f},
                 {0.12f, 1.1f, length + 6.0f}, m.Environment("zabor"));
     // The roof over the stand, on pillars.
     const float roofHeight = height + 5.5f;
-    AddMeshPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f},
+    StaticPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f},
                 {back + 4.0f, 0.35f, length + 6.0f}, m.Environment("stage"), {0.0f, 0.0f, 6.0f});
     for (float z = 0.0f; z <= length + 1e-3f; z += length / 4.0f)
-        AddMeshPart(stand, "pillar", PrimitiveType::Cylinder,
+        StaticPart(stand, "pillar", PrimitiveType::Cylinder,
                     {Back(back + 2.4f), (height + roofHeight) * 0.5f, z},
                     {0.45f, (roofHeight - height) * 0.5f + 0.2f, 0.45f}, m.Environment("stage"));
 }
@@ -165,15 +175,15 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
 void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
     GameObject& stage = AddChild(env, "stage", {0.0f, 0.0f, c.fieldEndZ + FENCE_OFFSET + 5.0f});
     const MaterialPtr& deck = m.Environment("stage");
-    AddMeshPart(stage, "deck", PrimitiveType::Box, {0.0f, 0.6f, 0.0f}, {18.0f, 1.2f, 6.0f}, deck);
-    AddMeshPart(stage, "front", PrimitiveType::Box, {0.0f, 0.6f, -3.05f}, {18.2f, 0.3f, 0.12f}, m.lines);
+    StaticPart(stage, "deck", PrimitiveType::Box, {0.0f, 0.6f, 0.0f}, {18.0f, 1.2f, 6.0f}, deck);
+    StaticPart(stage, "front", PrimitiveType::Box, {0.0f, 0.6f, -3.05f}, {18.2f, 0.3f, 0.12f}, m.lines);
     for (float x : {-8.5f, 8.5f}) {
-        AddMeshPart(stage, "tower", PrimitiveType::Box, {x, 6.0f, 1.5f}, {1.0f, 12.0f, 1.0f}, deck);
-        AddMeshPart(stage, "speaker", PrimitiveType::Box, {x, 2.3f, -1.6f}, {1.6f, 2.2f, 1.4f}, m.screen);
+        StaticPart(stage, "tower", PrimitiveType::Box, {x, 6.0f, 1.5f}, {1.0f, 12.0f, 1.0f}, deck);
+        StaticPart(stage, "speaker", PrimitiveType::Box, {x, 2.3f, -1.6f}, {1.6f, 2.2f, 1.4f}, m.screen);
     }
-    AddMeshPart(stage, "truss", PrimitiveType::Box, {0.0f, 12.2f, 1.5f}, {18.0f, 0.8f, 1.0f}, deck);
-    AddMeshPart(stage, "screenFrame", PrimitiveType::Box, {0.0f, 7.6f, 1.6f}, {14.0f, 7.0f, 0.4f}, deck);
-    AddMeshPart(stage, "screen", PrimitiveType::Box, {0.0f, 7.6f, 1.35f}, {13.0f, 6.2f, 0.1f}, m.screen);
+    StaticPart(stage, "truss", PrimitiveType::Box, {0.0f, 12.2f, 1.5f}, {18.0f, 0.8f, 1.0f}, deck);
+    StaticPart(stage, "screenFrame", PrimitiveType::Box, {0.0f, 7.6f, 1.6f}, {14.0f, 7.0f, 0.4f}, deck);
+    StaticPart(stage, "screen", PrimitiveType::Box, {0.0f, 7.6f, 1.35f}, {13.0f, 6.2f, 0.1f}, m.screen);
     GameObject& title = AddChild(stage, "title", {0.0f, 7.6f, 1.25f});
     auto& text = title.AddComponent<engine::TextMesh>();
     text.text = "HUCK!";
@@ -182,7 +192,7 @@ void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     text.color = {1.0f, 0.92156863f, 0.015686275f, 1.0f};
     // Steps up to the deck.
     for (int i = 0; i < 3; ++i)
-        AddMeshPart(stage, "stairs", PrimitiveType::Box,
+        StaticPart(stage, "stairs", PrimitiveType::Box,
                     {6.0f, 0.2f + 0.4f * static_cast<float>(i), -3.6f + 0.45f * static_cast<float>(i)},
                     {3.0f, 0.4f, 0.5f}, m.Environment("stairs"));
 }
@@ -241,6 +251,8 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
 
 void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const PlayfieldMaterials& m,
                       const std::vector<engine::Template>& spectators) {
+    // The stadium's fixed parts draw as a few merged meshes; the fans stay apart (they jump).
+    root.AddComponent<engine::StaticBatch>();
     BuildField(root, c, m);
     BuildFence(root, c, m);
     BuildStage(root, c, m);

@@ -91,13 +91,27 @@ void VertexAttrib(GLuint index, GLint components, GLsizei stride, std::size_t of
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// The three builds of the sprite fragment shader (see GlShaderSources.hpp).
+enum SpriteProgram { SPRITE_FULL = 0, SPRITE_BASIC = 1, SPRITE_GLYPH = 2 };
+
+SpriteProgram ProgramFor(const SpriteQuad& q) {
+    const bool simpleFill = q.fill != FillMethod::Radial360;
+    if (q.shape == SpriteShape::Glyph) return simpleFill ? SPRITE_GLYPH : SPRITE_FULL;
+    const bool basicShape = q.shape == SpriteShape::Rect || q.shape == SpriteShape::RoundedRect ||
+                            q.shape == SpriteShape::Circle || q.shape == SpriteShape::Ring ||
+                            q.shape == SpriteShape::Glow;
+    return basicShape && simpleFill ? SPRITE_BASIC : SPRITE_FULL;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
     GlSurface& surface;
     bool ok = false;
     std::string error;
-    GlProgram sky, lit, strip, sprite;
+    GlProgram sky, strip;
+    GlProgram lit[2];  // plain, textured
+    GlProgram sprites[3];  // by SpriteProgram
     GLuint emptyVao = 0;
     GLuint stripVao = 0, stripVbo = 0;
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
@@ -144,15 +158,21 @@ void GlRenderer::Impl::Init() {
     const bool desktop = surface.IsDesktopGl();
     std::string err;
     ok = sky.Build("sky", shaders::SKY_VS, shaders::SKY_FS, desktop, &err) &&
-         lit.Build("lit", shaders::LIT_VS, shaders::LIT_FS, desktop, &err, shaders::FRAME_BLOCK) &&
+         lit[0].Build("lit", shaders::LIT_VS, shaders::LIT_FS, desktop, &err, shaders::FRAME_BLOCK) &&
+         lit[1].Build("lit textured", shaders::LIT_VS, shaders::LIT_FS, desktop, &err,
+                      std::string("#define LIT_TEXTURED\n") + shaders::FRAME_BLOCK) &&
          strip.Build("strip", shaders::STRIP_VS, shaders::STRIP_FS, desktop, &err, shaders::FRAME_BLOCK) &&
-         sprite.Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err);
+         sprites[SPRITE_FULL].Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err) &&
+         sprites[SPRITE_BASIC].Build("sprite basic", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
+                                     "#define SPRITE_BASIC\n") &&
+         sprites[SPRITE_GLYPH].Build("sprite glyph", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
+                                     "#define SPRITE_GLYPH\n");
     if (!ok) {
         error = err;
         Log::Error("render", "shader build failed: " + err);
     }
     if (ok) {
-        for (GlProgram* program : {&lit, &strip}) {
+        for (GlProgram* program : {&lit[0], &lit[1], &strip}) {
             const GLuint block = glGetUniformBlockIndex(program->handle(), "Frame");
             if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->handle(), block, FRAME_BLOCK_BINDING);
         }
@@ -338,8 +358,11 @@ void GlRenderer::Impl::SetBlend(BlendMode mode) {
     }
 }
 
+// Drawn after the opaque meshes at the far end of the depth range: only the pixels nothing covers
+// are shaded.
 void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -355,7 +378,8 @@ void GlRenderer::Impl::UploadFrameBlock(const RenderFrame& f, const glm::mat4& v
     FrameBlock b;
     b.viewProj = viewProj;
     b.cameraPos = glm::vec4(f.cameraPosition, 1.0f);
-    b.lightDir = glm::vec4(f.light.direction, 0.0f);
+    const float lightLength = glm::length(f.light.direction);
+    b.lightDir = glm::vec4(lightLength > 0.0f ? f.light.direction / lightLength : glm::vec3(0, -1, 0), 0.0f);
     b.lightColor = glm::vec4(f.light.color, 1.0f);
     b.ambientSky = glm::vec4(f.light.ambientSky, 1.0f);
     b.ambientGround = glm::vec4(f.light.ambientGround, 1.0f);
@@ -409,13 +433,15 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOr
     glDepthMask(blended ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    lit.Use();
-    glUniform1i(lit.Uniform("u_tex"), 0);
-    const int unlitLoc = lit.Uniform("u_unlit");
     glActiveTexture(GL_TEXTURE0);
+    for (GlProgram& program : lit) {
+        program.Use();
+        glUniform1i(program.Uniform("u_tex"), 0);
+    }
+    GlProgram* current = nullptr;
+    int unlit = -1;
     // The instances of the blended draws follow those of the opaque ones in the frame's buffer.
     std::size_t instance = blended ? opaqueOrder.size() : 0;
-    int unlit = -1;
     for (std::size_t begin = 0; begin < order.size();) {
         std::size_t end = begin + 1;
         if (instancing)
@@ -427,11 +453,17 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOr
             SetBlend(d.blend);
             // A mirrored placement turns the faces inside out.
             glFrontFace(order[begin].mirrored ? GL_CCW : GL_CW);
+            GlProgram& program = lit[d.texture ? 1 : 0];
+            if (current != &program) {
+                current = &program;
+                program.Use();
+                unlit = -1;
+            }
             if (unlit != static_cast<int>(d.unlit)) {
                 unlit = static_cast<int>(d.unlit);
-                glUniform1f(unlitLoc, d.unlit ? 1.0f : 0.0f);
+                glUniform1f(program.Uniform("u_unlit"), d.unlit ? 1.0f : 0.0f);
             }
-            glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
+            if (d.texture) glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
             glBindVertexArray(g->vao);
             glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
             // ES 3.0 has no base instance: the run's instances are found by pointing at them.
@@ -517,15 +549,26 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
                      idx.data(), GL_STATIC_DRAW);
     }
-    sprite.Use();
-    glUniformMatrix4fv(sprite.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(sprite.Uniform("u_atlas"), 0);
-    glUniform1f(sprite.Uniform("u_sdfUnit"), 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING)));
     BindAtlas(f.font);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
-    Counted(static_cast<long long>(quads.size()) * 2);
+    // Runs of quads that take the same build of the shader, in the quads' order.
+    const float sdfUnit = 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING));
+    for (std::size_t begin = 0; begin < quads.size();) {
+        const SpriteProgram program = ProgramFor(quads[begin]);
+        std::size_t end = begin + 1;
+        while (end < quads.size() && ProgramFor(quads[end]) == program) ++end;
+        GlProgram& p = sprites[program];
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+        glUniform1i(p.Uniform("u_atlas"), 0);
+        glUniform1f(p.Uniform("u_sdfUnit"), sdfUnit);
+        const auto count = static_cast<GLsizei>((end - begin) * 6);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(begin * 6 * sizeof(std::uint32_t)));  // NOLINT: an offset
+        Counted(static_cast<long long>(end - begin) * 2);
+        begin = end;
+    }
 }
 
 GlRenderer::GlRenderer(GlSurface& surface) : impl_(std::make_unique<Impl>(surface)) {
@@ -561,10 +604,10 @@ void GlRenderer::Render(const RenderFrame& f) {
 
     if (f.hasCamera) {
         const glm::mat4 viewProj = f.projection * f.view;
-        if (f.clearToSky) m.DrawSky(f);
         m.UploadFrameBlock(f, viewProj);
         m.OrderMeshes(f);
         m.DrawMeshes(f, m.opaqueOrder, false);
+        if (f.clearToSky) m.DrawSky(f);
         if (!f.shadows.empty()) {
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);

@@ -34,7 +34,7 @@ inline constexpr const char* FRAME_BLOCK = R"(
 layout(std140) uniform Frame {
     mat4 u_viewProj;
     vec4 u_cameraPos;
-    vec4 u_lightDir;       // the way the light travels
+    vec4 u_lightDir;       // the way the light travels, unit length
     vec4 u_lightColor;
     vec4 u_ambientSky;
     vec4 u_ambientGround;
@@ -44,7 +44,8 @@ layout(std140) uniform Frame {
 )";
 
 // Lit meshes, drawn instanced: each instance brings its placement (the rows of an affine matrix), its
-// colour and its texture scale and offset. One directional light with a soft terminator, a sky/ground
+// colour and its texture scale and offset. Built plain and with LIT_TEXTURED (most meshes have no
+// texture, and a sample costs). One directional light with a soft terminator, a sky/ground
 // ambient, a faint rim and distance fog toward the horizon colour.
 inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 a_position;
@@ -82,20 +83,27 @@ in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
 flat in vec4 v_color;
-uniform sampler2D u_tex;
 uniform float u_unlit;  // 1: the flat colour, without light
+#if defined(LIT_TEXTURED)
+uniform sampler2D u_tex;
+#endif
 out vec4 o_color;
 void main() {
+#if defined(LIT_TEXTURED)
     vec4 base = v_color * texture(u_tex, v_uv);
+#else
+    vec4 base = v_color;
+#endif
     vec3 c = base.rgb;
     if (u_unlit < 0.5) {
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;
-        float ndl = dot(n, -normalize(u_lightDir.xyz));
+        float ndl = dot(n, -u_lightDir.xyz);
         float diffuse = smoothstep(-0.25, 0.75, ndl);
         vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
         vec3 v = normalize(u_cameraPos.xyz - v_world);
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.12;
+        float facing = 1.0 - max(dot(n, v), 0.0);
+        float rim = facing * facing * facing * facing * 0.12;
         c = base.rgb * mix(ambient, u_lightColor.rgb, diffuse) + rim * u_ambientSky.rgb;
     }
     if (u_fog.z > 0.5) {
@@ -136,7 +144,10 @@ void main() {
 
 // The sprite pass: UI images and text, particles, world text and blob shadows. Shapes are signed
 // distances in the quad's own units, antialiased by their screen-space derivative. Output is
-// premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw.
+// premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw. The fragment
+// shader is built three ways: SPRITE_BASIC (rectangles, circles, rings and glows, filled along x or y),
+// SPRITE_GLYPH (text, filled along x or y) and in full (every shape and fill). A software rasterizer
+// runs every branch of a shader for every pixel, so most quads take one of the two small ones.
 inline constexpr const char* SPRITE_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -302,6 +313,9 @@ void main() {
     float m = min(v_size.x, v_size.y);
     float d;
     float coverage = -1.0;
+#if defined(SPRITE_GLYPH)
+    d = -(texture(u_atlas, v_uv).r - 0.5) * u_sdfUnit * param;
+#else
     if (shape == 0) {
         d = sdBox(p, v_size * 0.5);
     } else if (shape == 1) {
@@ -312,16 +326,23 @@ void main() {
     } else if (shape == 3) {
         float t = clamp(param, 0.0, m * 0.5);
         d = abs(length(p) - (m * 0.5 - t * 0.5)) - t * 0.5;
+#if !defined(SPRITE_BASIC)
     } else if (shape == 4) {
         float s = texture(u_atlas, v_uv).r;
         d = -(s - 0.5) * u_sdfUnit * param;
+#endif
     } else if (shape == 5) {
         float r = clamp(length(p) / (m * 0.5), 0.0, 1.0);
         coverage = (1.0 - r) * (1.0 - r);
         d = 0.0;
     } else {
+#if defined(SPRITE_BASIC)
+        d = 0.0;
+#else
         d = picture(shape, p / m) * m;
+#endif
     }
+#endif
     d -= grow;
 
     int method = int(v_fill.x + 0.5);
@@ -333,6 +354,7 @@ void main() {
     } else if (method == 2) {
         float u = origin == 1 ? 1.0 - v_uv.y : v_uv.y;
         d = max(d, (u - amount) * v_size.y);
+#if !defined(SPRITE_BASIC) && !defined(SPRITE_GLYPH)
     } else if (method == 3) {
         if (amount <= 0.0) {
             d = max(d, m);
@@ -343,6 +365,7 @@ void main() {
             if (ang < 0.0) ang += 2.0 * PI;
             d = max(d, (ang - amount * 2.0 * PI) * length(p));
         }
+#endif
     }
 
     float a;

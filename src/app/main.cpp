@@ -111,10 +111,7 @@ int RunHeadless(const Options& options, int width, int height) {
     return 0;
 }
 
-static auto T0 = std::chrono::steady_clock::now();
-static void Mark(const char* what) { std::fprintf(stderr, "T %7.1f ms %s\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - T0).count(), what); }
 int RunWindowed(const Options& options, int width, int height) {
-    Mark("start");
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
@@ -125,9 +122,7 @@ int RunWindowed(const Options& options, int width, int height) {
         engine::Log::Error("app", "cannot open the game window: " + error);
         return 1;
     }
-    Mark("window");
     engine::GlRenderer gl(*window);
-    Mark("renderer");
     engine::Scene scene;
     engine::Random::Global().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
@@ -137,7 +132,6 @@ int RunWindowed(const Options& options, int width, int height) {
         scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
         return 1;
     }
-    Mark("scene built");
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
@@ -152,9 +146,7 @@ int RunWindowed(const Options& options, int width, int height) {
         const float realSeconds = std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
         last = now;
         scene.RunFrame(frame == 0 ? HEADLESS_FRAME_SECONDS : realSeconds);
-        if (frame < 3) Mark("frame run");
         window->SwapBuffers();
-        if (frame < 3) Mark("swapped");
         window->PaceFrame(scene.time().targetFrameRate > 0 ? scene.time().targetFrameRate : 60);
         if (pilot && options.levels > 0 && pilot->levelsPassed() >= options.levels) {
             done = true;
@@ -169,7 +161,6 @@ int RunWindowed(const Options& options, int width, int height) {
         shot = engine::WritePng(options.screenshot, drawn.x, drawn.y, window->ReadPixels());
     }
     scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
-    Mark("loop done");
     if (!shot) return 1;
     if (pilot && options.levels > 0) return ReportAutoplay(*pilot, options.levels, done);
     return 0;

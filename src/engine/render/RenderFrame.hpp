@@ -67,6 +67,9 @@ struct MeshDraw {
     BlendMode blend = BlendMode::Opaque;
     bool unlit = false;
     float sortDepth = 0.0f;  // distance along the view, for transparent ordering
+    // Among opaque meshes, lower first (drawing what covers others first spares the shading of what
+    // it hides); 0 for meshes that stand on the ground, above the static surfaces.
+    int drawOrder = 0;
 };
 
 struct StripVertex {

@@ -100,7 +100,11 @@ void StaticBatch::Release() {
 }
 
 void StaticBatch::Collect(RenderContext& context) const {
-    for (const Part& part : parts_) {
+    int order = 1;
+    // The last built first: surfaces laid over others (markings on a field, say) are built after
+    // what they cover, and drawn first they hide it from the shading.
+    for (auto it = parts_.rbegin(); it != parts_.rend(); ++it) {
+        const Part& part = *it;
         const glm::vec4 color = part.material ? part.tint * part.material->color : part.tint;
         if (color.a <= 0.0f || !context.SphereVisible(part.center, part.radius)) continue;
         MeshDraw draw;
@@ -114,6 +118,7 @@ void StaticBatch::Collect(RenderContext& context) const {
         }
         if (draw.blend == BlendMode::Opaque && draw.color.a < 0.999f) draw.blend = BlendMode::Alpha;
         if (draw.blend != BlendMode::Opaque) draw.sortDepth = context.ViewDepth(part.center);
+        draw.drawOrder = order++;
         context.frame.meshes.push_back(std::move(draw));
     }
 }

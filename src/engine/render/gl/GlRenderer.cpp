@@ -54,6 +54,7 @@ constexpr GLuint INSTANCE_ATTRIBUTES = 5;  // three rows, colour, texture scale 
 
 // Where one draw of the frame stands in the order the lit pass draws in.
 struct DrawOrder {
+    int order;
     std::uint64_t mesh;
     std::uint64_t texture;
     bool unlit;
@@ -63,7 +64,7 @@ struct DrawOrder {
     std::uint32_t index;
 
     bool SameBatch(const DrawOrder& o) const {
-        return mesh == o.mesh && texture == o.texture && unlit == o.unlit && mirrored == o.mirrored &&
+        return order == o.order && mesh == o.mesh && texture == o.texture && unlit == o.unlit && mirrored == o.mirrored &&
                blend == o.blend;
     }
 };
@@ -391,8 +392,8 @@ void GlRenderer::Impl::UploadFrameBlock(const RenderFrame& f, const glm::mat4& v
     glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameUbo);
 }
 
-// Opaque draws are sorted by what they share (light, texture, mesh, facing) so that each run becomes
-// one instanced draw; blended ones go far to near, and neighbours that share everything draw together.
+// Opaque draws are sorted by their drawing order, then by what they share (light, texture, mesh,
+// facing) so that each run becomes one instanced draw; blended ones go far to near, and neighbours that share everything draw together.
 // The instances of the whole frame go to the GPU in one upload, in that order.
 void GlRenderer::Impl::OrderMeshes(const RenderFrame& f) {
     opaqueOrder.clear();
@@ -400,13 +401,13 @@ void GlRenderer::Impl::OrderMeshes(const RenderFrame& f) {
     for (std::size_t i = 0; i < f.meshes.size(); ++i) {
         const MeshDraw& d = f.meshes[i];
         if (!d.mesh || d.mesh->indices.empty()) continue;
-        DrawOrder o{d.mesh->Id(), d.texture ? d.texture->Id() : 0, d.unlit,
+        DrawOrder o{d.drawOrder, d.mesh->Id(), d.texture ? d.texture->Id() : 0, d.unlit,
                     glm::determinant(glm::mat3(d.model)) < 0.0f, d.blend, d.sortDepth, static_cast<std::uint32_t>(i)};
         (d.blend == BlendMode::Opaque ? opaqueOrder : blendedOrder).push_back(o);
     }
     std::sort(opaqueOrder.begin(), opaqueOrder.end(), [](const DrawOrder& a, const DrawOrder& b) {
-        return std::tie(a.unlit, a.texture, a.mesh, a.mirrored, a.index) <
-               std::tie(b.unlit, b.texture, b.mesh, b.mirrored, b.index);
+        return std::tie(a.order, a.unlit, a.texture, a.mesh, a.mirrored, a.index) <
+               std::tie(b.order, b.unlit, b.texture, b.mesh, b.mirrored, b.index);
     });
     std::sort(blendedOrder.begin(), blendedOrder.end(), [](const DrawOrder& a, const DrawOrder& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;

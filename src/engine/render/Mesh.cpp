@@ -209,6 +209,26 @@ MeshDetail Mesh::DetailForPixelRadius(float radiusPixels) {
     return MeshDetail::Full;
 }
 
+void Mesh::AppendPlaced(const Mesh& source, const glm::mat4& placement) {
+    const glm::mat3 linear(placement);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const MeshVertex& v : source.vertices) {
+        MeshVertex w = v;
+        w.position = glm::vec3(placement * glm::vec4(v.position, 1.0f));
+        const glm::vec3 n = normalMatrix * v.normal;
+        const float length = glm::length(n);
+        w.normal = length > 0.0f ? n / length : v.normal;
+        vertices.push_back(w);
+    }
+    for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+        // A mirroring placement turns the winding over.
+        indices.insert(indices.end(), {base + source.indices[i], base + source.indices[i + (mirrored ? 2 : 1)],
+                                       base + source.indices[i + (mirrored ? 1 : 2)]});
+    }
+}
+
 Mesh Mesh::Create(PrimitiveType type, MeshDetail detail) {
     Mesh m;
     const int segments = Segments(detail);

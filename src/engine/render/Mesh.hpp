@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -41,6 +42,9 @@ public:
 
     // Appends a triangle, flipping it if needed so its face points along its vertices' normals.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // Appends another mesh as placed by `placement` (normals turned with it, faces kept outward under a
+    // mirroring placement). Call MarkChanged when done.
+    void AppendPlaced(const Mesh& source, const glm::mat4& placement);
 
     static Mesh Create(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
     // One shared instance per type and detail, built on first use.
@@ -57,5 +61,8 @@ private:
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
 };
+
+// One shape at every detail, coarsest first (indexed by MeshDetail).
+using MeshDetails = std::array<std::shared_ptr<const Mesh>, MESH_DETAIL_COUNT>;
 
 }  // namespace engine

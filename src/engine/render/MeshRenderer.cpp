@@ -53,7 +53,9 @@ void MeshRenderer::Collect(RenderContext& context) const {
     if (batch_) return;  // drawn by its batch
     const glm::vec4 drawn = drawnColor();
     if (drawn.a <= 0.0f) return;
-    const Mesh* bounds = customMesh ? customMesh.get() : Mesh::Primitive(primitive).get();
+    const Mesh* bounds = customMesh     ? customMesh.get()
+                         : detailMeshes ? detailMeshes->back().get()
+                                        : Mesh::Primitive(primitive).get();
     if (!bounds) return;
     const glm::mat4 model = transform().localToWorldMatrix();
     const glm::vec3 ax(model[0]), ay(model[1]), az(model[2]);
@@ -69,6 +71,11 @@ void MeshRenderer::Collect(RenderContext& context) const {
     MeshDraw draw;
     if (customMesh) {
         draw.mesh = customMesh;
+    } else if (detailMeshes) {
+        const float across = std::max(half.x * sx, half.z * sz);
+        draw.mesh = (*detailMeshes)[static_cast<std::size_t>(
+            Mesh::DetailForPixelRadius(context.PixelRadius(center, across)))];
+        if (!draw.mesh) return;
     } else if (IsRound(primitive)) {
         // The round outline lies across the primitive's y axis (a sphere is round every way).
         const float across = 0.5f * (primitive == PrimitiveType::Sphere ? std::max({sx, sy, sz}) : std::max(sx, sz));

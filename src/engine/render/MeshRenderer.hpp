@@ -17,6 +17,8 @@ class MeshRenderer final : public Renderer, public Tintable {
 public:
     PrimitiveType primitive = PrimitiveType::Box;
     std::shared_ptr<const Mesh> customMesh;  // drawn instead of the primitive when set
+    // Drawn instead of the primitive when set (and no custom mesh is): the one for the size on screen.
+    std::shared_ptr<const MeshDetails> detailMeshes;
     glm::vec4 color{1.0f};
     std::shared_ptr<Material> sharedMaterial;
     bool castShadow = false;    // a soft blob on the ground under the object
@@ -25,7 +27,11 @@ public:
     // mesh with the other static renderers of its material.
     bool isStatic = false;
 
-    std::shared_ptr<const Mesh> mesh() const { return customMesh ? customMesh : Mesh::Primitive(primitive); }
+    // The mesh at its full detail.
+    std::shared_ptr<const Mesh> mesh() const {
+        if (customMesh) return customMesh;
+        return detailMeshes ? detailMeshes->back() : Mesh::Primitive(primitive);
+    }
     glm::vec4 drawnColor() const { return sharedMaterial ? color * sharedMaterial->color : color; }
     // The batch that draws this renderer as part of its merged meshes; null when it draws itself.
     const StaticBatch* batch() const { return batch_; }

@@ -28,29 +28,6 @@ struct PartKey {
     }
 };
 
-// Appends a mesh placed by `model` to `out` in world space.
-void AppendPlaced(Mesh& out, const Mesh& source, const glm::mat4& model) {
-    const glm::mat3 linear(model);
-    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
-    const bool mirrored = glm::determinant(linear) < 0.0f;
-    const auto base = static_cast<std::uint32_t>(out.vertices.size());
-    for (const MeshVertex& v : source.vertices) {
-        MeshVertex w = v;
-        w.position = glm::vec3(model * glm::vec4(v.position, 1.0f));
-        const glm::vec3 n = normalMatrix * v.normal;
-        const float length = glm::length(n);
-        w.normal = length > 0.0f ? n / length : v.normal;
-        out.vertices.push_back(w);
-    }
-    for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
-        // A mirrored placement turns the winding over; keep the faces outward.
-        const std::uint32_t a = base + source.indices[i];
-        const std::uint32_t b = base + source.indices[i + (mirrored ? 2 : 1)];
-        const std::uint32_t c = base + source.indices[i + (mirrored ? 1 : 2)];
-        out.indices.insert(out.indices.end(), {a, b, c});
-    }
-}
-
 }  // namespace
 
 void StaticBatch::OnRendererEnable() {
@@ -80,7 +57,7 @@ void StaticBatch::Build() {
             part.tint = r->color;
             parts_.push_back(std::move(part));
         }
-        AppendPlaced(*parts_[it->second].mesh, *source, model);
+        parts_[it->second].mesh->AppendPlaced(*source, model);
         r->batch_ = this;
         members_.emplace_back(r);
     }

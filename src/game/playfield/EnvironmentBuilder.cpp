@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/MeshRenderer.hpp"
@@ -199,6 +201,49 @@ void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
 
 }  // namespace
 
+namespace {
+
+// One piece of a spectator's body, placed in the body.
+struct BodyPiece {
+    PrimitiveType shape;
+    glm::vec3 position;
+    glm::vec3 scale;
+    MaterialPtr material;
+    glm::vec3 euler{0.0f};
+};
+
+// A spectator's pieces merged into one mesh per material, at every detail: a fan costs one object and
+// a renderer or three, whatever it wears.
+struct MergedBody {
+    MaterialPtr material;
+    std::shared_ptr<const engine::MeshDetails> meshes;
+};
+
+std::vector<MergedBody> MergeBody(const std::vector<BodyPiece>& pieces) {
+    std::vector<MergedBody> out;
+    for (const BodyPiece& piece : pieces) {
+        if (std::any_of(out.begin(), out.end(), [&](const MergedBody& b) { return b.material == piece.material; }))
+            continue;
+        auto details = std::make_shared<engine::MeshDetails>();
+        for (int d = 0; d < engine::MESH_DETAIL_COUNT; ++d) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            for (const BodyPiece& p : pieces) {
+                if (p.material != piece.material) continue;
+                const glm::mat4 placement = glm::translate(glm::mat4(1.0f), p.position) *
+                                            glm::mat4_cast(engine::Transform::FromEuler(p.euler)) *
+                                            glm::scale(glm::mat4(1.0f), p.scale);
+                mesh->AppendPlaced(*engine::Mesh::Primitive(p.shape, static_cast<engine::MeshDetail>(d)), placement);
+            }
+            mesh->MarkChanged();
+            (*details)[static_cast<std::size_t>(d)] = std::move(mesh);
+        }
+        out.push_back({piece.material, std::move(details)});
+    }
+    return out;
+}
+
+}  // namespace
+
 std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMaterials> materials) {
     // Each body: a torso, a head, and what sets it apart; the torso shirt takes the crowd's theme colour.
     struct Variant {
@@ -216,34 +261,35 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
     std::vector<engine::Template> out;
     int index = 0;
     for (const Variant& v : variants) {
-        out.emplace_back("Spectator" + std::to_string(index++), [materials, v](GameObject& root) {
-            const PlayfieldMaterials& m = *materials;
-            const MaterialPtr& shirt =
-                v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
-            const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
-            AddMeshPart(root, "torso", PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f},
-                        shirt);
-            AddMeshPart(root, "head", PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin);
-            if (v.scarf != -1) {
-                const MaterialPtr& scarf = v.scarf == -2 ? m.Environment("fanat")
-                                                         : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
-                AddMeshPart(root, "scarf", PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f},
-                            scarf);
+        const PlayfieldMaterials& m = *materials;
+        const MaterialPtr& shirt =
+            v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
+        const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
+        std::vector<BodyPiece> pieces{{PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f}, shirt},
+                                      {PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin}};
+        if (v.scarf != -1) {
+            const MaterialPtr& scarf =
+                v.scarf == -2 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
+            pieces.push_back({PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f}, scarf});
+        }
+        if (v.armsUp) {
+            for (float x : {-0.34f, 0.34f})
+                pieces.push_back({PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f}, shirt,
+                                  {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f}});
+        }
+        if (v.flag) {
+            pieces.push_back({PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f}, m.crowdAccents[2]});
+            pieces.push_back({PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f}, m.crowdAccents[1]});
+        }
+        if (v.cap)
+            pieces.push_back({PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f}, m.crowdAccents[1]});
+        auto merged = std::make_shared<const std::vector<MergedBody>>(MergeBody(pieces));
+        out.emplace_back("Spectator" + std::to_string(index++), [merged](GameObject& root) {
+            for (const MergedBody& body : *merged) {
+                auto& r = root.AddComponent<engine::MeshRenderer>();
+                r.detailMeshes = body.meshes;
+                r.sharedMaterial = body.material;
             }
-            if (v.armsUp) {
-                for (float x : {-0.34f, 0.34f})
-                    AddMeshPart(root, "arm", PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f},
-                                shirt, {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f});
-            }
-            if (v.flag) {
-                AddMeshPart(root, "pole", PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f},
-                            m.crowdAccents[2]);
-                AddMeshPart(root, "flag", PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f},
-                            m.crowdAccents[1]);
-            }
-            if (v.cap)
-                AddMeshPart(root, "cap", PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f},
-                            m.crowdAccents[1]);
         });
     }
     return out;

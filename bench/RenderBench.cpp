@@ -22,8 +22,8 @@
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
-#include "game/core/UserData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/UserData.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
 

@@ -72,7 +72,7 @@ struct Game {
     explicit Game(int level) {
         SaveProgressAt(level);
         scene.SetScreenSize(W, H);
-        ok = huck::BuildGameScene(scene);
+        ok = huck::BuildGameScene(scene, HUCK_ASSETS_DIR);
         runner = std::make_unique<engine::HeadlessRunner>(scene, 3);
         if (!ok) return;
         runner->StepSeconds(1.0);
@@ -164,7 +164,7 @@ void BM_PlayedLevel(benchmark::State& state) {
         SaveProgressAt(level);
         engine::Scene scene;
         scene.SetScreenSize(W, H);
-        if (!huck::BuildGameScene(scene)) {
+        if (!huck::BuildGameScene(scene, HUCK_ASSETS_DIR)) {
             state.SkipWithError("the game scene did not build");
             return;
         }

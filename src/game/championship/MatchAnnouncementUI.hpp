@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -14,8 +15,13 @@ class GameData;
 
 // Names the current game on the play screen at match levels: championship, league and the game's
 // name, with an entrance animation at the first point of a game and a resting form between points.
-class MatchAnnouncementUI final : public engine::Component {
+class MatchAnnouncementUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    // The announcement in its resting form.
+    void Show() override { ActivateTabIdle(true); }
+    void Hide() override { ActivateTabIdle(false); }
+
     engine::Ref<engine::GameObject> matchAnnouncementTab;
     engine::Ref<engine::Text> countyName;
     engine::Ref<engine::Image> countryFlag;

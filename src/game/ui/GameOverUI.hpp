@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -9,8 +10,13 @@ class EndScreenGameStateUpdater;
 class GameData;
 
 // The panel that opens 2 s after a round is lost, with the revive offer and the restart.
-class GameOverUI final : public engine::Component {
+class GameOverUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(); }
+    void Hide() override { DeactivateTab(); }
+    void ShowDelayed() override { DelayedActivateTab(); }
+
     static constexpr float ACTIVATION_DELAY_SECONDS = 2.0f;  // game time
 
     engine::Ref<engine::GameObject> gameOverTab;

@@ -1,5 +1,5 @@
-#include "engine/core/Scene.hpp"
 #include "game/ui/LevelBarUI.hpp"
+#include "engine/core/Scene.hpp"
 
 #include <glm/common.hpp>
 
@@ -23,6 +23,13 @@ void LevelBarUI::ActivateTab(bool enable) {
 }
 
 void LevelBarUI::DeactivateTab() { ActivateTab(false); }
+
+void LevelBarUI::Other(PanelAction action) {
+    if (action == PanelAction::Reset)
+        StartLevelReset();
+    else if (action == PanelAction::Passed)
+        LevelPassed();
+}
 
 void LevelBarUI::StartLevelReset() {
     if (currentLevel && gameData) currentLevel->text = levelWord + std::to_string(gameData->userData.level);

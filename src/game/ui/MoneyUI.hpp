@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -12,8 +13,12 @@ class AppearAnimScript;
 class GameData;
 
 // The money counter: "$" and the player's money, popping in again whenever it changes.
-class MoneyUI final : public engine::Component {
+class MoneyUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(true); }
+    void Hide() override { ActivateTab(false); }
+
     engine::Ref<engine::GameObject> moneyTab;
     engine::Ref<engine::Text> moneyText;
     std::string moneyPrefix = "$";

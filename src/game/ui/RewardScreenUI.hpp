@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -15,8 +16,12 @@ class GameData;
 // The reward screen offered after a won match while outfit sections remain locked: the progress
 // toward the next section, a video for more progress and a decline. A compact build: it opens and
 // closes with its buttons and shows the saved progress; the video's increment animation is not here.
-class RewardScreenUI final : public engine::Component {
+class RewardScreenUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(true); }
+    void Hide() override { ActivateTab(false); }
+
     engine::Ref<engine::GameObject> rewardTab;
     engine::Ref<engine::Image> barProgress;
     engine::Ref<engine::Text> barProgressPercent;

@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -12,8 +13,12 @@ class ShopScreenUI;
 
 // The start screen of the match levels: tap to play, the team name field, the shop entry, the
 // league bar and the road to the world cup.
-class StartScreenUI final : public engine::Component {
+class StartScreenUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    void Show() override { Activate(true); }
+    void Hide() override { Activate(false); }
+
     static constexpr float STAGE_TWO_DELAY_SECONDS = 0.1f;  // game time
 
     engine::Ref<engine::GameObject> tapToPlayTab;

@@ -9,6 +9,12 @@
 #include "engine/ui/Text.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class AnimationLibrary;
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -17,8 +23,15 @@ class GameData;
 // name, with an entrance animation at the first point of a game and a resting form between points.
 class MatchAnnouncementUI final : public engine::Component, public ScreenPanel {
 public:
-    // As the screen switcher reaches it.
-    // The announcement in its resting form.
+    struct Parts {
+        MatchAnnouncementUI* matchAnnouncementUI = nullptr;
+    };
+    // A dark card under the top of the canvas: the country's flag and name, the league, and the match in
+    // yellow; it starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
+    // As the screen switcher reaches it. The announcement in its resting form.
     void Show() override { ActivateTabIdle(true); }
     void Hide() override { ActivateTabIdle(false); }
 

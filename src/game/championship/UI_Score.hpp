@@ -6,6 +6,12 @@
 #include "engine/ui/Text.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class AnimationLibrary;
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -15,6 +21,14 @@ class GameData;
 // "Outro" on their animators, and a scored point fires "Pop" on the flag's points.
 class UI_Score final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        UI_Score* scoreUI = nullptr;
+    };
+    // The two flags at the top corners, the player's blue on the left and the opponent's red on the right,
+    // each with the team's name and its points on a white badge; they start hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(true); }
     void Hide() override { ActivateTab(false); }

@@ -9,6 +9,11 @@
 #include "engine/ui/Image.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class AnimationLibrary;
+class Scene;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -18,6 +23,14 @@ class GameData;
 // outside the gauge group, so the pop keeps running while the group comes and goes.
 class FeverGainUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        FeverGainUI* feverGainUI = nullptr;
+    };
+    // A dark disc with a blue ring that fills, a disc icon and the flame of a fever throw, near the right
+    // edge it slides in from; the gauge starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(); }
     void Hide() override { DeactivateTab(); }

@@ -9,6 +9,10 @@
 #include "engine/ui/Text.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class Scene;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -17,6 +21,13 @@ class GameData;
 // that travels along a filling bar from start to finish with the disc.
 class LevelBarUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        LevelBarUI* levelBarUI = nullptr;
+    };
+    // The level number over a pill track that fills, a start dot, a finish star and the disc marker
+    // travelling between them, at the top of the canvas; the bar starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas);
+
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(true); }
     void Hide() override { ActivateTab(false); }

@@ -4,6 +4,13 @@
 #include "engine/core/Object.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class AnimationLibrary;
+class Button;
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class EndScreenGameStateUpdater;
@@ -12,6 +19,15 @@ class GameData;
 // The panel that opens 1.5 s after a level is passed, with its continue control.
 class LevelPassedUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        LevelPassedUI* levelPassedUI = nullptr;
+        engine::Button* continueButton = nullptr;  // unbound: on to the next level
+    };
+    // Over a dim cover: a spinning star, "AWESOME!" and "LEVEL PASSED", the match result and the league bar,
+    // and the continue button; it starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(); }
     void Hide() override { DeactivateTab(); }

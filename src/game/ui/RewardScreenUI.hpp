@@ -9,6 +9,12 @@
 #include "engine/ui/Text.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class Button;
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -18,6 +24,17 @@ class GameData;
 // closes with its buttons and shows the saved progress; the video's increment animation is not here.
 class RewardScreenUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        RewardScreenUI* rewardScreenUI = nullptr;
+        engine::Button* watchButton = nullptr;     // unbound: a video for the next step of the bar
+        engine::Button* nextButton = nullptr;      // unbound: on to the next level
+        engine::Button* shopNowButton = nullptr;   // unbound: open the shop on the new outfit
+        engine::Button* noThanksButton = nullptr;  // unbound: decline the reward
+    };
+    // Over a dim cover, a card: "NEW OUTFIT", the outfit's badge, the progress bar and its percent, the three
+    // buttons in one place (one shown at a time) and "no thanks" under the card; it starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas);
+
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(true); }
     void Hide() override { ActivateTab(false); }

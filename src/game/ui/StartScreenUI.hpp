@@ -4,9 +4,17 @@
 #include "engine/core/Object.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
+namespace engine {
+class AnimationLibrary;
+class Button;
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class ChampionshipProgressUI;
+class EnterNameUI;
 class GameData;
 class LeagueProgressBar;
 class ShopScreenUI;
@@ -15,6 +23,17 @@ class ShopScreenUI;
 // league bar and the road to the world cup.
 class StartScreenUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        StartScreenUI* startScreenUI = nullptr;
+        engine::Button* playButton = nullptr;  // unbound: the tap anywhere that starts play
+        engine::Button* shopButton = nullptr;  // unbound: the shop entry
+        EnterNameUI* enterNameUI = nullptr;    // finds the input by itself unless given one
+    };
+    // Tap to play over a clear catcher, the road to the world cup, the league bar, the team name field and
+    // the shop entry; every part starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
     // As the screen switcher reaches it.
     void Show() override { Activate(true); }
     void Hide() override { Activate(false); }

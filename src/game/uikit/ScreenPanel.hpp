@@ -15,18 +15,16 @@ enum class PanelAction {
                       // available
 };
 
-// How the screen switcher reaches a panel: every panel it shows and hides
-// implements this, and the switcher keeps a table from its panel names to the
-// objects. A panel without a delay of its own shows and hides at once when
-// asked for the delayed form.
+// How the screen switcher reaches a panel: every panel it shows and hides implements this, and the switcher
+// keeps a table from its panel names to the objects. A panel without a delay of its own shows and hides at
+// once when asked for the delayed form.
 class ScreenPanel {
 public:
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void ShowDelayed() { Show(); }
     virtual void HideDelayed() { Hide(); }
-    // The steps only one panel knows (Reset, Passed, RewardedOpening); others
-    // ignore them.
+    // The steps only one panel knows (Reset, Passed, RewardedOpening); others ignore them.
     virtual void Other(PanelAction) {}
 
     void Apply(PanelAction action) {

@@ -7,10 +7,13 @@
 #include <sstream>
 #include <filesystem>
 
+#include "app/BuildInfo.hpp"
+#include "app/ManPage.hpp"
 #include "app/ScreenPilot.hpp"
 #include "engine/core/FrameStats.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/device/AssetsFolder.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/Random.hpp"
@@ -18,6 +21,7 @@
 #include "engine/device/Log.hpp"
 #include "engine/device/Reachability.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
@@ -44,6 +48,7 @@ struct Options {
     bool freeCamera = false;
     bool autoplay = false;
     int levels = 0;
+    std::string assetsDir;  // --assets-dir as given; once looked up, the content folder found
     bool stats = false;   // print the run's frame figures at exit
     bool render = false;  // headless: render every frame offscreen
 };
@@ -132,7 +137,7 @@ int RunHeadless(const Options& options, int width, int height, engine::FrameStat
             if (auto* render = scene.FindSystem<engine::RenderSystem>()) render->SetDevice(nullptr);
         }
     } unplug{scene};
-    if (!huck::BuildGameScene(scene)) return 1;
+    if (!huck::BuildGameScene(scene, options.assetsDir)) return 1;
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
@@ -163,7 +168,7 @@ int RunWindowed(const Options& options, int width, int height, engine::FrameStat
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
-    if (!huck::BuildGameScene(scene)) {
+    if (!huck::BuildGameScene(scene, options.assetsDir)) {
         scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
         return 1;
     }
@@ -206,8 +211,14 @@ int RunWindowed(const Options& options, int width, int height, engine::FrameStat
 
 int main(int argc, char** argv) {
     CLI::App app{"Huck: ultimate frisbee for one player"};
-    app.set_version_flag("--version", std::string("huck ") + HUCK_VERSION);
+    app.set_version_flag("--version", build_info::VersionLine());
     Options options;
+    app.add_option("--assets-dir", options.assetsDir,
+                   std::string("Folder holding the game's content (default: $") +
+                       engine::AssetsFolder::ENVIRONMENT_VARIABLE + ", else share/huck beside the bin/ folder)")
+        ->type_name("DIR");
+    bool manPage = false;  // hidden: the build writes the manual page with it
+    app.add_flag("--man-page", manPage, "Print the manual page made from these options")->group("");
     app.add_option("--data-dir", options.dataDir, "Folder for saved progress, preferences and logs");
     app.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
     app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -246,6 +257,11 @@ int main(int argc, char** argv) {
         app.exit(e);
         return 2;
     }
+    if (manPage) {
+        const std::string page = ManPage(app, std::string("huck ") + build_info::VERSION, build_info::COMMIT_DATE);
+        std::fputs(page.c_str(), stdout);
+        return 0;
+    }
 
     int width = 0;
     int height = 0;
@@ -253,12 +269,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
+    // The content and the font ship apart from the executable: without them there is no game.
+    std::string missing;
+    const auto assets = engine::AssetsFolder::Find(
+        engine::AssetsFolder::ForThisProgram(huck::ASSETS_MARKER, options.assetsDir, argv[0]), &missing);
+    if (!assets || engine::Font::FindDefaultFile(&missing).empty()) {
+        engine::Log::Error("app", missing);
+        return 1;
+    }
+    options.assetsDir = assets->string();
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
     std::string error;
     if (engine::EnsureFolder(engine::DataFolder::Path(), &error))
         engine::Log::SetFile(engine::DataFolder::Path() + "/huck.log");
     else
         engine::Log::Warning("app", "no log file: " + error);
+    engine::Log::Info("app", "content from " + options.assetsDir);
     engine::Reachability::SetOfflineOverride(options.offline);
     if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);

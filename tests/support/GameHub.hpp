@@ -25,7 +25,7 @@ class GameHub {
 public:
     GameHub() {
         const huck::OutfitColors outfitColors =
-            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile(HUCK_ASSETS_DIR));
         scene.Build([&] {
             const huck::DataHub hub = huck::AddDataHub(scene.CreateGameObject("Game"));
             data = hub.data;

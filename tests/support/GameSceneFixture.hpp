@@ -35,7 +35,7 @@ public:
     GameSceneRun() {
         scene.SetScreenSize(1080, 1920);
         std::vector<std::string> errors;
-        built = huck::BuildGameScene(scene, &errors);
+        built = huck::BuildGameScene(scene, HUCK_ASSETS_DIR, &errors);
         EXPECT_TRUE(built) << (errors.empty() ? std::string() : errors.front());
         data = scene.FindObjectOfType<huck::GameData>();
         core = scene.FindObjectOfType<huck::GameCore>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -30,10 +31,37 @@ struct Font::Info {
 Font::Font() : id_(nextFontId++) {}
 Font::~Font() = default;
 
+std::vector<std::string> Font::DefaultFiles() {
+    std::vector<std::string> files;
+#ifdef HUCK_FONT_FILE
+    if (HUCK_FONT_FILE[0] != '\0') files.emplace_back(HUCK_FONT_FILE);
+#endif
+    for (const char* known : {
+             "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf",  // fonts-roboto-unhinted
+             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Black.ttf",              // fonts-roboto-hinted
+             "/usr/share/fonts/truetype/lato/Lato-Black.ttf",                         // fonts-lato
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",                  // fonts-dejavu-core
+         })
+        if (std::find(files.begin(), files.end(), known) == files.end()) files.emplace_back(known);
+    return files;
+}
+
+std::string Font::FindDefaultFile(std::string* error) {
+    std::string tried;
+    for (const std::string& file : DefaultFiles()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+        tried += "\n  " + file;
+    }
+    if (error) *error = "no bold UI font found; looked for:" + tried;
+    return {};
+}
+
 std::shared_ptr<const Font> Font::Default() {
     static std::shared_ptr<const Font> font = [] {
         std::string error;
-        std::shared_ptr<const Font> f = Load(HUCK_FONT_FILE, &error);
+        const std::string file = FindDefaultFile(&error);
+        std::shared_ptr<const Font> f = file.empty() ? nullptr : Load(file, &error);
         if (!f) {
             Log::Error("render", "font: " + error + "; text will not be visible");
             f = std::make_shared<const Font>();

@@ -63,9 +63,14 @@ public:
         bool visible = false;
     };
 
-    // The bold UI font (HUCK_FONT_FILE), loaded once. If the file cannot be read the font is empty:
-    // text takes space but shows nothing, and the log says why.
+    // The bold UI font (the first of DefaultFiles() that is there), loaded once. If none can be
+    // read the font is empty: text takes space but shows nothing, and the log says why.
     static std::shared_ptr<const Font> Default();
+    // Where the bold UI font is looked for, in order: the file chosen when the build was configured
+    // (if one was), then the well-known places of Debian's bold font packages (Roboto Black first).
+    static std::vector<std::string> DefaultFiles();
+    // The first of DefaultFiles() that is a file; empty when none is, with every place tried in `error`.
+    static std::string FindDefaultFile(std::string* error = nullptr);
     // Null when the file is missing or not a font; `error` says why.
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
 

@@ -16,6 +16,8 @@
 #include "engine/device/AssetsFolder.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/FileWriter.hpp"
+#include "engine/device/Prefs.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
@@ -117,7 +119,8 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(const Options& options, int width, int height, engine::FrameStats* stats) {
+int RunHeadless(const Options& options, int width, int height, engine::FileWriter& saves,
+                engine::FrameStats* stats) {
     std::unique_ptr<engine::OffscreenRenderer> offscreen;
     if (options.render) {
         std::string error;
@@ -128,6 +131,7 @@ int RunHeadless(const Options& options, int width, int height, engine::FrameStat
         }
     }
     engine::Scene scene;
+    scene.SetFileWriter(&saves);
     scene.SetScreenSize(width, height);
     if (offscreen) scene.GetSystem<engine::RenderSystem>().SetDevice(&offscreen->renderer());
     // The device goes before the renderer does, whichever way this returns.
@@ -151,7 +155,8 @@ int RunHeadless(const Options& options, int width, int height, engine::FrameStat
     return 0;
 }
 
-int RunWindowed(const Options& options, int width, int height, engine::FrameStats* stats) {
+int RunWindowed(const Options& options, int width, int height, engine::FileWriter& saves,
+                engine::FrameStats* stats) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
@@ -164,6 +169,7 @@ int RunWindowed(const Options& options, int width, int height, engine::FrameStat
     }
     engine::GlRenderer gl(*window);
     engine::Scene scene;
+    scene.SetFileWriter(&saves);
     engine::Random::Global().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
@@ -292,8 +298,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::FrameStats> stats =
         options.stats ? std::make_unique<engine::FrameStats>(STATS_RESERVE_FRAMES) : nullptr;
-    const int code = options.headless ? RunHeadless(options, width, height, stats.get())
-                                      : RunWindowed(options, width, height, stats.get());
+    // Saved files are written on the writer's thread; whatever is still waiting is written before
+    // the process ends.
+    engine::FileWriter saves;
+    engine::Prefs::Default().SetWriter(&saves);
+    const int code = options.headless ? RunHeadless(options, width, height, saves, stats.get())
+                                      : RunWindowed(options, width, height, saves, stats.get());
+    saves.Flush();
+    saves.Wait();
+    engine::Prefs::Default().SetWriter(nullptr);
     if (stats) std::printf("%s\n", stats->ToJson().c_str());
     return code;
 }

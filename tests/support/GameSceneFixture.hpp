@@ -32,7 +32,9 @@ public:
         SaveRecord([level](huck::UserData& u) { u.level = level; });
     }
 
-    GameSceneRun() {
+    // `writer`: the saves go through it (none: written in place, as they are made).
+    explicit GameSceneRun(engine::FileWriter* writer = nullptr) {
+        scene.SetFileWriter(writer);
         scene.SetScreenSize(1080, 1920);
         std::vector<std::string> errors;
         built = huck::BuildGameScene(scene, HUCK_ASSETS_DIR, &errors);

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class FileWriter;
+
 // Owns every GameObject of one scene and runs the frame loop.
 //
 // Frame order (RunFrame):
@@ -101,6 +103,11 @@ public:
         screenHeight_ = height;
     }
 
+    // The runner's writer of saved files, which outlives the scene (none: files are written in
+    // place by whoever saves).
+    FileWriter* fileWriter() const { return fileWriter_; }
+    void SetFileWriter(FileWriter* writer) { fileWriter_ = writer; }
+
     // Counts parent changes, so systems that cache who belongs to whom (physics bodies and their
     // colliders) know when to look again.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -168,6 +175,7 @@ private:
     engine::Input input_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
+    FileWriter* fileWriter_ = nullptr;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 // removed; returns false with a message. A failed flush of the folder after the rename only logs a
 // warning: the new content is already in place.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+
+// fsync calls ReplaceFile has made on the calling thread (files and folders): lets a test show that
+// a thread, such as the main one, never waits for the device.
+std::uint64_t FsyncCallsOnThisThread();
 
 // mkdir -p. True if the folder exists afterwards.
 bool EnsureFolder(const std::string& path, std::string* error = nullptr);

@@ -7,6 +7,7 @@
 
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/FileWriter.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
 
@@ -40,7 +41,9 @@ Prefs& Prefs::Default() {
         if (store && store->dirty_)
             Log::Warning(MODULE,
                          "data folder changed: unflushed changes of " + store->filePath_ + " dropped");
+        FileWriter* writer = store ? store->writer_ : nullptr;
         store = std::make_unique<Prefs>(path);
+        store->writer_ = writer;
     }
     return *store;
 }
@@ -127,9 +130,14 @@ bool Prefs::Flush() {
     if (damagedInPlace_ && !KeepDamagedAside("still damaged")) return false;
     Json root = Json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
+    std::string bytes = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (writer_) {
+        const bool written = writer_->Write(filePath_, std::move(bytes));
+        dirty_ = false;  // handed over: the writer keeps failed bytes for its next flush
+        return written;
+    }
     std::string error;
-    if (!EnsureFolder(FolderOf(filePath_), &error) ||
-        !ReplaceFile(filePath_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+    if (!EnsureFolder(FolderOf(filePath_), &error) || !ReplaceFile(filePath_, bytes, &error)) {
         Log::Error(MODULE, "cannot save preferences: " + error);
         return false;
     }

@@ -5,12 +5,15 @@
 
 namespace engine {
 
+class FileWriter;
+
 // The key-value preference store: strings and integers kept in one JSON file. Setting changes
-// memory only; Flush writes the whole file atomically.
+// memory only; Flush writes the whole file atomically, through the store's writer when it has one
+// (the write then happens on the writer's thread), else in place.
 class Prefs {
 public:
     // The store of "prefs.json" in DataFolder::Path(); reopened (unflushed changes dropped, with a
-    // warning) when the data folder has changed since the last call.
+    // warning; the writer kept) when the data folder has changed since the last call.
     static Prefs& Default();
 
     // Reads the file now. A missing file gives an empty store; a file that cannot be read as prefs
@@ -27,8 +30,13 @@ public:
     int GetInt(const std::string& key) const;
     bool Has(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    // Writes the store (creating the folder); false, logged, when it could not.
+    // Writes the store (creating the folder), or hands it to the writer; false, logged, when it
+    // could not be written in place (a writer reports its own failures).
     bool Flush();
+    // The writer that later flushes go through (none: written in place). The writer must outlive
+    // its use here: set none before it goes.
+    void SetWriter(FileWriter* writer) { writer_ = writer; }
+    FileWriter* writer() const { return writer_; }
 
     const std::string& FilePath() const { return filePath_; }
     bool HasUnflushedChanges() const { return dirty_; }
@@ -38,6 +46,7 @@ private:
     bool KeepDamagedAside(const std::string& reason);
 
     std::string filePath_;
+    FileWriter* writer_ = nullptr;
     std::map<std::string, std::variant<std::string, int>> values_;
     bool dirty_ = false;
     // A damaged file that could not be moved aside: never overwrite it.

@@ -4,6 +4,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -12,6 +17,10 @@ class GameData;
 // and the league reached, or the world-cup panel during a world cup.
 class ChampionshipProgressUI final : public engine::Component {
 public:
+    // A dark pill under the top of the parent with the road to the world cup, or the world cup's
+    // crown once it is reached; it starts hidden.
+    static ChampionshipProgressUI& Build(engine::Scene& scene, engine::Transform& parent);
+
     engine::Ref<GameData> gameData;
     engine::Ref<engine::GameObject> championshipTab;
     engine::Ref<engine::GameObject> progressToWorldCupTab;

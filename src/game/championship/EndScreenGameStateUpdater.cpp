@@ -1,12 +1,39 @@
-#include "engine/core/Scene.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
+#include "engine/core/Scene.hpp"
 
+#include "engine/ui/RectTransform.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
 #include "game/data/GameData.hpp"
 #include "game/data/RoundControl.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
+
+EndScreenGameStateUpdater& EndScreenGameStateUpdater::Build(engine::Scene& scene, engine::GameObject& host,
+                                                            engine::Transform& tab, float resultY,
+                                                            float leagueBarY) {
+    EndScreenGameStateUpdater& updater = host.AddComponent<EndScreenGameStateUpdater>();
+    updater.congratsSmileText = &UiKit::Label(scene, "Result", tab, "", 72.0f, UiKit::YELLOW, UiKit::CENTER,
+                                              {0.0f, resultY}, {900.0f, 100.0f});
+    engine::Image& banner =
+        UiKit::Box(scene, "Banner", tab, updater.winColor, engine::SpriteShape::RoundedRect, UiKit::CENTER,
+                   {0.0f, resultY}, {860.0f, 140.0f});
+    banner.cornerRadius = 70.0f;
+    banner.shadowColor = UiKit::SHADOW;
+    banner.outlineColor = {1.0f, 1.0f, 1.0f, 0.6f};
+    banner.outlineWidth = 5.0f;
+    updater.congratsTab = &banner.gameObject();
+    updater.congratsTabImage = &banner;
+    updater.congratsTabText = &UiKit::Label(scene, "Text", banner.transform(), "", 68.0f, UiKit::WHITE,
+                                            UiKit::CENTER, {0.0f, 0.0f}, {800.0f, 110.0f});
+    banner.gameObject().SetActive(false);
+    LeagueProgressBar& bar = LeagueProgressBar::Build(scene, tab, "LeagueBar", {0.0f, leagueBarY});
+    bar.gameObject().SetActive(false);
+    updater.leagueProgressBarObject = &bar.gameObject();
+    updater.leagueProgressBar = &bar;
+    return updater;
+}
 
 namespace {
 constexpr float PART_TWO_DELAY_SECONDS = 0.1f;  // game time

@@ -9,6 +9,11 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class RoundControl;
@@ -21,6 +26,12 @@ class LeagueProgressBar;
 // the panel as the scene made it.
 class EndScreenGameStateUpdater final : public engine::Component {
 public:
+    // What a result panel shows at the match levels, on the panel's host with its widgets on `tab`: the
+    // result line and the banner at `resultY`, the league bar at `leagueBarY`; all hidden. The panel adds its
+    // button.
+    static EndScreenGameStateUpdater& Build(engine::Scene& scene, engine::GameObject& host,
+                                            engine::Transform& tab, float resultY, float leagueBarY);
+
     engine::Ref<engine::Text> congratsSmileText;
     std::string playerPointCongratsText = "You Scored!";
     std::string opponentPointCongratsText = "Opponent Scored!";

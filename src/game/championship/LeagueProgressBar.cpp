@@ -1,12 +1,66 @@
-#include "engine/core/Scene.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
+#include "engine/core/Scene.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/ui/RectTransform.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
+
+LeagueProgressBar& LeagueProgressBar::Build(engine::Scene& scene, engine::Transform& parent,
+                                            const std::string& name, glm::vec2 position) {
+    engine::RectTransform& slot =
+        UiKit::Element(scene, name, parent, UiKit::CENTER, position, {960.0f, 320.0f});
+    engine::Transform& t = slot.transform();
+    engine::Image& card =
+        UiKit::Box(scene, "Card", t, {0.05f, 0.1f, 0.3f, 0.55f}, engine::SpriteShape::RoundedRect,
+                   UiKit::CENTER, {0.0f, 0.0f}, {960.0f, 320.0f});
+    card.cornerRadius = 52.0f;
+    card.shadowColor = UiKit::SHADOW;
+    LeagueProgressBar& bar = slot.gameObject().AddComponent<LeagueProgressBar>();
+    bar.championshipName = &UiKit::Label(scene, "Championship", t, "", 46.0f, UiKit::WHITE, UiKit::CENTER,
+                                         {0.0f, 110.0f}, {860.0f, 60.0f});
+    bar.leagueName = &UiKit::Label(scene, "League", t, "", 40.0f, UiKit::WHITE, UiKit::CENTER, {0.0f, 55.0f},
+                                   {860.0f, 54.0f});
+    engine::Image& line =
+        UiKit::Box(scene, "Line", t, {1.0f, 1.0f, 1.0f, 0.3f}, engine::SpriteShape::RoundedRect,
+                   UiKit::CENTER, {0.0f, -40.0f}, {660.0f, 14.0f});
+    line.cornerRadius = 7.0f;
+    engine::Image& lineFill =
+        UiKit::Box(scene, "Fill", line.transform(), UiKit::YELLOW, engine::SpriteShape::RoundedRect,
+                   UiKit::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
+    lineFill.rectTransform()->Stretch();
+    lineFill.cornerRadius = 7.0f;
+    lineFill.fillMethod = engine::FillMethod::Horizontal;
+    lineFill.fillAmount = 0.0f;
+    bar.progressLine = &lineFill;
+    bar.solidProgressLineCompletedStates = {0.0f, 1.0f / 3.0f, 2.0f / 3.0f, 1.0f};
+    bar.solidProgressLineShouldCompleteStates = {0.0f, 0.0f, 1.0f / 3.0f, 2.0f / 3.0f};
+    for (int i = 0; i < 4; ++i) {
+        const float x = -330.0f + 220.0f * static_cast<float>(i);
+        engine::Image& stage =
+            UiKit::Box(scene, "Stage" + std::to_string(i), t, bar.idleColor, engine::SpriteShape::Circle,
+                       UiKit::CENTER, {x, -40.0f}, {104.0f, 104.0f});
+        stage.outlineColor = UiKit::WHITE;
+        stage.outlineWidth = 5.0f;
+        engine::Text& label = UiKit::Label(scene, "Name", stage.transform(), "", 34.0f, UiKit::WHITE,
+                                           UiKit::CENTER, {0.0f, -82.0f}, {200.0f, 50.0f});
+        // The stage names take the league's colours, a pure red among them: a dark rim keeps every one
+        // readable on the card.
+        label.outlineColor = {0.02f, 0.04f, 0.14f, 0.95f};
+        label.outlineWidth = 6.0f;
+        engine::Image& cross =
+            UiKit::Box(scene, "Cross", stage.transform(), UiKit::RED, engine::SpriteShape::Cross,
+                       UiKit::CENTER, {0.0f, 0.0f}, {72.0f, 72.0f});
+        cross.gameObject().SetActive(false);
+        bar.stages.push_back({&stage, &label, &cross.gameObject()});
+    }
+    return bar;
+}
 
 void LeagueProgressBar::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();

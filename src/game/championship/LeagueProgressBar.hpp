@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec2.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.hpp"
@@ -6,6 +8,11 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
 
 namespace huck {
 
@@ -16,6 +23,11 @@ class GameData;
 // when lost; the line runs between stages over `progressLineShiftingTimer`.
 class LeagueProgressBar final : public engine::Component {
 public:
+    // The league bar of the start screen and the result panels: a dark card with the championship and the
+    // league over four stages on a line, at `position` from the parent's centre.
+    static LeagueProgressBar& Build(engine::Scene& scene, engine::Transform& parent, const std::string& name,
+                                    glm::vec2 position);
+
     enum class State { Idle = 0, Current = 1, Passed = 2, Lost = 3 };
 
     struct Stage {

@@ -1,10 +1,40 @@
-#include "engine/core/Scene.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
+#include "engine/core/Scene.hpp"
 
+#include "engine/ui/RectTransform.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
+
+MatchAnnouncementUI::Parts MatchAnnouncementUI::Build(engine::Scene& scene, engine::Transform& canvas,
+                                                      const engine::AnimationLibrary& animations) {
+    using engine::SpriteShape;
+    engine::GameObject& host = UiKit::Host(scene, "Announcement", canvas);
+    MatchAnnouncementUI& announcement = host.AddComponent<MatchAnnouncementUI>();
+    engine::RectTransform& tab = UiKit::Element(scene, "AnnouncementTab", host.transform(), UiKit::TOP,
+                                                {0.0f, -680.0f}, {720.0f, 230.0f});
+    engine::Image& card = UiKit::Box(scene, "Card", tab.transform(), {0.05f, 0.1f, 0.3f, 0.6f},
+                                     SpriteShape::RoundedRect, UiKit::CENTER, {0.0f, 0.0f}, {720.0f, 230.0f});
+    card.cornerRadius = 48.0f;
+    card.shadowColor = UiKit::SHADOW;
+    engine::Transform& t = card.transform();
+    engine::Image& flag = UiKit::Box(scene, "Flag", t, UiKit::WHITE, SpriteShape::RoundedRect, UiKit::CENTER,
+                                     {-250.0f, 62.0f}, {80.0f, 52.0f});
+    flag.cornerRadius = 10.0f;
+    announcement.countryFlag = &flag;
+    announcement.countyName = &UiKit::Label(scene, "Country", t, "", 46.0f, UiKit::WHITE, UiKit::CENTER,
+                                            {30.0f, 62.0f}, {460.0f, 64.0f});
+    announcement.leagueName = &UiKit::Label(scene, "League", t, "", 38.0f, UiKit::WHITE, UiKit::CENTER,
+                                            {0.0f, 2.0f}, {640.0f, 54.0f});
+    announcement.matchName = &UiKit::Label(scene, "Match", t, "", 72.0f, UiKit::YELLOW, UiKit::CENTER,
+                                           {0.0f, -62.0f}, {660.0f, 84.0f});
+    announcement.matchAnnouncementTab = &tab.gameObject();
+    announcement.animator = &UiKit::Animate(tab.gameObject(), animations, "Announcement");
+    tab.gameObject().SetActive(false);
+    return {&announcement};
+}
 
 void MatchAnnouncementUI::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();

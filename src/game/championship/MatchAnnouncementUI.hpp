@@ -7,6 +7,13 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/uikit/ScreenPanel.hpp"
+
+namespace engine {
+class AnimationLibrary;
+class Scene;
+class Transform;
+}  // namespace engine
 
 namespace huck {
 
@@ -14,8 +21,20 @@ class GameData;
 
 // Names the current game on the play screen at match levels: championship, league and the game's
 // name, with an entrance animation at the first point of a game and a resting form between points.
-class MatchAnnouncementUI final : public engine::Component {
+class MatchAnnouncementUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        MatchAnnouncementUI* matchAnnouncementUI = nullptr;
+    };
+    // A dark card under the top of the canvas: the country's flag and name, the league, and the match in
+    // yellow; it starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
+    // As the screen switcher reaches it. The announcement in its resting form.
+    void Show() override { ActivateTabIdle(true); }
+    void Hide() override { ActivateTabIdle(false); }
+
     engine::Ref<engine::GameObject> matchAnnouncementTab;
     engine::Ref<engine::Text> countyName;
     engine::Ref<engine::Image> countryFlag;

@@ -4,6 +4,13 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/uikit/ScreenPanel.hpp"
+
+namespace engine {
+class AnimationLibrary;
+class Scene;
+class Transform;
+}  // namespace engine
 
 namespace huck {
 
@@ -12,8 +19,21 @@ class GameData;
 // The two score flags of the play screen at match levels: each team's name in capitals and its
 // points. A compact build: one label pair per flag, the flags slide in and out with "Intro" and
 // "Outro" on their animators, and a scored point fires "Pop" on the flag's points.
-class UI_Score final : public engine::Component {
+class UI_Score final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        UI_Score* scoreUI = nullptr;
+    };
+    // The two flags at the top corners, the player's blue on the left and the opponent's red on the right,
+    // each with the team's name and its points on a white badge; they start hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(true); }
+    void Hide() override { ActivateTab(false); }
+    void HideDelayed() override { DelayedHideFlags(); }
+
     static constexpr float HIDE_FLAGS_DELAY_SECONDS = 1.0f;  // game time
 
     struct Flag {

@@ -1,6 +1,8 @@
 #include "engine/core/Scene.hpp"
 #include "game/core/GameUI.hpp"
 
+#include <array>
+
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/data/GameData.hpp"
@@ -170,86 +172,29 @@ void GameUI::Run(std::initializer_list<ScreenStep> steps) {
     }
 }
 
-// The one place that knows which operation of which panel a step means.
+// Where each panel of a screen step is, in the order of GameUI::Panel.
+ScreenPanel* GameUI::PanelOf(Panel panel) {
+    using Lookup = ScreenPanel* (*)(GameUI&);
+    static constexpr std::array<Lookup, PANEL_COUNT> PANELS{
+        [](GameUI& g) -> ScreenPanel* { return g.shopScreeUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.rewardScreenUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.startScreenUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.moneyUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.onboardingUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.levelBarUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.scoreUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.gameOverUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.levelPassedUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.feverGainUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return g.settingsUI.Get(); },
+        [](GameUI& g) -> ScreenPanel* { return &g.moneyAndSettings_; },
+        [](GameUI& g) -> ScreenPanel* { return g.matchAnnouncementUI.Get(); },
+    };
+    return PANELS[static_cast<size_t>(panel)](*this);
+}
+
 void GameUI::Apply(const ScreenStep& step) {
-    const bool show = step.action == A::Show;
-    switch (step.panel) {
-        case P::Shop:
-            if (!shopScreeUI) return;
-            if (step.action == A::RewardedOpening)
-                shopScreeUI->RewardedOpening();
-            else
-                shopScreeUI->ActivateTab(show);
-            return;
-        case P::RewardScreen:
-            if (rewardScreenUI) rewardScreenUI->ActivateTab(show);
-            return;
-        case P::StartScreen:
-            if (startScreenUI) startScreenUI->Activate(show);
-            return;
-        case P::Money:
-            if (moneyUI) moneyUI->ActivateTab(show);
-            return;
-        case P::Onboarding:
-            if (!onboardingUI) return;
-            if (show)
-                onboardingUI->ActivateTab();
-            else
-                onboardingUI->DeactivateTab();
-            return;
-        case P::LevelBar:
-            if (!levelBarUI) return;
-            if (step.action == A::Reset)
-                levelBarUI->StartLevelReset();
-            else if (step.action == A::Passed)
-                levelBarUI->LevelPassed();
-            else
-                levelBarUI->ActivateTab(show);
-            return;
-        case P::ScoreFlags:
-            if (!scoreUI) return;
-            if (step.action == A::DelayedHide)
-                scoreUI->DelayedHideFlags();
-            else
-                scoreUI->ActivateTab(show);
-            return;
-        case P::GameOver:
-            if (!gameOverUI) return;
-            if (step.action == A::DelayedShow)
-                gameOverUI->DelayedActivateTab();
-            else
-                gameOverUI->DeactivateTab();
-            return;
-        case P::LevelPassed:
-            if (!levelPassedUI) return;
-            if (step.action == A::DelayedShow)
-                levelPassedUI->DelayedActivateTab();
-            else
-                levelPassedUI->DeactivateTab();
-            return;
-        case P::Fever:
-            if (!feverGainUI) return;
-            if (show)
-                feverGainUI->ActivateTab();
-            else
-                feverGainUI->DeactivateTab();
-            return;
-        case P::Settings:
-            if (!settingsUI) return;
-            if (step.action == A::DelayedShow)
-                settingsUI->DelayedActivateTab();
-            else if (show)
-                settingsUI->ActivateTab();
-            else
-                settingsUI->DeactivateTab();
-            return;
-        case P::MoneyAndSettings:
-            if (step.action == A::DelayedShow) DelayedActivateMoneyAndSettings();
-            return;
-        case P::Announcement:
-            if (matchAnnouncementUI) matchAnnouncementUI->ActivateTabIdle(show);
-            return;
-    }
+    if (ScreenPanel* panel = PanelOf(step.panel)) panel->Apply(step.action);
 }
 
 std::string_view ToString(GameUI::Panel panel) {

@@ -7,6 +7,7 @@
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiEvent.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -53,16 +54,9 @@ public:
         MoneyAndSettings,  // the money counter, then the settings
         Announcement,      // the match announcement in its resting form
     };
+    static constexpr int PANEL_COUNT = static_cast<int>(Panel::Announcement) + 1;
     // What a step does to its panel.
-    enum class Action {
-        Hide,
-        Show,
-        DelayedShow,      // the panel's own delay (level passed 1.5 s, game over 2 s, settings 2 s; 3 s here)
-        DelayedHide,      // the score flags leave after their delay
-        Reset,            // the level bar starts a level
-        Passed,           // the level bar fills at a passed level
-        RewardedOpening,  // the shop opens on the section a reward has just made available
-    };
+    using Action = PanelAction;
     struct ScreenStep {
         Panel panel;
         Action action;
@@ -120,6 +114,9 @@ public:
     void ActivateMoneyAndSettings();
     // A delayed call of ActivateMoneyAndSettings, 3 s of game time, wherever the player has gone meanwhile.
     void DelayedActivateMoneyAndSettings();
+    // The object a step's panel names, or null when the scene did not give it.
+    ScreenPanel* PanelOf(Panel panel);
+
     // Shows the congratulation after 3 s of game time, wherever the player has gone meanwhile.
     void ShowTournamentCongratsDelayed();
     void ShowTournamentCongrats();
@@ -128,6 +125,19 @@ public:
     void UpdateScore(bool isPlayerPoint);
 
 private:
+    // The money counter, then the settings, as one panel.
+    class MoneyAndSettingsPanel final : public ScreenPanel {
+    public:
+        explicit MoneyAndSettingsPanel(GameUI& ui) : ui_(ui) {}
+        void Show() override { ui_.ActivateMoneyAndSettings(); }
+        void Hide() override {}
+        void ShowDelayed() override { ui_.DelayedActivateMoneyAndSettings(); }
+
+    private:
+        GameUI& ui_;
+    };
+    MoneyAndSettingsPanel moneyAndSettings_{*this};
+
     bool IsMatchLevel() const;
     void Run(std::initializer_list<ScreenStep> steps);
     void Apply(const ScreenStep& step);

@@ -12,11 +12,9 @@ namespace huck {
 class GameInput;
 class GameUI;
 
-// Builds the game's screens on portrait reference canvases and hands every panel to the screen
-// switcher: the play HUD (level bar, fever gauge, score flags, match announcement, onboarding hand),
-// the start, level-passed, game-over, reward, shop and money-needed panels, the money counter, the
-// settings gear, the championship congratulation and the two flashes. Every control is bound to its
-// handler on GameInput. Call inside Scene::Build.
+// Assembles the game's screens: the canvases in their order (play HUD, screens, what comes over them,
+// flashes), each panel built by its own class on its canvas, its controls bound to their handlers on
+// GameInput and the panel handed to the screen switcher. Call inside Scene::Build.
 class ScreenBuilder {
 public:
     // The controllers of the screens' animation content (assets/ui/screens.json) the screens play.

@@ -2,6 +2,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "game/uikit/ScreenPanel.hpp"
 
 namespace huck {
 
@@ -12,8 +13,13 @@ class VibrationButton;
 // The settings panel: the gear's area (settingsTab), shown on the start screen and after a level,
 // and the bar with the sound and vibration switches that the gear opens and closes. It sits on an
 // object that stays active, so a delayed showing of the gear runs while the gear is hidden.
-class SettingsUI final : public engine::Component {
+class SettingsUI final : public engine::Component, public ScreenPanel {
 public:
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(); }
+    void Hide() override { DeactivateTab(); }
+    void ShowDelayed() override { DelayedActivateTab(); }
+
     static constexpr float ACTIVATE_DELAY_SECONDS = 2.0f;  // game time
 
     engine::Ref<engine::GameObject> settingsTab;

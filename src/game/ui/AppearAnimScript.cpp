@@ -8,6 +8,15 @@
 
 namespace huck {
 
+AppearAnimScript& AppearAnimScript::Pop(engine::GameObject& object, float pauseSeconds) {
+    AppearAnimScript& pop = object.AddComponent<AppearAnimScript>();
+    pop.appearPause = pauseSeconds;
+    pop.appearTimerStage1 = 0.28f;
+    pop.appearTimerStage2 = 0.14f;
+    pop.appearScaleModifierStage1 = 1.12f;
+    return pop;
+}
+
 void AppearAnimScript::OnEnable() {
     if (!inited) {
         startScale = transform().localScale();

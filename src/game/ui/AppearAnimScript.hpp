@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.hpp"
+#include "engine/core/GameObject.hpp"
 
 namespace huck {
 
@@ -10,6 +11,9 @@ namespace huck {
 // then settles to `appearScaleModifierStage2`, stepping with the physics steps.
 class AppearAnimScript final : public engine::Component {
 public:
+    // The screens' pop-in: a quick grow past full size and back, after `pauseSeconds`.
+    static AppearAnimScript& Pop(engine::GameObject& object, float pauseSeconds = 0.0f);
+
     float appearPause = 0.0f;        // before growing, seconds of game time
     float appearPauseStage1 = 0.0f;  // between the stages, seconds of game time
     float appearTimerStage1 = 1.0f;  // seconds

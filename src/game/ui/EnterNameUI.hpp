@@ -4,6 +4,11 @@
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/Text.hpp"
 
+namespace engine {
+class Scene;
+class Transform;
+}  // namespace engine
+
 namespace huck {
 
 class GameData;
@@ -13,9 +18,13 @@ class TeamNameInput;
 // change to the input controls, which ignore an empty name.
 class EnterNameUI final : public engine::Component {
 public:
+    // "YOUR TEAM" over a round text field in the middle of the parent. It finds the input by itself
+    // unless given one.
+    static EnterNameUI& Build(engine::Scene& scene, engine::Transform& parent);
+
     engine::Ref<engine::Text> textField;             // the label showing what the player typed
     engine::Ref<engine::InputField> inputTextField;  // the text input field
-    engine::Ref<TeamNameInput> gameInput;  // the input controls
+    engine::Ref<TeamNameInput> gameInput;            // the input controls
     engine::Ref<GameData> gameData;
 
     void OnEnable() override;

@@ -7,6 +7,12 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Image.hpp"
+#include "game/uikit/ScreenPanel.hpp"
+
+namespace engine {
+class AnimationLibrary;
+class Scene;
+}  // namespace engine
 
 namespace huck {
 
@@ -15,8 +21,20 @@ class GameData;
 // The fever gauge of the play screen: a circle that fills with catches and risky passes, pops on a
 // risky pass, and turns into a flame that burns down while a fever throw flies. Its component sits
 // outside the gauge group, so the pop keeps running while the group comes and goes.
-class FeverGainUI final : public engine::Component {
+class FeverGainUI final : public engine::Component, public ScreenPanel {
 public:
+    struct Parts {
+        FeverGainUI* feverGainUI = nullptr;
+    };
+    // A dark disc with a blue ring that fills, a disc icon and the flame of a fever throw, near the right
+    // edge it slides in from; the gauge starts hidden.
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
+
+    // As the screen switcher reaches it.
+    void Show() override { ActivateTab(); }
+    void Hide() override { DeactivateTab(); }
+
     engine::Ref<engine::GameObject> feverGainTab;  // the gauge group
     engine::Ref<engine::Animator> feverTab;        // moves the group in and out
     std::string arriveKey = "Arrive";

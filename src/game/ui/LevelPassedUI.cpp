@@ -1,10 +1,55 @@
-#include "engine/core/Scene.hpp"
 #include "game/ui/LevelPassedUI.hpp"
+#include "engine/core/Scene.hpp"
 
+#include "engine/ui/Button.hpp"
+#include "engine/ui/Image.hpp"
+#include "engine/ui/RectTransform.hpp"
+#include "engine/ui/Text.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/data/GameData.hpp"
+#include "game/ui/AppearAnimScript.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
+
+LevelPassedUI::Parts LevelPassedUI::Build(engine::Scene& scene, engine::Transform& canvas,
+                                          const engine::AnimationLibrary& animations) {
+    engine::GameObject& host = UiKit::Host(scene, "LevelPassed", canvas);
+    engine::RectTransform& tab = UiKit::Group(scene, "LevelPassedTab", host.transform());
+    engine::Transform& t = tab.transform();
+    UiKit::Cover(scene, "Dim", t, UiKit::DIM);
+    engine::Image& glow = UiKit::Box(scene, "Glow", t, {1.0f, 0.82f, 0.3f, 0.55f}, engine::SpriteShape::Glow,
+                                     UiKit::CENTER, {0.0f, 560.0f}, {1100.0f, 1100.0f});
+    glow.additive = true;
+    engine::Image& star = UiKit::Box(scene, "Star", t, UiKit::YELLOW, engine::SpriteShape::Star,
+                                     UiKit::CENTER, {0.0f, 560.0f}, {380.0f, 380.0f});
+    star.outlineColor = UiKit::WHITE;
+    star.outlineWidth = 10.0f;
+    star.shadowColor = UiKit::SHADOW;
+    UiKit::Animate(star.gameObject(), animations, "Spin");
+    AppearAnimScript::Pop(star.gameObject());
+    engine::Text& title = UiKit::Label(scene, "Title", t, "AWESOME!", 150.0f, UiKit::YELLOW, UiKit::CENTER,
+                                       {0.0f, 280.0f}, {1000.0f, 190.0f});
+    title.outlineColor = {0.75f, 0.3f, 0.05f, 1.0f};
+    title.outlineWidth = 8.0f;
+    AppearAnimScript::Pop(title.gameObject(), 0.1f);
+    UiKit::Label(scene, "Subtitle", t, "LEVEL PASSED", 64.0f, UiKit::WHITE, UiKit::CENTER, {0.0f, 150.0f},
+                 {900.0f, 90.0f});
+
+    LevelPassedUI& panel = host.AddComponent<LevelPassedUI>();
+    EndScreenGameStateUpdater& updater = EndScreenGameStateUpdater::Build(scene, host, t, 30.0f, -250.0f);
+    engine::Button& next = UiKit::PillButton(scene, "Continue", t, "CONTINUE", UiKit::GREEN, UiKit::GREEN_TOP,
+                                             UiKit::BOTTOM, {0.0f, 360.0f}, {680.0f, 180.0f}, {}, 72.0f);
+    AppearAnimScript::Pop(next.gameObject(), 0.25f);
+    updater.buttonObject = &next.gameObject();
+    updater.buttonText = &UiKit::TextOf(next);
+    panel.levelPassedTab = &tab.gameObject();
+    panel.leagueProgressTab = updater.leagueProgressBarObject;
+    panel.button = &next.gameObject();
+    panel.endScreenGameStateUpdater = updater;
+    tab.gameObject().SetActive(false);
+    return {&panel, &next};
+}
 
 void LevelPassedUI::Awake() {
     if (!endScreenGameStateUpdater) endScreenGameStateUpdater = GetComponent<EndScreenGameStateUpdater>();

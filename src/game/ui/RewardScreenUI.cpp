@@ -1,10 +1,68 @@
-#include "engine/core/Scene.hpp"
 #include "game/ui/RewardScreenUI.hpp"
+#include "engine/core/Scene.hpp"
 
+#include "engine/ui/Button.hpp"
+#include "engine/ui/RectTransform.hpp"
 #include "game/data/GameData.hpp"
+#include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/FillFraction.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
+
+RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transform& canvas) {
+    engine::GameObject& host = UiKit::Host(scene, "RewardScreen", canvas);
+    RewardScreenUI& reward = host.AddComponent<RewardScreenUI>();
+    engine::RectTransform& tab = UiKit::Group(scene, "RewardTab", host.transform());
+    engine::Transform& t = tab.transform();
+    UiKit::Cover(scene, "Dim", t, UiKit::DIM);
+    engine::Image& card = UiKit::Card(scene, "Card", t, UiKit::CENTER, {0.0f, 120.0f}, {900.0f, 860.0f});
+    AppearAnimScript::Pop(card.gameObject());
+    engine::Transform& k = card.transform();
+    UiKit::Label(scene, "Title", k, "NEW OUTFIT", 90.0f, UiKit::INK, UiKit::CENTER, {0.0f, 320.0f},
+                 {800.0f, 120.0f})
+        .shadowColor = glm::vec4(0.0f);
+    engine::Image& icon = UiKit::Box(scene, "Icon", k, UiKit::BLUE, engine::SpriteShape::Circle,
+                                     UiKit::CENTER, {0.0f, 110.0f}, {240.0f, 240.0f});
+    icon.useGradient = true;
+    icon.gradientTopColor = UiKit::BLUE_TOP;
+    UiKit::Box(scene, "Star", icon.transform(), UiKit::WHITE, engine::SpriteShape::Star, UiKit::CENTER,
+               {0.0f, 0.0f}, {150.0f, 150.0f});
+    engine::Image& barBack =
+        UiKit::Box(scene, "Bar", k, {0.12f, 0.15f, 0.3f, 0.15f}, engine::SpriteShape::RoundedRect,
+                   UiKit::CENTER, {0.0f, -100.0f}, {720.0f, 70.0f});
+    barBack.cornerRadius = 35.0f;
+    engine::Image& fill =
+        UiKit::Box(scene, "Fill", barBack.transform(), UiKit::GREEN, engine::SpriteShape::RoundedRect,
+                   UiKit::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
+    fill.rectTransform()->Stretch(8.0f);
+    fill.cornerRadius = 27.0f;
+    fill.useGradient = true;
+    fill.gradientTopColor = UiKit::GREEN_TOP;
+    fill.fillMethod = engine::FillMethod::Horizontal;
+    reward.barProgress = &fill;
+    engine::Text& percent = UiKit::Label(scene, "Percent", barBack.transform(), "0%", 48.0f, UiKit::WHITE,
+                                         UiKit::CENTER, {0.0f, 0.0f}, {300.0f, 60.0f});
+    reward.barProgressPercent = &percent;
+    engine::Button& watch =
+        UiKit::PillButton(scene, "Watch", k, "WATCH VIDEO", UiKit::ORANGE, UiKit::ORANGE_TOP, UiKit::CENTER,
+                          {0.0f, -270.0f}, {680.0f, 170.0f}, {}, 68.0f);
+    engine::Button& next = UiKit::PillButton(scene, "Next", k, "CONTINUE", UiKit::GREEN, UiKit::GREEN_TOP,
+                                             UiKit::CENTER, {0.0f, -270.0f}, {680.0f, 170.0f}, {}, 68.0f);
+    engine::Button& shopNow = UiKit::PillButton(scene, "ShopNow", k, "SHOP NOW", UiKit::BLUE, UiKit::BLUE_TOP,
+                                                UiKit::CENTER, {0.0f, -270.0f}, {680.0f, 170.0f}, {}, 68.0f);
+    engine::Button& no =
+        UiKit::TextButton(scene, "NoThanks", t, "NO THANKS", UiKit::BOTTOM, {0.0f, 330.0f}, {460.0f, 100.0f});
+    next.gameObject().SetActive(false);
+    shopNow.gameObject().SetActive(false);
+    reward.rewardTab = &tab.gameObject();
+    reward.rewardIncrementingButton = &watch.gameObject();
+    reward.nextGameButton = &next.gameObject();
+    reward.noThanksButton = &no.gameObject();
+    reward.shopNowButton = &shopNow.gameObject();
+    tab.gameObject().SetActive(false);
+    return {&reward, &watch, &next, &shopNow, &no};
+}
 
 namespace {
 void SetShown(engine::GameObject* object, bool shown) {

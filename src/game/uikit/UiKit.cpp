@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationLibrary.hpp"
 #include "engine/anim/Animator.hpp"
+#include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Image.hpp"
@@ -23,6 +24,10 @@ engine::RectTransform& UiKit::Group(engine::Scene& scene, const std::string& nam
     engine::RectTransform& rt = engine::UiFactory::CreateElement(scene, name, parent);
     rt.Stretch();
     return rt;
+}
+
+engine::GameObject& UiKit::Host(engine::Scene& scene, const std::string& name, engine::Transform& canvas) {
+    return Group(scene, name, canvas).gameObject();
 }
 
 engine::RectTransform& UiKit::Element(engine::Scene& scene, const std::string& name,
@@ -90,6 +95,22 @@ engine::Button& UiKit::PillButton(engine::Scene& scene, const std::string& name,
     }
     if (onClick) button.onClick.AddListener(std::move(onClick));
     return button;
+}
+
+engine::Button& UiKit::TextButton(engine::Scene& scene, const std::string& name, engine::Transform& parent,
+                                  const std::string& label, glm::vec2 anchor, glm::vec2 position,
+                                  glm::vec2 size) {
+    engine::Button& button =
+        PillButton(scene, name, parent, label, CLEAR_TARGET, CLEAR_TARGET, anchor, position, size, {}, 48.0f);
+    engine::Image& image = *button.GetComponent<engine::Image>();
+    image.shadowColor = glm::vec4(0.0f);
+    image.outlineWidth = 0.0f;
+    TextOf(button).color = {1.0f, 1.0f, 1.0f, 0.85f};
+    return button;
+}
+
+engine::Text& UiKit::TextOf(engine::Button& button) {
+    return *button.transform().Find("Label")->gameObject().GetComponent<engine::Text>();
 }
 
 engine::Image& UiKit::Card(engine::Scene& scene, const std::string& name, engine::Transform& parent,

@@ -42,6 +42,20 @@ public:
     static constexpr glm::vec4 SHADOW{0.02f, 0.04f, 0.14f, 0.35f};
     static constexpr glm::vec4 TEXT_SHADOW{0.03f, 0.06f, 0.2f, 0.45f};
 
+    // Anchors on the reference canvas.
+    static constexpr glm::vec2 CENTER{0.5f, 0.5f};
+    static constexpr glm::vec2 TOP{0.5f, 1.0f};
+    static constexpr glm::vec2 BOTTOM{0.5f, 0.0f};
+    static constexpr glm::vec2 TOP_LEFT{0.0f, 1.0f};
+    static constexpr glm::vec2 TOP_RIGHT{1.0f, 1.0f};
+    static constexpr glm::vec2 BOTTOM_LEFT{0.0f, 0.0f};
+    // A control without a picture still needs a trace of colour: the UI skips clear graphics when it looks
+    // for what a touch hit.
+    static constexpr glm::vec4 CLEAR_TARGET{1.0f, 1.0f, 1.0f, 0.004f};
+
+    // A panel's host: an element over the whole canvas that stays shown (so the panel's delayed calls and
+    // routines live on) with the group the panel shows and hides below it.
+    static engine::GameObject& Host(engine::Scene& scene, const std::string& name, engine::Transform& canvas);
     // An empty element: stretched over its parent, or anchored at `anchor` with its own size.
     static engine::RectTransform& Group(engine::Scene& scene, const std::string& name,
                                         engine::Transform& parent);
@@ -64,6 +78,12 @@ public:
                                       const glm::vec4& bottom, const glm::vec4& top, glm::vec2 anchor,
                                       glm::vec2 position, glm::vec2 size, std::function<void()> onClick,
                                       float fontSize = 64.0f);
+    // A tappable line of text without a pill behind it.
+    static engine::Button& TextButton(engine::Scene& scene, const std::string& name,
+                                      engine::Transform& parent, const std::string& label, glm::vec2 anchor,
+                                      glm::vec2 position, glm::vec2 size);
+    // The label of a pill or text button.
+    static engine::Text& TextOf(engine::Button& button);
     // A white card with rounded corners and a shadow.
     static engine::Image& Card(engine::Scene& scene, const std::string& name, engine::Transform& parent,
                                glm::vec2 anchor, glm::vec2 position, glm::vec2 size);

@@ -1,5 +1,8 @@
 #include "game/playfield/EnvironmentContent.hpp"
 
+#include <string>
+#include <type_traits>
+
 #include "game/playfield/ContentJson.hpp"
 
 namespace huck {
@@ -42,14 +45,22 @@ std::optional<EnvironmentContent> ParseEnvironmentContent(const json& j, const s
             r.Float(*stands, "aisleEvery", "stands", aisle, false);
             r.Float(*stands, "fanFill", "stands", e.fanFill, false);
             r.Float(*stands, "seed", "stands", seed, false);
-            e.standRows = static_cast<int>(rows);
-            e.aisleEvery = static_cast<int>(aisle);
-            e.seed = static_cast<std::uint32_t>(seed);
-            if (e.standRows < 1 || e.standRows > 30) r.Error("stands.rows", "from 1 to 30 rows are expected");
+            // Counts are read as numbers: one outside what the field can hold is an error, never a
+            // conversion past the integer's range.
+            const auto whole = [&](float value, const char* member, float low, float high, auto& out) {
+                if (!(value >= low && value <= high)) {
+                    r.Error(member, "a whole number from " + std::to_string(static_cast<long long>(low)) + " to " +
+                                        std::to_string(static_cast<long long>(high)) + " is expected");
+                    return;
+                }
+                out = static_cast<std::remove_reference_t<decltype(out)>>(value);
+            };
+            whole(rows, "stands.rows", 1.0f, 30.0f, e.standRows);
+            whole(aisle, "stands.aisleEvery", 2.0f, 100000.0f, e.aisleEvery);
+            whole(seed, "stands.seed", 0.0f, 4294967040.0f, e.seed);
             if (e.rowDepth <= 0 || e.rowRise <= 0 || e.seatSpacing <= 0 || e.standGap <= 0)
                 r.Error("stands", "gap, rowDepth, rowRise and seatSpacing must be positive");
             if (e.fanFill < 0 || e.fanFill > 1) r.Error("stands.fanFill", "a share from 0 to 1 is expected");
-            if (e.aisleEvery < 2) r.Error("stands.aisleEvery", "at least 2 seats between stairways");
         }
         const json* colors = nullptr;
         if (r.Object(j, "colors", "", colors, true)) {

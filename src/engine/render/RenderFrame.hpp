@@ -31,6 +31,7 @@ enum class SpriteShape : std::int32_t {
     Lock,
     Coin,
     Heart,
+    Picture,  // a texture of its own (SpriteQuad::picture), drawn in its colour
     Count
 };
 
@@ -54,6 +55,7 @@ struct SpriteQuad {
                                   // Radial360: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool additive = false;
+    std::shared_ptr<const Texture> picture;  // Picture: what it shows, straight alpha, clamped
 };
 
 enum class BlendMode : std::int32_t { Opaque = 0, Alpha, Additive };

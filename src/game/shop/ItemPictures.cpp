@@ -33,6 +33,10 @@ struct Framing {
     float radius = 1.0f;
 };
 
+
+// The body section shows the whole figure, feet to head (it stands 2.4 units tall).
+constexpr Framing WHOLE_FIGURE{{0.0f, 1.22f, 0.0f}, 1.12f};
+
 // Bounds of the shapes drawn under `root` (each a unit primitive scaled by its transform).
 Framing FrameAround(const engine::GameObject& root) {
     glm::vec3 lo(1e9f), hi(-1e9f);
@@ -145,16 +149,13 @@ bool ItemPictures::Render() {
     }
     clothing->UpdateClothing(nullptr);  // bare
     const OutfitMaterials& m = source_.materials;
-    engine::GameObject* body = nullptr;
-    for (engine::Transform* child : figure->transform().children())
-        if (child->gameObject().name == "body") body = &child->gameObject();
 
     std::vector<std::shared_ptr<engine::Texture>> pictures;
     pictures.reserve(static_cast<std::size_t>(SHOP_SECTION_COUNT * count));
     for (ShopSection section : ALL_SHOP_SECTIONS) {
         const SectionParts parts = PartsOf(section, *clothing, m);
         if (parts.garment) parts.garment->SetActive(true);  // its pieces take their places on the bones
-        const Framing frame = parts.garment ? FrameAround(*parts.garment) : body ? FrameAround(*body) : Framing{};
+        const Framing frame = parts.garment ? FrameAround(*parts.garment) : WHOLE_FIGURE;
         PlaceCamera(*cameraTransform, frame);
         for (int item = 0; item < count; ++item) {
             const ColorContainer& record = source_.colors[static_cast<std::size_t>(item)];

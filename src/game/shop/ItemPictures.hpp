@@ -31,7 +31,7 @@ public:
         // are painted picture by picture.
         OutfitMaterials materials;
         std::vector<ColorContainer> colors;  // the player colour list: one picture per record
-        glm::vec4 bareBodyColor{0.9f, 0.91f, 0.94f, 1.0f};  // the body under the garment pictures
+        glm::vec4 bareBodyColor{0.8f, 0.82f, 0.87f, 1.0f};  // the body under the garment pictures
     };
 
     ItemPictures() = default;  // nothing to draw: every picture is null

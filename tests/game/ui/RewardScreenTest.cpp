@@ -32,9 +32,9 @@ protected:
             engine::LocalAdNetwork::Settings{engine::AdFill::Available, 0.5f, 2.0f, false, "Reward", 1});
         ads = network.get();
         engine::SdkServices::Default().SetAdNetwork(std::move(network));
-        auto haptics = std::make_unique<engine::LocalHaptics>();
-        this->haptics = haptics.get();
-        engine::SdkServices::Default().SetHaptics(std::move(haptics));
+        auto local = std::make_unique<engine::LocalHaptics>();
+        haptics = local.get();
+        engine::SdkServices::Default().SetHaptics(std::move(local));
     }
     void TearDown() override {
         run.reset();

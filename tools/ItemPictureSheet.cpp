@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr int GAP = 8;  // pixels between pictures
-constexpr std::uint8_t GROUND[4] = {92, 104, 128, 255};
+constexpr int GAP = 24;  // pixels between pictures
+constexpr std::uint8_t GROUND[4] = {40, 46, 60, 255};
+constexpr std::uint8_t CELL[4] = {92, 104, 128, 255};  // behind each picture
 
 }  // namespace
 
@@ -65,6 +66,7 @@ int main(int argc, char** argv) {
                     const std::size_t from = (static_cast<std::size_t>(y) * picture->width() + x) * 4;
                     const std::size_t to =
                         (static_cast<std::size_t>(GAP + row * cell + y) * width + GAP + item * cell + x) * 4;
+                    for (std::size_t c = 0; c < 3; ++c) sheet[to + c] = CELL[c];
                     const unsigned a = px[from + 3];
                     for (std::size_t c = 0; c < 3; ++c)
                         sheet[to + c] = static_cast<std::uint8_t>((px[from + c] * a + sheet[to + c] * (255u - a)) / 255u);

@@ -30,8 +30,10 @@ RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transf
     UiKit::Label(scene, "Title", k, "NEW OUTFIT", 90.0f, UiKit::INK, UiKit::CENTER, {0.0f, 320.0f},
                  {800.0f, 120.0f})
         .shadowColor = glm::vec4(0.0f);
-    engine::Image& badge = UiKit::Box(scene, "Badge", k, UiKit::BLUE, engine::SpriteShape::Circle,
+    // A tile the picture fills to its edges, so the part it shows is cut where the tile ends.
+    engine::Image& badge = UiKit::Box(scene, "Badge", k, UiKit::BLUE, engine::SpriteShape::RoundedRect,
                                       UiKit::CENTER, {0.0f, 110.0f}, {260.0f, 260.0f});
+    badge.cornerRadius = 44.0f;
     badge.useGradient = true;
     badge.gradientTopColor = UiKit::BLUE_TOP;
     badge.outlineColor = UiKit::WHITE;
@@ -39,7 +41,7 @@ RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transf
     engine::Image& star = UiKit::Box(scene, "Star", badge.transform(), UiKit::WHITE, engine::SpriteShape::Star,
                                      UiKit::CENTER, {0.0f, 0.0f}, {150.0f, 150.0f});
     engine::Image& icon = UiKit::Box(scene, "Icon", badge.transform(), UiKit::WHITE, engine::SpriteShape::Picture,
-                                     UiKit::CENTER, {0.0f, 0.0f}, {250.0f, 250.0f});
+                                     UiKit::CENTER, {0.0f, 0.0f}, {260.0f, 260.0f});
     icon.raycastTarget = false;
     reward.itemIcon = &icon;
     reward.iconFallback = &star.gameObject();

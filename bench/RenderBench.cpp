@@ -1,6 +1,7 @@
 // Cost of a full game-like frame drawn offscreen at the reference 1080 x 1920 against an empty frame
 // (clear and read back only) measured in the same run, with and without multisampling. Read
 // "ms_per_frame" and "x_empty".
+#include <filesystem>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -21,6 +22,7 @@
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
 
@@ -139,7 +141,12 @@ void BM_RenderFrame(benchmark::State& state) {
     MillisPerFrame(*offscreen, empty, emptyRunner, 3);
     const double emptyMs = MillisPerFrame(*offscreen, empty, emptyRunner, 20);
 
+    // The context brings the UI font; nothing here writes to its data folder.
+    engine::Services::Settings settings;
+    settings.dataFolder = (std::filesystem::temp_directory_path() / "huck-render-bench").string();
+    engine::Services services(std::move(settings));
     Scene scene;
+    services.Attach(scene);
     if (busy) BuildBusyScene(scene);
     scene.SetScreenSize(W, H);
     HeadlessRunner runner(scene);

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/device/Log.hpp"
 #include "game/core/GameData.hpp"
 #include "game/storage/SettingsUtils.hpp"
@@ -33,20 +33,25 @@ public:
     BenchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "huck-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) root_ = pattern;
-        engine::DataFolder::SetOverride(root_);
+        engine::Services::Settings settings;
+        settings.dataFolder = root_;
+        services_.emplace(std::move(settings));
         engine::Log::SetStderr(false);
     }
     ~BenchFolder() {
         engine::Log::SetStderr(true);
-        engine::DataFolder::ClearOverride();
+        services_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
+    engine::Services& services() { return *services_; }
+
 private:
     std::string root_;
+    std::optional<engine::Services> services_;
 };
 
 std::string Read(const std::string& path) {
@@ -56,15 +61,16 @@ std::string Read(const std::string& path) {
     return text.str();
 }
 
-Files ReadRecords(const std::vector<std::string>& keys) {
+Files ReadRecords(const engine::Services& services, const std::vector<std::string>& keys) {
     Files files;
-    for (const std::string& key : keys) files.emplace_back(key, Read(huck::SettingsUtils::FilePath(key)));
+    for (const std::string& key : keys)
+        files.emplace_back(key, Read(huck::SettingsUtils::FilePath(services, key)));
     return files;
 }
 
 // The baseline: each file written whole to a temporary name and renamed over its target.
-void WritePlain(const Files& files) {
-    const std::string folder = huck::SettingsUtils::FolderPath();
+void WritePlain(const engine::Services& services, const Files& files) {
+    const std::string folder = huck::SettingsUtils::FolderPath(services);
     for (const auto& [name, bytes] : files) {
         const std::string target = folder + "/plain-" + name + ".json";
         const std::string temp = target + ".tmp";
@@ -76,24 +82,25 @@ void WritePlain(const Files& files) {
     }
 }
 
-double PlainMicros(const Files& files) {
+double PlainMicros(const engine::Services& services, const Files& files) {
     constexpr int ROUNDS = 200;
-    WritePlain(files);
+    WritePlain(services, files);
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ROUNDS; ++i) WritePlain(files);
+    for (int i = 0; i < ROUNDS; ++i) WritePlain(services, files);
     const auto t1 = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(t1 - t0).count() / ROUNDS;
 }
 
-huck::GameData& MakeGameData(engine::Scene& scene) {
+huck::GameData& MakeGameData(engine::Services& services, engine::Scene& scene) {
+    services.Attach(scene);
     huck::GameData* data = nullptr;
     scene.Build([&] { data = &scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
     return *data;
 }
 
 template <class Op>
-void Measure(benchmark::State& state, Op op, const Files& sameBytes) {
-    const double plain = PlainMicros(sameBytes);
+void Measure(benchmark::State& state, const engine::Services& services, Op op, const Files& sameBytes) {
+    const double plain = PlainMicros(services, sameBytes);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) op();
     const auto t1 = std::chrono::steady_clock::now();
@@ -107,18 +114,19 @@ void Measure(benchmark::State& state, Op op, const Files& sameBytes) {
 void BM_PersistedChange(benchmark::State& state) {
     BenchFolder folder;
     engine::Scene scene;
-    huck::GameData& data = MakeGameData(scene);
+    huck::GameData& data = MakeGameData(folder.services(), scene);
     int money = 0;
     data.SetMoney(++money);
     const std::string key = huck::UserData::USER_DATA_KEY;
     Measure(
-        state, [&] { data.SetMoney(++money); }, ReadRecords({key, huck::RecordStore::BackupKey(key)}));
+        state, folder.services(), [&] { data.SetMoney(++money); },
+        ReadRecords(folder.services(), {key, huck::RecordStore::BackupKey(key)}));
 }
 
 void BM_SaveUserClothes(benchmark::State& state) {
     BenchFolder folder;
     engine::Scene scene;
-    huck::GameData& data = MakeGameData(scene);
+    huck::GameData& data = MakeGameData(folder.services(), scene);
     data.SaveUserClothes();
     std::vector<std::string> keys = {data.userClothesKey, data.opponentClothesKey};
     for (const std::string* slot : {&data.userBody, &data.userShorts, &data.userTShirt, &data.userBoots,
@@ -128,7 +136,7 @@ void BM_SaveUserClothes(benchmark::State& state) {
         keys.push_back(huck::RecordStore::BackupKey(*slot));
     }
     Measure(
-        state, [&] { data.SaveUserClothes(); }, ReadRecords(keys));
+        state, folder.services(), [&] { data.SaveUserClothes(); }, ReadRecords(folder.services(), keys));
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ constexpr float MAX_BEND = 12.0f;  // lineXModifier
 
 // The game scene on the shipped content, with stand-ins for the screens.
 struct Game {
+    explicit Game(engine::Services& services) { services.Attach(scene); }
+
     engine::Scene scene;
     std::optional<engine::HeadlessRunner> runner;
     huck::GameData* data = nullptr;
@@ -61,7 +63,7 @@ struct Game {
     bool Build() {
         scene.SetScreenSize(width, height);
         const bool built = huck::BuildGameScene(
-            scene, huck::AssetsDirectory(), nullptr,
+            scene, scene.services().assetsFolder.string(), nullptr,
             [&](engine::GameObject& game, huck::GameUI& ui, huck::GameInput&) {
                 planner = &game.AddComponent<huck::AutoplayBot>();
                 planner->SetEnabled(false);
@@ -243,7 +245,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     bool done = false;
     for (std::uint64_t seed = 7; seed < 17 && !done; ++seed) {
-        Game game;
+        Game game(scratch.services());
         if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         if (!game.Throw(out + "/ordinary", shotFailures)) continue;
@@ -268,7 +270,7 @@ int main(int argc, char** argv) {
     // The hammer throw from the zone after the start, on a fresh progress.
     bool fever = false;
     for (std::uint64_t seed = 7; seed < 17 && !fever && done; ++seed) {
-        Game game;
+        Game game(scratch.services());
         if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         fever = game.FeverThrow(out + "/fever", shotFailures);

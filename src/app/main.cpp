@@ -12,16 +12,13 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
-#include "engine/device/Random.hpp"
-#include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
-#include "engine/device/Reachability.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayBot.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/camera/CameraRig.hpp"
@@ -95,8 +92,9 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(const Options& options, int width, int height) {
+int RunHeadless(engine::Services& services, const Options& options, int width, int height) {
     engine::Scene scene;
+    services.Attach(scene);
     scene.SetScreenSize(width, height);
     if (!huck::BuildGameScene(scene)) return 1;
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
@@ -111,7 +109,7 @@ int RunHeadless(const Options& options, int width, int height) {
     return 0;
 }
 
-int RunWindowed(const Options& options, int width, int height) {
+int RunWindowed(engine::Services& services, const Options& options, int width, int height) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
@@ -124,7 +122,8 @@ int RunWindowed(const Options& options, int width, int height) {
     }
     engine::GlRenderer gl(*window);
     engine::Scene scene;
-    engine::Random::Global().Seed(options.seed);
+    services.Attach(scene);
+    scene.random().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
@@ -215,16 +214,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
-    if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
+    engine::Services::Settings settings;
+    if (!options.dataDir.empty()) settings.dataFolder = std::filesystem::absolute(options.dataDir).string();
+    engine::Services services(std::move(settings));
     std::string error;
-    if (engine::EnsureFolder(engine::DataFolder::Path(), &error))
-        engine::Log::SetFile(engine::DataFolder::Path() + "/huck.log");
+    if (engine::EnsureFolder(services.dataFolder(), &error))
+        engine::Log::SetFile(services.dataFolder() + "/huck.log");
     else
         engine::Log::Warning("app", "no log file: " + error);
-    engine::Reachability::SetOfflineOverride(options.offline);
-    if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
+    services.reachability().SetOfflineOverride(options.offline);
+    if (engine::LocalAdNetwork* ads = services.localAdNetwork())
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
-    engine::LinkOpener::SetHeadless(options.headless);
+    services.links().SetHeadless(options.headless);
 
-    return options.headless ? RunHeadless(options, width, height) : RunWindowed(options, width, height);
+    return options.headless ? RunHeadless(services, options, width, height)
+                            : RunWindowed(services, options, width, height);
 }

@@ -15,17 +15,6 @@
 namespace engine {
 namespace {
 
-struct Faults {
-    long failWriteAfterBytes = -1;
-    bool failRename = false;
-    bool failFsync = false;
-};
-
-Faults& ActiveFaults() {
-    static Faults faults;
-    return faults;
-}
-
 std::string ErrnoText(int code) { return std::strerror(code); }
 
 void SetError(std::string* error, std::string message) {
@@ -73,8 +62,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
-    const Faults& faults = ActiveFaults();
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error,
+                 const FileFaults* simulated) {
+    const FileFaults faults = simulated ? *simulated : FileFaults{};
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -184,17 +174,11 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
     return false;
 }
 
-std::string DamagedSuffix() {
-    const LocalDateTime now = LocalClock::Now();
+std::string DamagedSuffix(const LocalDateTime& now) {
     char text[64];
     std::snprintf(text, sizeof text, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
                   now.hour, now.minute, now.second);
     return text;
 }
-
-void FileFaults::FailWriteAfterBytes(long n) { ActiveFaults().failWriteAfterBytes = n; }
-void FileFaults::FailRename(bool fail) { ActiveFaults().failRename = fail; }
-void FileFaults::FailFsync(bool fail) { ActiveFaults().failFsync = fail; }
-void FileFaults::Reset() { ActiveFaults() = Faults{}; }
 
 }  // namespace engine

@@ -1,12 +1,9 @@
 #include "engine/device/Prefs.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <utility>
 
-#include "engine/device/AtomicFile.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
 
@@ -33,19 +30,10 @@ std::optional<int> AsInt(const Json& value) {
 
 }  // namespace
 
-Prefs& Prefs::Default() {
-    static std::unique_ptr<Prefs> store;
-    const std::string path = DataFolder::Path() + "/prefs.json";
-    if (!store || store->filePath_ != path) {
-        if (store && store->dirty_)
-            Log::Warning(MODULE,
-                         "data folder changed: unflushed changes of " + store->filePath_ + " dropped");
-        store = std::make_unique<Prefs>(path);
-    }
-    return *store;
+Prefs::Prefs(std::string filePath, const LocalClock* clock, const FileFaults* faults)
+    : filePath_(std::move(filePath)), clock_(clock), faults_(faults) {
+    Load();
 }
-
-Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) { Load(); }
 
 void Prefs::Load() {
     std::string error;
@@ -81,7 +69,8 @@ void Prefs::Load() {
 bool Prefs::KeepDamagedAside(const std::string& reason) {
     std::string aside;
     std::string error;
-    if (MoveAside(filePath_, DamagedSuffix(), &aside, &error)) {
+    const LocalDateTime now = clock_ ? clock_->Now() : LocalClock::MachineNow();
+    if (MoveAside(filePath_, DamagedSuffix(now), &aside, &error)) {
         Log::Warning(MODULE, filePath_ + " cannot be read (" + reason + "); kept aside as " + aside +
                                  ", starting with empty preferences");
         damagedInPlace_ = false;
@@ -129,7 +118,8 @@ bool Prefs::Flush() {
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
     std::string error;
     if (!EnsureFolder(FolderOf(filePath_), &error) ||
-        !ReplaceFile(filePath_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error)) {
+        !ReplaceFile(filePath_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error,
+                     faults_)) {
         Log::Error(MODULE, "cannot save preferences: " + error);
         return false;
     }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/render/Utf8.hpp"
 
@@ -30,18 +31,13 @@ struct Font::Info {
 Font::Font() : id_(nextFontId++) {}
 Font::~Font() = default;
 
-std::shared_ptr<const Font> Font::Default() {
-    static std::shared_ptr<const Font> font = [] {
-        std::string error;
-        std::shared_ptr<const Font> f = Load(HUCK_FONT_FILE, &error);
-        if (!f) {
-            Log::Error("render", "font: " + error + "; text will not be visible");
-            f = std::make_shared<const Font>();
-        }
-        return f;
-    }();
-    return font;
+const std::shared_ptr<const Font>& Font::Empty() {
+    // Never changes: without glyph data nothing is ever baked into it.
+    static const std::shared_ptr<const Font> empty = std::make_shared<const Font>();
+    return empty;
 }
+
+const std::shared_ptr<const Font>& Font::Of(const Scene& scene) { return scene.font() ? scene.font() : Empty(); }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);

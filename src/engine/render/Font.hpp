@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -63,9 +65,11 @@ public:
         bool visible = false;
     };
 
-    // The bold UI font (HUCK_FONT_FILE), loaded once. If the file cannot be read the font is empty:
-    // text takes space but shows nothing, and the log says why.
-    static std::shared_ptr<const Font> Default();
+    // A font without glyphs: text takes space but shows nothing. What a scene without a services
+    // context (which holds the UI font) draws with.
+    static const std::shared_ptr<const Font>& Empty();
+    // The scene's UI font, or the empty one.
+    static const std::shared_ptr<const Font>& Of(const Scene& scene);
     // Null when the file is missing or not a font; `error` says why.
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
 

@@ -36,7 +36,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
     frame.Clear();
     frame.width = std::max(1, size.x);
     frame.height = std::max(1, size.y);
-    frame.font = Font::Default();
+    frame.font = Font::Of(scene());
     scene().SetScreenSize(frame.width, frame.height);
 
     if (Camera* cam = Camera::Main(scene())) {

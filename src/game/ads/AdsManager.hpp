@@ -49,7 +49,7 @@ public:
     engine::Ref<GameData> gameData;
     engine::Ref<GameUI> gameUI;
     engine::Ref<GameCore> gameCore;
-    // The network asked; the process's one (SdkServices) unless the scene sets another.
+    // The network asked; the scene's services context's unless the scene sets another.
     engine::AdNetwork* adNetwork = nullptr;
 
     void Awake() override;

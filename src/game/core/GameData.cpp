@@ -8,6 +8,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "game/shop/ClothesStorage.hpp"
 
@@ -30,7 +31,7 @@ float DistanceBetween(const engine::Component* a, const engine::Component* b) {
 }  // namespace
 
 void GameData::Awake() {
-    velkor = &Velkor::CREATOR::GetVelkor();
+    velkor = &Velkor::CREATOR::GetVelkor(scene().services());
     records_.emplace(*velkor);
     LoadUserData();
 }
@@ -293,20 +294,20 @@ engine::Template GameData::CurrentLevelPrefab() const {
 }
 
 float GameData::RandomStickmanDeffenceRadius() const {
-    return engine::Random::Global().Range(stickmanDeffenceRadiusMin, stickmanDeffenceRadiusMax);
+    return scene().random().Range(stickmanDeffenceRadiusMin, stickmanDeffenceRadiusMax);
 }
 
-float GameData::RandomFloat() const { return engine::Random::Global().Range(randomFloatMin, randomFloatMax); }
+float GameData::RandomFloat() const { return scene().random().Range(randomFloatMin, randomFloatMax); }
 
 int GameData::RandomInt() const {
     if (randomIntMax <= randomIntMin) return randomIntMin;
     // Both ends included; counted in 64 bits so the widest range cannot overflow.
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(randomIntMax) - randomIntMin) + 1u;
     return static_cast<int>(randomIntMin +
-                            static_cast<std::int64_t>(engine::Random::Global().NextU64() % span));
+                            static_cast<std::int64_t>(scene().random().NextU64() % span));
 }
 
-float GameData::RandomSign() const { return engine::Random::Global().Value() > 0.5f ? 1.0f : -1.0f; }
+float GameData::RandomSign() const { return scene().random().Value() > 0.5f ? 1.0f : -1.0f; }
 
 glm::vec3 GameData::RandomVector() const {
     glm::vec3 v;
@@ -323,9 +324,9 @@ engine::Template GameData::RandomPrefab() const {
         return {};
     }
     const int count = static_cast<int>(prefabs.size());
-    return prefabs[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
+    return prefabs[static_cast<std::size_t>(scene().random().Range(0, count))];
 }
 
-float GameData::SpawnTimer() const { return engine::Random::Global().Range(spawnTimerMin, spawnTimerMax); }
+float GameData::SpawnTimer() const { return scene().random().Range(spawnTimerMin, spawnTimerMax); }
 
 }  // namespace huck

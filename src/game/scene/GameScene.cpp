@@ -7,6 +7,7 @@
 #include "engine/device/Log.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/camera/CameraContent.hpp"
 #include "game/camera/CameraRig.hpp"
@@ -93,7 +94,7 @@ void AddSun(engine::Scene& scene) {
 std::string AssetsDirectory() { return HUCK_ASSETS_DIR; }
 
 bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors) {
-    return BuildGameScene(scene, AssetsDirectory(), errors);
+    return BuildGameScene(scene, scene.services().assetsFolder.string(), errors);
 }
 
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,

@@ -18,7 +18,8 @@ class GameUI;
 // controller, so whatever it adds has started when the controller's first frame calls on it.
 using ScreensBuilder = std::function<void(engine::GameObject& game, GameUI& ui, GameInput& input)>;
 
-// Assembles the one game scene from the content in the assets folder: the data hub and every
+// Assembles the one game scene from the content in the scene's services context's assets folder
+// (which must be attached): the data hub and every
 // manager, the gameplay camera, the aim line, the sun, the level, disc and effect templates, and the
 // screens with their controls. Content that cannot be used stops the build before anything is
 // created: the result is false, each problem is logged (naming the file and the member) and

@@ -6,6 +6,7 @@
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 
 namespace huck {
 
@@ -25,28 +26,28 @@ concept Mutable = requires(A& source) {
     source.mute = true;
 };
 
-// Saved records as JSON files in the data folder, and the preference store.
+// Saved records as JSON files in a services context's data folder, and its preference store.
 class SettingsUtils {
 public:
     static constexpr const char* storageFolder = "/data";
 
     // The persistent data folder followed by storageFolder.
-    static std::string FolderPath();
+    static std::string FolderPath(const engine::Services& services);
     // The file of a record key: FolderPath() + "/" + dataKey + ".json".
-    static std::string FilePath(const std::string& dataKey);
+    static std::string FilePath(const engine::Services& services, const std::string& dataKey);
 
     // Writes the record's JSON text to its file, creating the folder, replacing the file atomically.
     // False (logged) when it could not; the old file is then unchanged.
     template <class T>
-    static bool Save(const std::string& dataKey, const T& data) {
+    static bool Save(engine::Services& services, const std::string& dataKey, const T& data) {
         if (!CheckKey(dataKey)) return false;
-        return WriteFile(dataKey, engine::ToJsonText(data));
+        return WriteFile(services, dataKey, engine::ToJsonText(data));
     }
 
     // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see
     // KeepAside). Never creates the folder.
     template <class T>
-    static LoadResult<T> LoadChecked(const std::string& dataKey) {
+    static LoadResult<T> LoadChecked(engine::Services& services, const std::string& dataKey) {
         LoadResult<T> result;
         if (!CheckKey(dataKey)) {
             result.status = LoadStatus::Damaged;
@@ -54,7 +55,7 @@ public:
             return result;
         }
         std::string error;
-        const std::optional<std::string> text = engine::ReadWholeFile(FilePath(dataKey), &error);
+        const std::optional<std::string> text = engine::ReadWholeFile(FilePath(services, dataKey), &error);
         if (!text) {
             result.status = error.empty() ? LoadStatus::Missing : LoadStatus::Damaged;
             result.message = error;
@@ -74,20 +75,20 @@ public:
     // The record, or none when the file is missing or damaged. A damaged file is kept aside (and
     // logged) here, since a caller that only sees none will save defaults over it.
     template <class T>
-    static std::optional<T> Load(const std::string& dataKey) {
-        LoadResult<T> result = LoadChecked<T>(dataKey);
-        if (result.status == LoadStatus::Damaged) ReportDamaged(dataKey, result.message);
+    static std::optional<T> Load(engine::Services& services, const std::string& dataKey) {
+        LoadResult<T> result = LoadChecked<T>(services, dataKey);
+        if (result.status == LoadStatus::Damaged) ReportDamaged(services, dataKey, result.message);
         return std::move(result.record);
     }
 
     // Renames the key's file to "<key>.json.damaged-YYYYMMDD-HHMMSS" (never over another file).
-    static bool KeepAside(const std::string& dataKey, std::string* newPath = nullptr);
+    static bool KeepAside(engine::Services& services, const std::string& dataKey, std::string* newPath = nullptr);
 
     // Store in the preference store, then flush it to disk. False (logged) when the flush failed.
-    static bool SaveToPref(const std::string& key, const std::string& value);
-    static bool SaveToPref(const std::string& key, int value);
-    static std::string GetStringFromPrefs(const std::string& key);
-    static int GetIntFromPrefs(const std::string& key);
+    static bool SaveToPref(engine::Services& services, const std::string& key, const std::string& value);
+    static bool SaveToPref(engine::Services& services, const std::string& key, int value);
+    static std::string GetStringFromPrefs(engine::Services& services, const std::string& key);
+    static int GetIntFromPrefs(engine::Services& services, const std::string& key);
 
     // Flips the mute flag; returns the new flag (true = muted).
     template <Mutable A>
@@ -102,8 +103,8 @@ public:
 
 private:
     static bool CheckKey(const std::string& dataKey);
-    static bool WriteFile(const std::string& dataKey, const std::string& text);
-    static void ReportDamaged(const std::string& dataKey, const std::string& message);
+    static bool WriteFile(engine::Services& services, const std::string& dataKey, const std::string& text);
+    static void ReportDamaged(engine::Services& services, const std::string& dataKey, const std::string& message);
 };
 
 }  // namespace huck

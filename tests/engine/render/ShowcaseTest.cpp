@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "support/TempDataFolder.hpp"
 
 using namespace engine;
 
@@ -284,7 +285,9 @@ TEST(Showcase, TheTestSceneLooksLikeAGame) {
     std::string error;
     auto offscreen = OffscreenRenderer::Create(540, 960, 4, &error);
     ASSERT_TRUE(offscreen) << error;
+    huck_test::ScratchServices services;  // the UI font
     Scene scene;
+    services->Attach(scene);
     scene.SetScreenSize(540, 960);
     BuildShowcase(scene);
     HeadlessRunner runner(scene);

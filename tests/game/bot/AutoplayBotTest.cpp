@@ -27,7 +27,7 @@ std::optional<AimHazard> HazardAt(const AimSituation& situation, const glm::vec3
 // Object slots serve again once their object is gone; a defender built into a freed slot is a new
 // figure, and the bot must not read the old one's movement into it.
 TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
-    huck_test::GameSceneRun s;
+    huck_test::GameSceneRun s{*services};
     ASSERT_TRUE(s.built);
     s.Start();
     AutoplayBot& bot = AutoplayBot::AddTo(s.scene, 1);

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -29,8 +29,8 @@ protected:
         TempDataFolder::SetUp();
         auto local = std::make_unique<engine::LocalHaptics>();
         haptics = local.get();
-        engine::SdkServices::Default().SetHaptics(std::move(local));
-        hub.emplace();
+        (*services).SetHaptics(std::move(local));
+        hub.emplace(*services);
         hub->scene.Build([&] { hub->scene.CreateGameObject("Haptics").AddComponent<HapticManager>(); });
         hub->Step();
     }

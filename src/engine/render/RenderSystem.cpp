@@ -37,6 +37,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
     frame.width = std::max(1, size.x);
     frame.height = std::max(1, size.y);
     frame.font = Font::Of(scene());
+    frame.pictures = &pictures_;
     scene().SetScreenSize(frame.width, frame.height);
 
     if (Camera* cam = Camera::Main(scene())) {

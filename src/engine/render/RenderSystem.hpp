@@ -3,6 +3,7 @@
 
 #include "engine/core/SceneSystem.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/PictureLibrary.hpp"
 #include "engine/render/RenderFrame.hpp"
 
 namespace engine {
@@ -34,12 +35,16 @@ public:
     // Fills `frame` for a target of `size` pixels; the scene's screen size follows the target.
     void BuildFrame(RenderFrame& frame, glm::ivec2 size);
     const RenderFrame& lastFrame() const { return frame_; }
+    // The pictures the layers above registered for this scene's sprites.
+    PictureLibrary& pictures() { return pictures_; }
+    const PictureLibrary& pictures() const { return pictures_; }
     int framesDrawn() const { return framesDrawn_; }
 
 private:
     RenderDevice* device_ = nullptr;
     OverlayPass* overlay_ = nullptr;
     RenderFrame frame_;
+    PictureLibrary pictures_;
     int framesDrawn_ = 0;
 };
 

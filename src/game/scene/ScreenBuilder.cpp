@@ -21,6 +21,7 @@
 #include "game/playfield/Disabler.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/scene/GameIcons.hpp"
 #include "game/scene/UiKit.hpp"
 #include "game/settings/SettingsPanel.hpp"
 #include "game/settings/SettingsUI.hpp"
@@ -161,7 +162,7 @@ void BuildLevelBar(const Ctx& c, engine::Transform& hud) {
     to.transform().SetLocalPosition({350.0f, 0.0f, 0.0f});
     bar.startPoint = &from.transform();
     bar.finishPoint = &to.transform();
-    engine::Image& marker = UiKit::Box(c.scene, "Marker", t, UiKit::YELLOW, SpriteShape::Disc, CENTER,
+    engine::Image& marker = UiKit::Box(c.scene, "Marker", t, UiKit::YELLOW, GameIcons::Of(c.scene).disc, CENTER,
                                        {0.0f, -40.0f}, {96.0f, 96.0f});
     marker.outlineColor = UiKit::WHITE;
     marker.outlineWidth = 5.0f;
@@ -195,7 +196,7 @@ void BuildFeverGauge(const Ctx& c, engine::Transform& hud) {
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = 2;  // from the top, clockwise
     ring.fillAmount = 0.0f;
-    UiKit::Box(c.scene, "Icon", p, UiKit::WHITE, SpriteShape::Disc, CENTER, {0.0f, 0.0f}, {96.0f, 96.0f});
+    UiKit::Box(c.scene, "Icon", p, UiKit::WHITE, GameIcons::Of(c.scene).disc, CENTER, {0.0f, 0.0f}, {96.0f, 96.0f});
     engine::Image& flame = UiKit::Box(c.scene, "Flame", p, {1.0f, 0.42f, 0.1f, 0.0f}, SpriteShape::Flame,
                                       CENTER, {0.0f, 4.0f}, {120.0f, 140.0f});
     flame.useGradient = true;
@@ -421,7 +422,7 @@ void BuildGameOver(const Ctx& c, engine::Transform& screens) {
     engine::RectTransform& tab = UiKit::Group(c.scene, "GameOverTab", host.transform());
     engine::Transform& t = tab.transform();
     UiKit::Cover(c.scene, "Dim", t, {0.16f, 0.04f, 0.12f, 0.6f});
-    engine::Image& disc = UiKit::Box(c.scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, SpriteShape::Disc,
+    engine::Image& disc = UiKit::Box(c.scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, GameIcons::Of(c.scene).disc,
                                      CENTER, {0.0f, 560.0f}, {300.0f, 300.0f});
     disc.shadowColor = UiKit::SHADOW;
     engine::Image& cross = UiKit::Box(c.scene, "Cross", disc.transform(), UiKit::RED, SpriteShape::Cross,
@@ -504,7 +505,7 @@ void BuildStartScreen(const Ctx& c, engine::Transform& screens) {
     progress.progressText = &UiKit::Label(c.scene, "Text", road.transform(), "", 50.0f, UiKit::WHITE, CENTER,
                                           {0.0f, 0.0f}, {580.0f, 80.0f});
     engine::RectTransform& cup = UiKit::Group(c.scene, "WorldCup", progressTab.transform());
-    UiKit::Box(c.scene, "Crown", cup.transform(), UiKit::YELLOW, SpriteShape::Crown, CENTER, {-200.0f, 0.0f},
+    UiKit::Box(c.scene, "Crown", cup.transform(), UiKit::YELLOW, GameIcons::Of(c.scene).crown, CENTER, {-200.0f, 0.0f},
                {80.0f, 80.0f});
     UiKit::Label(c.scene, "Text", cup.transform(), "WORLD CUP", 54.0f, UiKit::YELLOW, CENTER, {40.0f, 0.0f},
                  {420.0f, 80.0f});
@@ -666,7 +667,7 @@ void BuildMoney(const Ctx& c, engine::Transform& top) {
     pill.cornerRadius = 55.0f;
     pill.outlineColor = {1.0f, 1.0f, 1.0f, 0.5f};
     pill.outlineWidth = 4.0f;
-    UiKit::Box(c.scene, "Coin", tab.transform(), UiKit::YELLOW, SpriteShape::Coin, CENTER, {-115.0f, 0.0f},
+    UiKit::Box(c.scene, "Coin", tab.transform(), UiKit::YELLOW, GameIcons::Of(c.scene).coin, CENTER, {-115.0f, 0.0f},
                {90.0f, 90.0f});
     engine::Text& amount = UiKit::Label(c.scene, "Amount", tab.transform(), "$0", 60.0f, UiKit::WHITE, CENTER,
                                         {40.0f, 0.0f}, {220.0f, 90.0f});
@@ -739,7 +740,7 @@ void BuildTournamentCongrats(const Ctx& c, engine::Transform& top) {
     engine::Image& glow = UiKit::Box(c.scene, "Glow", t, {1.0f, 0.8f, 0.25f, 0.6f}, SpriteShape::Glow, CENTER,
                                      {0.0f, 450.0f}, {1100.0f, 1100.0f});
     glow.additive = true;
-    engine::Image& crown = UiKit::Box(c.scene, "Crown", t, UiKit::YELLOW, SpriteShape::Crown, CENTER,
+    engine::Image& crown = UiKit::Box(c.scene, "Crown", t, UiKit::YELLOW, GameIcons::Of(c.scene).crown, CENTER,
                                       {0.0f, 480.0f}, {360.0f, 360.0f});
     crown.outlineColor = UiKit::WHITE;
     crown.outlineWidth = 8.0f;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/platform/GlSurface.hpp"
+#include "engine/render/PictureLibrary.hpp"
 #include "engine/render/gl/GlProgram.hpp"
 #include "engine/render/gl/GlShaderSources.hpp"
 
@@ -50,6 +53,29 @@ void VertexAttrib(GLuint index, GLint components, GLsizei stride, std::size_t of
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// The sprite pass's fragment shader with the library's pictures built in.
+std::string SpriteSourceWith(const PictureLibrary& library) {
+    std::string functions;
+    std::string cases;
+    for (std::size_t i = 0; i < library.pictures().size(); ++i) {
+        const PictureLibrary::Picture& picture = library.pictures()[i];
+        const std::string fn = "picture_" + std::to_string(i);
+        functions += "// " + picture.name + "\n" + picture.helpers + "\nfloat " + fn + "(vec2 q) {\n" +
+                     picture.body + "\n}\n";
+        cases += "    if (shape == " + std::to_string(PictureLibrary::FIRST_SHAPE + static_cast<int>(i)) +
+                 ") return " + fn + "(q);\n";
+    }
+    std::string source = shaders::SPRITE_FS;
+    for (const auto& [marker, text] : {std::pair<std::string, std::string>{"// @PICTURE_FUNCTIONS", functions},
+                                       std::pair<std::string, std::string>{"    // @PICTURE_CASES", cases}}) {
+        const std::size_t at = source.find(marker);
+        if (at == std::string::npos) continue;
+        const std::size_t end = source.find('\n', at);
+        source.replace(at, end - at, text);
+    }
+    return source;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -57,6 +83,10 @@ struct GlRenderer::Impl {
     bool ok = false;
     std::string error;
     GlProgram sky, lit, strip, sprite;
+    // The sprite program with the frame's registered pictures, rebuilt when the library changes.
+    std::unique_ptr<GlProgram> pictureSprite;
+    std::uint64_t pictureLibraryId = 0;
+    std::uint64_t pictureVersion = 0;
     GLuint emptyVao = 0;
     GLuint stripVao = 0, stripVbo = 0;
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
@@ -84,7 +114,28 @@ struct GlRenderer::Impl {
     void DrawStrips(const RenderFrame& f, const glm::mat4& viewProj);
     void DrawSprites(const std::vector<SpriteQuad>& quads, const glm::mat4& matrix, const RenderFrame& f);
     void SetBlend(BlendMode mode);
+    GlProgram& SpriteProgram(const RenderFrame& f);
 };
+
+GlProgram& GlRenderer::Impl::SpriteProgram(const RenderFrame& f) {
+    const PictureLibrary* library = f.pictures;
+    if (!library || library->pictures().empty()) return sprite;
+    if (library->id() != pictureLibraryId || library->version() != pictureVersion) {
+        pictureLibraryId = library->id();
+        pictureVersion = library->version();
+        auto program = std::make_unique<GlProgram>();
+        std::string err;
+        if (program->Build("sprite with pictures", shaders::SPRITE_VS, SpriteSourceWith(*library),
+                           surface.IsDesktopGl(), &err)) {
+            pictureSprite = std::move(program);
+        } else {
+            // A picture that does not compile must not take the other sprites with it.
+            Log::Error("render", "registered pictures do not build; they draw as circles: " + err);
+            pictureSprite.reset();
+        }
+    }
+    return pictureSprite ? *pictureSprite : sprite;
+}
 
 void GlRenderer::Impl::Init() {
     const bool desktop = surface.IsDesktopGl();
@@ -388,10 +439,11 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
                      idx.data(), GL_STATIC_DRAW);
     }
-    sprite.Use();
-    glUniformMatrix4fv(sprite.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(sprite.Uniform("u_atlas"), 0);
-    glUniform1f(sprite.Uniform("u_sdfUnit"), 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING)));
+    GlProgram& program = SpriteProgram(f);
+    program.Use();
+    glUniformMatrix4fv(program.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(program.Uniform("u_atlas"), 0);
+    glUniform1f(program.Uniform("u_sdfUnit"), 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING)));
     BindAtlas(f.font);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

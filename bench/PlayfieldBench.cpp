@@ -11,12 +11,12 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/services/Services.hpp"
-#include "game/core/DataHub.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/Opponent.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Zone.hpp"
+#include "game/scene/DataHub.hpp"
 
 namespace {
 

@@ -21,7 +21,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RecordStore.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 namespace {

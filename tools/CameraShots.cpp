@@ -21,7 +21,6 @@
 #include <optional>
 #include <string>
 
-#include "ShotOptions.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
@@ -31,15 +30,16 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/DragCurve.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/ui/FeverGainUI.hpp"
 #include "game/ui/FlashUI.hpp"
+#include "ShotOptions.hpp"
 
 namespace {
 

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "ShotOptions.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
-#include "game/core/DataHub.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Tribune.hpp"
 #include "game/playfield/Zone.hpp"
+#include "game/scene/DataHub.hpp"
 #include "game/scene/GameScene.hpp"
+#include "ShotOptions.hpp"
 
 namespace {
 
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     }
     for (std::size_t i = 0; i < lib->levelPrefabs.size(); ++i) {
         const std::size_t level = static_cast<std::size_t>(defaults.easyLevelsCap) + i + 1;
-        const int throws = defaults.ordinarLevelsIndexes[(level - 1) % defaults.ordinarLevelsIndexes.size()];
+        const int throws = defaults.ordinaryLevelsIndexes[(level - 1) % defaults.ordinaryLevelsIndexes.size()];
         shots.push_back({lib->levelPrefabs[i], lib->levels[i]->name, defaults.finalIndex - throws});
     }
     int failed = 0;

@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "ShotOptions.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/render/Screenshot.hpp"
@@ -24,14 +23,15 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
+#include "ShotOptions.hpp"
 
 namespace {
 
@@ -56,7 +56,7 @@ public:
 
     void Seconds(double s) { runner->StepSeconds(s); }
     // The player's first touch hides the how-to hint; the shots that end a round skip the throws.
-    void HintSeen() { ui->onboarindUI->DeactivateTab(); }
+    void HintSeen() { ui->onboardingUI->DeactivateTab(); }
     void TapAt(glm::vec2 at) {
         scene.input().QueuePointerDown(at);
         runner->Step();

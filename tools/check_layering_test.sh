@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Self-test of check_layering.sh: a clean fake tree passes; a tree with one break of each kind
-# reports every one of them (file:line) and nothing else, and exits non-zero.
+# Self-test of check_layering.sh: a clean fake tree passes; a tree with one break of each kind (the
+# game floors' included) reports every one of them (file:line) and nothing else, and exits non-zero.
 set -uo pipefail
 
 checker="$(cd "$(dirname "$0")" && pwd)/check_layering.sh"
@@ -25,6 +25,10 @@ put src/engine/physics/Rigidbody.hpp '#include "engine/core/Component.hpp"' '// 
 put src/engine/render/Camera.hpp '#include "engine/core/Component.hpp"' '// no SDL.h or GL/gl.h here'
 put src/game/core/GameData.cpp '#include "engine/device/Log.hpp"' '#include "game/storage/SettingsUtils.hpp"'
 put src/app/main.cpp '#include "game/scene/GameScene.hpp"' '#include "engine/core/Scene.hpp"'
+put src/game/data/GameData.hpp '#include "game/data/GameDataFwd.hpp"' '#include "game/publisher/Velkor.hpp"'
+put src/game/scene/GameScene.cpp '#include "game/core/GameCore.hpp"' '#include "game/uikit/UiKit.hpp"'
+put src/game/playfield/Frisbee.cpp '#include "../data/RoundControl.hpp"' '#include "game/playfield/Stickman.hpp"'
+put src/game/core/GameCore.cpp '#include "game/playfield/Stickman.hpp"' '#include "game/ads/AdsManager.hpp"'
 
 if ! out="$("$checker" "$tree" 2>&1)"; then
   echo "FAIL: the clean tree was refused:"
@@ -48,6 +52,10 @@ put src/game/playfield/Disc.cpp '#include <bullet/btBulletCollisionCommon.h>'
 put src/engine/core/Bounds.cpp '#include <BulletCollision/btCollisionShape.h>' '#include <BulletDynamics/btRigidBody.h>' \
   '#include <LinearMath/btTransform.h>'
 put src/engine/physics/Collider.hpp '#pragma once' '#include <LinearMath/btTransform.h>'
+put src/game/playfield/Stickman.cpp '#include "game/data/GameData.hpp"' '#include "game/core/GameCore.hpp"'
+put src/game/settings/SettingsPanel.cpp '#include "../scene/UiKit.hpp"'
+put src/game/championship/Bar.cpp '#include "game/settings/HapticManager.hpp"'
+put src/game/newfolder/Thing.cpp '#include "game/data/GameData.hpp"'
 
 expected=(
   "src/engine/ui/Button.cpp:3: engine includes a game header"
@@ -67,6 +75,11 @@ expected=(
   "src/engine/core/Bounds.cpp:2: Bullet header outside src/engine/physics"
   "src/engine/core/Bounds.cpp:3: Bullet header outside src/engine/physics"
   "src/engine/physics/Collider.hpp:2: Bullet header in a public physics header"
+  "src/game/playfield/Stickman.cpp:2: game/playfield includes game/core, a floor above it"
+  "src/game/core and src/game/playfield include each other"
+  "src/game/settings/SettingsPanel.cpp:1: game/settings includes game/scene, a floor above it"
+  "src/game/championship/Bar.cpp:1: game/championship includes game/settings, on its own floor"
+  "src/game/newfolder: game folder on no floor"
 )
 
 out="$("$checker" "$tree" 2>/dev/null)"

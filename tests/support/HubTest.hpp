@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"

@@ -11,9 +11,9 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/services/Services.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
-#include "game/settings/VibrationSetting.hpp"
 #include "support/FigureHand.hpp"
 #include "support/RoundScene.hpp"
 
@@ -84,7 +84,7 @@ inline engine::Template ThrowLevel(const ThrowLayout& layout) {
         for (const glm::vec3& p : layout.opponents) BuildFigure(scene, &root.transform(), p, true);
         for (const glm::vec3& p : layout.obstacles) {
             engine::GameObject& block = scene.CreateGameObject("obstacle", &root.transform());
-            block.tag = huck::GameData::ObstackleTag;
+            block.tag = huck::GameData::ObstacleTag;
             block.transform().SetPosition(p + glm::vec3(0.0f, OBSTACLE_SIZE.y * 0.5f, 0.0f));
             block.AddComponent<engine::BoxCollider>().size = OBSTACLE_SIZE;
         }

@@ -9,9 +9,8 @@
 #include "engine/sdk/AdNetworkHost.hpp"
 #include "engine/services/Services.hpp"
 #include "game/ads/RewardTargets.hpp"
-#include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
-#include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/publisher/Velkor.hpp"
 
 namespace huck {
@@ -23,15 +22,15 @@ namespace {
 
 // The round controller's step for each routing key, with the line written for it.
 struct Route {
-    void (GameCore::*operation)();
+    void (RoundControl::*operation)();
     const char* logLine;
 };
 constexpr std::array<Route, 5> ROUTES = {{
-    {&GameCore::GoToStartScreenNextLevel, "gameCore.GoToStartScreenNextLevel()"},  // NextLevel
-    {&GameCore::NextLevel, "gameCore.NextLevel()"},                                // NextLevelInstantStart
-    {&GameCore::GoToStartScreenRestart, "gameCore.GoToStartScreenRestart()"},      // Restart
-    {&GameCore::ResetLevel, "gameCore.ResetLevel();"},                             // OutOfShop
-    {&GameCore::Restart, "gameCore.Restart();"},                                   // RestartInstantStart
+    {&RoundControl::GoToStartScreenNextLevel, "gameCore.GoToStartScreenNextLevel()"},  // NextLevel
+    {&RoundControl::NextLevel, "gameCore.NextLevel()"},                                // NextLevelInstantStart
+    {&RoundControl::GoToStartScreenRestart, "gameCore.GoToStartScreenRestart()"},      // Restart
+    {&RoundControl::ResetLevel, "gameCore.ResetLevel();"},                             // OutOfShop
+    {&RoundControl::Restart, "gameCore.Restart();"},                                   // RestartInstantStart
 }};
 
 // The component set on a field, or else the first of the scene's components of that role.
@@ -45,8 +44,7 @@ Role* FindRole(engine::Ref<engine::Component>& field, engine::Component& self) {
 
 void AdsManager::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameUI) gameUI = FindObjectOfType<GameUI>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
     FindRole<NoInternetHint>(internetConnectionUI, *this);
     FindRole<SectionProgressReward>(rewardScreenUI, *this);
     FindRole<MoneyReward>(getMoneyButton, *this);

@@ -16,9 +16,8 @@ struct AdPlacement;
 
 namespace huck {
 
-class GameCore;
+class RoundControl;
 class GameData;
-class GameUI;
 
 // Rewarded videos and the one exit from a finished level.
 //
@@ -47,8 +46,7 @@ public:
     bool isRewardedWatched = false;
     bool debug = true;
     engine::Ref<GameData> gameData;
-    engine::Ref<GameUI> gameUI;
-    engine::Ref<GameCore> gameCore;
+    engine::Ref<RoundControl> gameCore;  // the round controller
     // The network asked; the scene's services context's unless the scene sets another.
     engine::AdNetwork* adNetwork = nullptr;
 

@@ -10,8 +10,8 @@
 #include "engine/physics/Collider.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/LineManager.hpp"
@@ -82,7 +82,7 @@ void AutoplayBot::ListLevelObjects() const {
     for (Stickman* s : FindObjectsOfType<Stickman>(true)) figures_.emplace_back(s);
     obstacles_.clear();
     for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
-        if (c->gameObject().CompareTag(GameData::ObstackleTag)) obstacles_.emplace_back(c);
+        if (c->gameObject().CompareTag(GameData::ObstacleTag)) obstacles_.emplace_back(c);
 }
 
 void AutoplayBot::TrackFigures() {
@@ -135,7 +135,7 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
     Stickman* thrower = d.CurrentStickman();
     Stickman* receiver = d.isFinish() ? nullptr : d.NextStickman();
     if (!thrower || !receiver) return s;
-    const LineManager* line = d.LineManager();
+    const LineManager* line = d.LineManager().Get();
     const float lift = line ? line->yOffset : 2.0f;
     s.start = thrower->transform().position() + glm::vec3(0.0f, lift, 0.0f);
     s.finish = receiver->transform().position() + glm::vec3(0.0f, lift, 0.0f);

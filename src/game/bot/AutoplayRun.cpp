@@ -10,8 +10,8 @@
 #include "engine/device/Log.hpp"
 #include "game/bot/AutoplayBot.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
-#include "game/core/GameState.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/GameState.hpp"
 #include "game/playfield/Frisbee.hpp"
 
 namespace huck {
@@ -99,7 +99,7 @@ AutoplayRun::Outcome AutoplayRun::PlayRound(AutoplayLevelResult& result) {
 // The restart control of the end panels: a lost game at a scoring level goes through the start
 // screen, anything else replays at once.
 void AutoplayRun::Restart() {
-    if (data_->userData.level >= data_->startScoringFromLevel && data_->GameState == GameState::GameLoose)
+    if (data_->userData.level >= data_->startScoringFromLevel && data_->GameState == GameState::GameLose)
         core_->GoToStartScreenRestart();
     else
         core_->Restart();

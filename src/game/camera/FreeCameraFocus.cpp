@@ -2,7 +2,8 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/playfield/Level.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {

@@ -11,8 +11,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
-#include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
@@ -29,7 +28,6 @@ void GameCamera::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _camera = GetComponent<engine::Camera>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
 }
 
 engine::Camera* GameCamera::Camera() {
@@ -56,7 +54,7 @@ engine::Transform* GameCamera::FrisbeeTransform() const {
 }
 
 float GameCamera::MiddlePointX() const {
-    if (LineManager* line = gameData ? gameData->LineManager() : nullptr)
+    if (LineManager* line = gameData ? gameData->LineManager().Get() : nullptr)
         return line->MiddlePointPosition().x;
     // Without an aim line the aim runs straight from thrower to receiver.
     const engine::Transform* current = CurrentStickmanTransform();

@@ -10,6 +10,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/time/Routine.hpp"
 #include "game/camera/CameraProfile.hpp"
+#include "game/playfield/ThrowPace.hpp"
 
 namespace engine {
 class Camera;
@@ -18,7 +19,6 @@ class Rigidbody;
 
 namespace huck {
 
-class GameCore;
 class GameData;
 
 // The gameplay camera. It sits on the camera object with a rigid body (no gravity; its damping
@@ -35,7 +35,7 @@ class GameData;
 // chain. Blends and follows of a teammate advance per physics step, the disc follow and FOV changes
 // per frame, the look-at of the disc after the frame's updates; all in game time, so slow motion
 // stretches them in real time.
-class GameCamera final : public engine::Component {
+class GameCamera final : public ThrowPace {
 public:
     float cameraFollowFov = 60.0f;            // the FOV every mode returns to
     float cameraThrowFov = 80.0f;             // peak of the throw widening
@@ -80,14 +80,13 @@ public:
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
 
     void Awake() override;
     void LateUpdate() override;
 
     // The lens, fetched from the camera object when the cached reference is empty.
     engine::Camera* Camera();
-    float SpeedModifierCoeff() const { return speedModifierCoeff; }
+    float SpeedModifierCoeff() const override { return speedModifierCoeff; }
 
     // Poses.
     void ResetCamera(engine::Transform& target);

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/core/StrictContentReader.hpp"
+#include "game/data/StrictContentReader.hpp"
 
 namespace huck {
 namespace {

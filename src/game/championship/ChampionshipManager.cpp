@@ -3,7 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

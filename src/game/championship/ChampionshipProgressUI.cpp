@@ -2,7 +2,7 @@
 #include "game/championship/ChampionshipProgressUI.hpp"
 
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 
@@ -26,7 +26,7 @@ void ChampionshipProgressUI::ActivateTab() {
 }
 
 void ChampionshipProgressUI::UpdateBar() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
     if (!current) return;
     const Championship& championship = *current;

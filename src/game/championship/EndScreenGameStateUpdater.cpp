@@ -3,8 +3,8 @@
 
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
-#include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 
 namespace huck {
 
@@ -17,7 +17,7 @@ void SetShown(engine::GameObject* object, bool shown) {
 
 void EndScreenGameStateUpdater::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
 }
 
 void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
@@ -42,9 +42,9 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
             DelayedProgressBarEnable();
             Banner(winCongratsText, winColor, buttonWinText);
             break;
-        case GameState::GameLoose:
+        case GameState::GameLose:
             DelayedProgressBarEnable();
-            Banner(looseCongratsText, looseColor, buttonLooseText);
+            Banner(loseCongratsText, loseColor, buttonLoseText);
             break;
         case GameState::LeagueWin:
             DelayedProgressBarEnable();
@@ -85,7 +85,7 @@ void EndScreenGameStateUpdater::DelayedProgressBarEnablePartTwo() {
     if (leagueProgressBar) {
         leagueProgressBar->ResetBar();
         leagueProgressBar->UpdateLeagueStagesSolid(position);
-        if (gameData->GameState == GameState::GameLoose)
+        if (gameData->GameState == GameState::GameLose)
             leagueProgressBar->UpdateLeagueStagesAnimatedLost(position);
     }
     Invoke(&EndScreenGameStateUpdater::EnableProgressBar, delayForLeagueProgressBarAppearTimer);
@@ -98,7 +98,7 @@ void EndScreenGameStateUpdater::EnableProgressBar() {
 
 void EndScreenGameStateUpdater::UpdateProgressBarDelayed() {
     const GameState state = gameData->GameState;
-    if (state == GameState::OpponentScored || state == GameState::GameLoose) {
+    if (state == GameState::OpponentScored || state == GameState::GameLose) {
         ActivateRewardedButton(true);
         return;
     }
@@ -110,7 +110,7 @@ void EndScreenGameStateUpdater::UpdateProgressBar() {
     if (gameCore) gameCore->CheckRateUsReady();
     if (!leagueProgressBar) return;
     const int p = gameData->userData.currentLeaguePos;
-    const huck::ChampionshipManager* manager = gameData->ChampionshipManager();
+    const huck::ChampionshipManager* manager = gameData->ChampionshipManager().Get();
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(gameData->DotsStack.size()) - 1;
     const int games = static_cast<int>(gameData->DotsStack.size());

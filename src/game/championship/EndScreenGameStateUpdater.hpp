@@ -11,7 +11,7 @@
 
 namespace huck {
 
-class GameCore;
+class RoundControl;
 class GameData;
 class LeagueProgressBar;
 
@@ -25,14 +25,14 @@ public:
     std::string playerPointCongratsText = "You Scored!";
     std::string opponentPointCongratsText = "Opponent Scored!";
     std::string winCongratsText = "Opponent Defeated!";
-    std::string looseCongratsText = "You Lost!";
+    std::string loseCongratsText = "You Lost!";
     std::string leagueEndCongratsText = "League Passed!";
     std::string championshipEndCongratsText = "Championship Passed!";
     engine::Ref<engine::GameObject> congratsTab;
     engine::Ref<engine::Text> congratsTabText;
     engine::Ref<engine::Image> congratsTabImage;
     glm::vec4 winColor{0.2f, 0.75f, 0.4f, 1.0f};
-    glm::vec4 looseColor{0.9f, 0.25f, 0.25f, 1.0f};
+    glm::vec4 loseColor{0.9f, 0.25f, 0.25f, 1.0f};
     engine::Ref<engine::GameObject> buttonObject;
     engine::Ref<engine::GameObject> buttonReviveObject;  // absent on the level-passed panel
     engine::Ref<engine::GameObject> noThanksObject;      // absent on the level-passed panel
@@ -40,7 +40,7 @@ public:
     std::string buttonPlayerPointText = "NEXT POINT";
     std::string buttonOpponentPointText = "NEXT POINT";
     std::string buttonWinText = "NEXT GAME";
-    std::string buttonLooseText = "RESTART";
+    std::string buttonLoseText = "RESTART";
     std::string buttonLeagueEndText = "NEXT LEAGUE";
     std::string buttonChampionshipEndText = "NEXT CHAMPIONSHIP";
     engine::Ref<engine::Animator> endScreenAnimator;
@@ -50,7 +50,7 @@ public:
     float delayForLeagueProgressBarAppearTimer = 1.0f;  // seconds, game time
     float delayForLeagueProgressBarUpdateTimer = 0.5f;  // seconds, game time
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
+    engine::Ref<RoundControl> gameCore;  // the round controller
 
     void Awake() override;
 

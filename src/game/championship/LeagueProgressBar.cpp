@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 
@@ -15,7 +15,7 @@ void LeagueProgressBar::Awake() {
 void LeagueProgressBar::OnEnable() { UpdateChampionshipSolid(); }
 
 void LeagueProgressBar::UpdateChampionshipSolid() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const Championship* championship = manager ? manager->CurrentChampionshipIfAny() : nullptr;
     if (!championship) return;
     if (championshipName) {
@@ -31,7 +31,7 @@ void LeagueProgressBar::UpdateChampionshipSolid() {
 }
 
 void LeagueProgressBar::UpdateLeagueStagesGeneral() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     if (!league) return;
     for (std::size_t i = 0; i < stages.size(); ++i) {
@@ -81,7 +81,7 @@ void LeagueProgressBar::UpdateLeagueStagesAnimatedPassed(int animateToStage) {
         return;
     }
     SetStage(animateToStage - 1, State::Passed);
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(stages.size()) - 1;
     if (animateToStage < finalPos)

@@ -2,7 +2,7 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 
@@ -30,7 +30,7 @@ void MatchAnnouncementUI::ActivateTabIdle(bool enabled) {
 void MatchAnnouncementUI::DeactivateTab() { ActivateTabMainAnim(false); }
 
 void MatchAnnouncementUI::UpdateAnnouncement() {
-    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager() : nullptr;
+    const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const Championship* current = manager ? manager->CurrentChampionshipIfAny() : nullptr;
     if (!current) return;
     const Championship& championship = *current;

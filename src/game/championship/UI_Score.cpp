@@ -1,7 +1,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/championship/UI_Score.hpp"
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

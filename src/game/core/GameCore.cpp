@@ -13,9 +13,9 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
 #include "game/core/CheatManager.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/ColorsManager.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
@@ -108,7 +108,7 @@ void GameCore::StartGameCheck() {
     if (gameData->userData.level < gameData->startScoringFromLevel) {
         StartGame();
     } else {
-        gameUI->AcivateStartScreenUI();
+        gameUI->ActivateStartScreenUI();
     }
 }
 
@@ -126,7 +126,7 @@ void GameCore::StartGame() {
 
     d.velkor->FireRoundStartEvent(d.userData.level, d.userData.attempt);
     d.velkor->StartRoundTimeStamp();
-    gameUI->AcivateInGameUI();
+    gameUI->ActivateInGameUI();
     gameInput->ActivateController();
     SpawnFrisbee();
     gameCamera->FollowCurrentPlayer();
@@ -327,8 +327,8 @@ void GameCore::GameOver() {
     gameUI->ActivateGameOverUI();
     d.currentLevel->DeactivateCurrentOpponents();
     d.currentLevel->VictoryForOpponents();
-    d.CurrentStickman()->Loose();
-    d.NextStickman()->Loose();
+    d.CurrentStickman()->Lose();
+    d.NextStickman()->Lose();
     d.lineManager->StopAiming();
     gameCamera->StopMovingCoroutines();
     d.CurrentFrisbee->UpdateFever(0.0f);
@@ -496,7 +496,7 @@ void GameCore::UpdateGameState() {
         } else if (u.opponentScore >= maxScore) {
             velkor.FireSingleEvent("game_fail", static_cast<float>(u.gameNumber));
             velkor.FireSingleEvent("tournament_fail", static_cast<float>(u.tournamentNumber));
-            d.GameState = GameState::GameLoose;
+            d.GameState = GameState::GameLose;
         }
         return;
     }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
+#include "game/data/RoundControl.hpp"
 
 namespace engine {
 class RatePrompt;
@@ -28,7 +29,7 @@ class GameInput;
 //   level passed                 false true  false   NextLevel / GoToStartScreenNextLevel
 //   game over                    false false false   Revive / Restart / GoToStartScreenRestart
 // Touch input only acts in the states that allow it (it tests those flags).
-class GameCore final : public engine::Component {
+class GameCore final : public RoundControl {
 public:
     engine::Ref<GameData> gameData;
     engine::Ref<GameUI> gameUI;
@@ -47,32 +48,32 @@ public:
     void SpawnFrisbee();
     void StartAiming();
     void StartFrisbeeThrow();
-    void FrisbeeThrowed();
-    void RiskyMoment();
-    void FrisbeeArrived();
+    void FrisbeeThrowed() override;
+    void RiskyMoment() override;
+    void FrisbeeArrived() override;
     void CatchAnim();
     void NextZone();
     void CalculateZone();
     void CheckFeverThrow();
     void CheckLevelPassed();
     void LevelPassed();
-    void GameOver();
+    void GameOver() override;
     void ClearVariables();
     void InitLevel();
     void InitLevelGeneral();
     void ClearLevel();
     void ClearLevelRevive();
     void ClearParticles();
-    void ResetLevel();
-    void Restart();
+    void ResetLevel() override;
+    void Restart() override;
     void Reload();
-    void NextLevel();
+    void NextLevel() override;
     void GoToStartScreen();
-    void GoToStartScreenRestart();
-    void GoToStartScreenNextLevel();
-    void Revive();
+    void GoToStartScreenRestart() override;
+    void GoToStartScreenNextLevel() override;
+    void Revive() override;
     void ChangePlayerName(const std::string& newName);
-    void CheckRateUsReady();
+    void CheckRateUsReady() override;
     void ShowRateUs();
     void StartGameDelayed();
     void UpdateOpponents();

@@ -12,9 +12,10 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/core/DragCurve.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
+#include "game/publisher/Velkor.hpp"
 #include "game/settings/AudioManager.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "game/settings/SettingsUI.hpp"
@@ -79,11 +80,11 @@ float GameInput::LerpedInputModifier() const {
 }
 
 void GameInput::Route(InterstitialFor key) {
-    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowInterstitial(key);
+    if (huck::AdsManager* ads = gameData->AdsManager().Get()) ads->ShowInterstitial(key);
 }
 
 void GameInput::TapSound() {
-    if (huck::AudioManager* audio = gameData->AudioManager()) audio->Tap();
+    if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->Tap();
 }
 
 void GameInput::Event(const char* name) {
@@ -104,7 +105,7 @@ void GameInput::TryTournament() {
 void GameInput::RestartButtonPressed() {
     TapSound();
     const GameData& d = *gameData;
-    const bool lostMatch = d.userData.level >= d.startScoringFromLevel && d.GameState == GameState::GameLoose;
+    const bool lostMatch = d.userData.level >= d.startScoringFromLevel && d.GameState == GameState::GameLose;
     Route(lostMatch ? InterstitialFor::Restart : InterstitialFor::RestartInstantStart);
     HapticManager::HapticTap();
 }
@@ -113,7 +114,7 @@ void GameInput::DefendButtonPressed() {
     TapSound();
     Event("buttonDefend");
     HapticManager::HapticTap();
-    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowRewardedFor(RewardFor::Revive);
+    if (huck::AdsManager* ads = gameData->AdsManager().Get()) ads->ShowRewardedFor(RewardFor::Revive);
 }
 
 void GameInput::DefendNoButtonPressed() {
@@ -163,7 +164,7 @@ void GameInput::ShopButtonPressed() {
 
 void GameInput::CloseShopButtonPressed() {
     if (gameData->LockShop) return;
-    gameUI->AcivateStartScreenUI();
+    gameUI->ActivateStartScreenUI();
     Route(InterstitialFor::OutOfShop);
     HapticManager::HapticTap();
 }
@@ -175,7 +176,7 @@ void GameInput::RewardShopOpen() {
 
 void GameInput::RewardSectionProgressButtonPressed() {
     Event("button10");
-    if (huck::AdsManager* ads = gameData->AdsManager()) ads->ShowRewardedFor(RewardFor::SectionProgress);
+    if (huck::AdsManager* ads = gameData->AdsManager().Get()) ads->ShowRewardedFor(RewardFor::SectionProgress);
     HapticManager::HapticTap();
 }
 
@@ -184,7 +185,7 @@ void GameInput::Reward10NoButtonPressed() {
     NextLevelButtonPressed();
 }
 
-void GameInput::SettinsButtonPressed() {
+void GameInput::SettingsButtonPressed() {
     HapticManager::HapticTap();
     if (gameUI->settingsUI) gameUI->settingsUI->ShowSettings();
 }

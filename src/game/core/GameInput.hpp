@@ -7,6 +7,7 @@
 #include "engine/time/Routine.hpp"
 #include "game/ads/InterstitialFor.hpp"
 #include "game/ads/RewardFor.hpp"
+#include "game/ui/TeamNameInput.hpp"
 
 namespace huck {
 
@@ -18,7 +19,7 @@ class GameUI;
 // Turns the finger on the screen into the aim and the throw: touching down starts the aim, the
 // sideways drag since the touch bends it (GameData.lineXModifier), lifting throws. Also holds the
 // handlers of the on-screen buttons.
-class GameInput final : public engine::Component {
+class GameInput final : public TeamNameInput {
 public:
     glm::vec3 fingerCurrentPosition{0.0f};  // pixels, (x, y, 0)
     glm::vec3 fingerStartPosition{0.0f};    // pixels, (x, y, 0): where the current aim touched down
@@ -55,13 +56,13 @@ public:
     void SoundButtonPressed();
     void VibrationButtonPressed();
     // Called by the team name field on every change; an empty name changes nothing.
-    void ChangePlayerTeamName(const std::string& newName);
+    void ChangePlayerTeamName(const std::string& newName) override;
     void ShopButtonPressed();
     void CloseShopButtonPressed();
     void RewardShopOpen();
     void RewardSectionProgressButtonPressed();
     void Reward10NoButtonPressed();
-    void SettinsButtonPressed();
+    void SettingsButtonPressed();
 
 private:
     engine::Routine TouchHandle();

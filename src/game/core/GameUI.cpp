@@ -3,7 +3,7 @@
 
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/shop/UI_ShopScreen.hpp"
 #include "game/ui/FeverGainUI.hpp"
@@ -13,7 +13,7 @@
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
 #include "game/ui/NeedMoneyUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 
@@ -33,7 +33,7 @@ huck::GameOverUI* GameUI::GameOverUI() const { return gameOverUI.Get(); }
 huck::LevelPassedUI* GameUI::LevelPassedUI() const { return levelPassedUI.Get(); }
 huck::FlashUI* GameUI::FlashUI() const { return flashUI.Get(); }
 huck::SettingsUI* GameUI::SettingsUI() const { return settingsUI.Get(); }
-huck::OnboarindUI* GameUI::OnboarindUI() const { return onboarindUI.Get(); }
+huck::OnboardingUI* GameUI::OnboardingUI() const { return onboardingUI.Get(); }
 huck::FeverGainUI* GameUI::FeverGainUI() const { return feverGainUI.Get(); }
 huck::StartScreenUI* GameUI::StartScreenUI() const { return startScreenUI.Get(); }
 huck::MoneyUI* GameUI::MoneyUI() const { return moneyUI.Get(); }
@@ -43,7 +43,7 @@ huck::RewardScreenUI* GameUI::RewardScreenUI() const { return rewardScreenUI.Get
 
 bool GameUI::IsMatchLevel() const { return gameData->userData.level >= gameData->startScoringFromLevel; }
 
-void GameUI::AcivateStartScreenUI() {
+void GameUI::ActivateStartScreenUI() {
     Run({{P::Shop, A::Hide},
          {P::RewardScreen, A::Hide},
          {P::StartScreen, A::Show},
@@ -57,7 +57,7 @@ void GameUI::AcivateStartScreenUI() {
          {P::ScoreFlags, A::Hide}});
 }
 
-void GameUI::AcivateInGameUI() {
+void GameUI::ActivateInGameUI() {
     const bool match = IsMatchLevel();
     Run({{P::StartScreen, A::Hide},
          {P::RewardScreen, A::Hide},
@@ -124,7 +124,7 @@ void GameUI::ActivateLevelPassedUI() {
 void GameUI::ActivateGameOverUI() {
     Run({{P::RewardScreen, A::Hide}});
     const GameState state = gameData->GameState;
-    if (state == GameState::GameLoose) {
+    if (state == GameState::GameLose) {
         Run({{P::MoneyAndSettings, A::DelayedShow}, {P::ScoreFlags, A::DelayedHide}});
         ActivateAnnouncement(false);
     } else if (state == GameState::PlayerScored || state == GameState::OpponentScored) {
@@ -191,11 +191,11 @@ void GameUI::Apply(const ScreenStep& step) {
             if (moneyUI) moneyUI->ActivateTab(show);
             return;
         case P::Onboarding:
-            if (!onboarindUI) return;
+            if (!onboardingUI) return;
             if (show)
-                onboarindUI->ActivateTab();
+                onboardingUI->ActivateTab();
             else
-                onboarindUI->DeactivateTab();
+                onboardingUI->DeactivateTab();
             return;
         case P::LevelBar:
             if (!levelBarUI) return;

@@ -18,7 +18,7 @@ class GameOverUI;
 class LevelPassedUI;
 class FlashUI;
 class SettingsUI;
-class OnboarindUI;
+class OnboardingUI;
 class FeverGainUI;
 class StartScreenUI;
 class MoneyUI;
@@ -77,7 +77,7 @@ public:
     engine::Ref<huck::LevelPassedUI> levelPassedUI;
     engine::Ref<huck::FlashUI> flashUI;
     engine::Ref<huck::SettingsUI> settingsUI;
-    engine::Ref<huck::OnboarindUI> onboarindUI;
+    engine::Ref<huck::OnboardingUI> onboardingUI;
     engine::Ref<huck::FeverGainUI> feverGainUI;
     engine::Ref<huck::StartScreenUI> startScreenUI;
     engine::Ref<huck::MoneyUI> moneyUI;
@@ -98,7 +98,7 @@ public:
     huck::LevelPassedUI* LevelPassedUI() const;
     huck::FlashUI* FlashUI() const;
     huck::SettingsUI* SettingsUI() const;
-    huck::OnboarindUI* OnboarindUI() const;
+    huck::OnboardingUI* OnboardingUI() const;
     huck::FeverGainUI* FeverGainUI() const;
     huck::StartScreenUI* StartScreenUI() const;
     huck::MoneyUI* MoneyUI() const;
@@ -107,8 +107,8 @@ public:
     huck::RewardScreenUI* RewardScreenUI() const;
 
     // The screens.
-    void AcivateStartScreenUI();
-    void AcivateInGameUI();
+    void ActivateStartScreenUI();
+    void ActivateInGameUI();
     void ActivateShopScreenUI();
     void ActivateShopScreenUIRewarded();
     void ActivateRewardScreen();

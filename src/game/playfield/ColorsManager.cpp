@@ -6,7 +6,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/PlayfieldMaterials.hpp"
 
 namespace huck {

@@ -8,7 +8,7 @@
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/BoneFollower.hpp"
 #include "game/playfield/MeshParts.hpp"
 #include "game/playfield/Stickman.hpp"

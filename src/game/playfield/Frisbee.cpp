@@ -11,10 +11,10 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/camera/GameCamera.hpp"
-#include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Stickman.hpp"
+#include "game/playfield/ThrowPace.hpp"
 #include "game/settings/HapticManager.hpp"
 
 namespace huck {
@@ -57,8 +57,8 @@ void Frisbee::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     if (colliderObject) _collider = colliderObject->GetComponent<engine::Collider>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
-    if (!gameCore) gameCore = FindObjectOfType<GameCore>();
-    if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
+    if (!gameCamera) gameCamera = FindObjectOfType<ThrowPace>();
     InitFever();
     InitFeverGain();
 }
@@ -109,7 +109,7 @@ void Frisbee::MoveFrisbee(std::int32_t vertexCount, std::vector<glm::vec3> point
     const bool fever = d.IsFeverThrowReady();
     if (fever) SetColliderEnabled(false);  // a fever throw touches nothing
     if (_rigidbody) _rigidbody->interpolation = true;
-    moveFrisbeeCorotuine = StartRoutine(MoveFrisbeeCoroutine(vertexCount, std::move(pointList)));
+    moveFrisbeeCoroutine = StartRoutine(MoveFrisbeeCoroutine(vertexCount, std::move(pointList)));
     StartRotation();
     if (fever && trails) trails->SetActive(false);
 }
@@ -178,8 +178,8 @@ engine::Routine Frisbee::MoveFrisbeeCoroutine(std::int32_t /*vertexCount*/, std:
 }
 
 void Frisbee::StopMoving() {
-    if (IsRunning(moveFrisbeeCorotuine)) StopRoutine(moveFrisbeeCorotuine);
-    moveFrisbeeCorotuine = {};
+    if (IsRunning(moveFrisbeeCoroutine)) StopRoutine(moveFrisbeeCoroutine);
+    moveFrisbeeCoroutine = {};
     if (_rigidbody) _rigidbody->interpolation = false;
 }
 
@@ -252,7 +252,7 @@ void Frisbee::OnCollisionEnter(const engine::Collision& collision) {
         engine::GameObject* tagged = Tagged(other, GameData::OpponentTag) ? other : otherColliderObject;
         if (Stickman* opponent = tagged->GetComponentInParent<Stickman>()) AttachToOpponent(*opponent);
     }
-    if (Tagged(other, GameData::ObstackleTag) || Tagged(otherColliderObject, GameData::ObstackleTag)) {
+    if (Tagged(other, GameData::ObstacleTag) || Tagged(otherColliderObject, GameData::ObstacleTag)) {
         SayGameOver();
         PushOnCollision();
     }

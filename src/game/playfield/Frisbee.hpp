@@ -17,9 +17,9 @@ class Rigidbody;
 
 namespace huck {
 
-class GameCamera;
-class GameCore;
 class GameData;
+class RoundControl;
+class ThrowPace;
 class Stickman;
 
 // The disc. It hangs in a figure's hand until a throw releases it, then flies along the aim
@@ -52,9 +52,9 @@ public:
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
-    engine::Ref<GameCamera> gameCamera;
-    engine::RoutineHandle moveFrisbeeCorotuine;
+    engine::Ref<RoundControl> gameCore;  // the round controller
+    engine::Ref<ThrowPace> gameCamera;   // the camera's throw-length factor
+    engine::RoutineHandle moveFrisbeeCoroutine;
     engine::RoutineHandle rotationCoroutine;
     std::vector<float> feverEmissionRatesOverDistance;
     std::vector<float> feverEmissionRatesOverTime;

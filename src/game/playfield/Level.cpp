@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Zone.hpp"
 

@@ -3,7 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/physics/BoxCollider.hpp"
 #include "engine/physics/CapsuleCollider.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/MeshParts.hpp"
 #include "game/playfield/Opponent.hpp"
@@ -21,7 +21,7 @@ using engine::PrimitiveType;
 void BuildObstacle(GameObject& zone, const ObstacleContent& o, const PlayfieldMaterials& m, int index) {
     GameObject& go =
         AddChild(zone, "obstacle" + std::to_string(index), o.placement.position, o.placement.rotation);
-    go.tag = GameData::ObstackleTag;
+    go.tag = GameData::ObstacleTag;
     const glm::vec3 s = o.size;
     switch (o.shape) {
         case ObstacleShape::Box: {

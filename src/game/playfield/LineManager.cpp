@@ -5,7 +5,7 @@
 #include "engine/device/Log.hpp"
 #include "engine/render/LineRenderer.hpp"
 #include "engine/render/Material.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/AimCurve.hpp"
 #include "game/playfield/Stickman.hpp"
 
@@ -100,7 +100,7 @@ void LineManager::ShowPoints() {
 }
 
 void LineManager::MoveMaterial() {
-    if (lineMaterial) lineMaterial->mainTextureOffset = {lineMaterial->mainTextureOffset.x + materialOffxetSpeed, 0.0f};
+    if (lineMaterial) lineMaterial->mainTextureOffset = {lineMaterial->mainTextureOffset.x + materialOffsetSpeed, 0.0f};
 }
 
 void LineManager::MaterialReset() {

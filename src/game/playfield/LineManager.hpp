@@ -32,7 +32,7 @@ public:
     float yOffset = 2.0f;  // world units above the figures or hands
     engine::Ref<engine::LineRenderer> lineRenderer;
     std::shared_ptr<engine::Material> lineMaterial;
-    float materialOffxetSpeed = 0.2f;  // texture offset per update
+    float materialOffsetSpeed = 0.2f;  // texture offset per update
     std::int32_t vertexCount = 29;
     std::vector<glm::vec3> pointList;
     engine::RoutineHandle aimingCoroutine;

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 
 namespace huck {
@@ -39,7 +39,7 @@ void Opponent::Deactivate() {
 void Opponent::SetSad() {
     if (!stickman) return;
     stickman->StopRunning();
-    stickman->Loose();
+    stickman->Lose();
 }
 
 void Opponent::Victory() {

@@ -7,7 +7,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/render/TextMesh.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

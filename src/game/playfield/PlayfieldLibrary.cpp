@@ -1,7 +1,7 @@
 #include "game/playfield/PlayfieldLibrary.hpp"
 
 #include "engine/anim/AnimationLibrary.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/ContentJson.hpp"
 #include "game/playfield/EnvironmentBuilder.hpp"
 #include "game/playfield/LevelBuilder.hpp"

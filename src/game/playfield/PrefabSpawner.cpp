@@ -1,7 +1,7 @@
 #include "game/playfield/PrefabSpawner.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

@@ -4,12 +4,12 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Scene.hpp"
-#include "game/camera/GameCamera.hpp"
+#include "game/playfield/ThrowPace.hpp"
 
 namespace huck {
 
 void SlowMotionManager::Awake() {
-    if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
+    if (!gameCamera) gameCamera = FindObjectOfType<ThrowPace>();
 }
 
 void SlowMotionManager::Start() { NormalTime(); }

@@ -5,7 +5,7 @@
 
 namespace huck {
 
-class GameCamera;
+class ThrowPace;
 
 // Owns the game's time scale and the physics step length. Every change is a per-frame ramp that
 // starts after a pause in real time; the physics step is always NORMAL_FIXED_DELTA x the scale, so
@@ -32,7 +32,7 @@ public:
     float normalTimeScaleIncrement = 0.005f;
     engine::RoutineHandle slowMotionCoroutine;
     engine::RoutineHandle localSlowMotionCoroutine;
-    engine::Ref<GameCamera> gameCamera;
+    engine::Ref<ThrowPace> gameCamera;  // the camera's throw-length factor
 
     void Awake() override;
     void Start() override;  // NormalTime

@@ -9,8 +9,8 @@
 #include "engine/physics/Collider.hpp"
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/render/ParticleSystem.hpp"
-#include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
@@ -43,7 +43,7 @@ void Stickman::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _collider = colliderObject ? colliderObject->GetComponent<engine::Collider>() : nullptr;
     gameData = FindObjectOfType<GameData>();
-    gameCore = FindObjectOfType<GameCore>();
+    gameCore = FindObjectOfType<RoundControl>();
     if (isOpponent && perfect) perfect->SetActive(true);
 
     RegisterAnimationEvent("SetReadyToRun", static_cast<void (Stickman::*)()>(&Stickman::SetReadyToRun));
@@ -67,10 +67,10 @@ void Stickman::OnCollisionEnter(const engine::Collision& collision) {
     engine::GameObject* other =
         collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
     if (!other || !other->CompareTag(GameData::OpponentTag)) return;
-    if (Stickman* opponent = other->GetComponent<Stickman>()) OpponentTakeFrisbbeAway(*opponent);
+    if (Stickman* opponent = other->GetComponent<Stickman>()) OpponentTakeFrisbeeAway(*opponent);
 }
 
-void Stickman::OpponentTakeFrisbbeAway(Stickman& opponent) {
+void Stickman::OpponentTakeFrisbeeAway(Stickman& opponent) {
     if (gameData && gameData->CurrentFrisbee) gameData->CurrentFrisbee->AttachToOpponent(opponent);
     if (_collider) _collider->SetEnabled(false);
     opponent.StopRunning();
@@ -89,7 +89,7 @@ void Stickman::SetReadyToRun() {
 }
 
 void Stickman::SetReadyToRun(engine::Transform* target) {
-    if (gameData) deffenceRadius = gameData->RandomStickmanDeffenceRadius();
+    if (gameData) defenceRadius = gameData->RandomStickmanDefenceRadius();
     runToTarget = target;
     isReadyToRun = true;
     if (isOpponent) StartRunning();
@@ -106,11 +106,11 @@ void Stickman::OpponentBehaviorCheck() {
     if (isOpponent && isReadyToRun) StartRunning();
 }
 
-void Stickman::StartDeffence() {
+void Stickman::StartDefence() {
     StopRunning();
     isRunning = true;
     SetPhysical(true);
-    runCoroutine = StartRoutine(DeffenceCoroutine());
+    runCoroutine = StartRoutine(DefenceCoroutine());
 }
 
 void Stickman::SideStepRight() {
@@ -165,16 +165,16 @@ engine::Routine Stickman::RunCoroutine() {
         if (runToTarget) TurnBody(LookRotation(runToTarget->position() - BodyPosition(), WORLD_UP));
         if (isOpponent && gameData) {
             Stickman* thrower = gameData->CurrentStickman();
-            if (thrower && glm::distance(BodyPosition(), thrower->transform().position()) <= deffenceRadius) {
+            if (thrower && glm::distance(BodyPosition(), thrower->transform().position()) <= defenceRadius) {
                 running = false;
-                StartDeffence();  // stops this routine; it ends at its next wait
+                StartDefence();  // stops this routine; it ends at its next wait
             }
         }
         co_await engine::NextFrame();
     }
 }
 
-engine::Routine Stickman::DeffenceCoroutine() {
+engine::Routine Stickman::DefenceCoroutine() {
     bool movingRight = scene().random().Value() > 0.5f;
     TriggerSideStep(movingRight);
     for (;;) {
@@ -184,7 +184,7 @@ engine::Routine Stickman::DeffenceCoroutine() {
         }
         const glm::vec3 t = runToTarget->position();
         const float degrees = (movingRight ? 1.0f : -1.0f) *
-                              (gameData ? gameData->OpponentDeffenceSpeed() : 0.0f) * Time().deltaTime;
+                              (gameData ? gameData->OpponentDefenceSpeed() : 0.0f) * Time().deltaTime;
         const glm::quat turn = glm::angleAxis(glm::radians(degrees), WORLD_UP);
         const glm::vec3 p0 = BodyPosition();
         PlaceBody(t + turn * (p0 - t));
@@ -253,7 +253,7 @@ void Stickman::StartThrowFrisbeeSlow(std::int32_t count, const std::vector<glm::
 }
 
 void Stickman::FaceAimPointAndTrigger(const std::string& key) {
-    LineManager* line = gameData ? gameData->LineManager() : nullptr;
+    LineManager* line = gameData ? gameData->LineManager().Get() : nullptr;
     if (line) RotateTowards(line->MiddlePointPosition());
     Trigger(gameData && gameData->IsFeverThrowReady() ? hammerThrowKey : key);
     if (line) RotateTowards(line->MiddlePointPosition());
@@ -320,7 +320,7 @@ void Stickman::VictoryAnim() {
     Trigger(RandomKey(victoryKeys));
 }
 
-void Stickman::Loose() {
+void Stickman::Lose() {
     if (isCelebrating || isDiving) return;
     StopRunning();
     Trigger(RandomKey(sadKeys));

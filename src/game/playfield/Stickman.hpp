@@ -22,7 +22,7 @@ class Rigidbody;
 namespace huck {
 
 class ClothingInGame;
-class GameCore;
+class RoundControl;
 class GameData;
 
 // A stick figure of either team. A teammate catches, aims, throws, dives for wide finish passes and
@@ -59,7 +59,7 @@ public:
     engine::Ref<engine::GameObject> colliderObject;
     engine::Ref<engine::GameObject> perfect;
     engine::Ref<engine::Transform> runToTarget;
-    float deffenceRadius = 0.0f;  // world units
+    float defenceRadius = 0.0f;  // world units
     engine::RoutineHandle runCoroutine;
     bool isRunning = false;
     bool isReadyToRun = false;
@@ -75,7 +75,7 @@ public:
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<GameData> gameData;
-    engine::Ref<GameCore> gameCore;
+    engine::Ref<RoundControl> gameCore;  // the round controller
 
     engine::Transform* AttachPosition() const { return attachPosition.Get(); }
     bool IsCelebrating() const { return isCelebrating; }
@@ -86,7 +86,7 @@ public:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
     // Set-up and contact.
-    void OpponentTakeFrisbbeAway(Stickman& opponent);
+    void OpponentTakeFrisbeeAway(Stickman& opponent);
     void RotateTowards(const glm::vec3& position);
 
     // Movement.
@@ -94,7 +94,7 @@ public:
     void SetReadyToRun(engine::Transform* target);
     void StartRunning();
     void OpponentBehaviorCheck();  // animation event
-    void StartDeffence();
+    void StartDefence();
     void SideStepRight();
     void SideStepLeft();
     void StopRunning();
@@ -119,7 +119,7 @@ public:
     void Victory();
     void CheckVictory();
     void VictoryAnim();
-    void Loose();
+    void Lose();
     void StartThrowFrisbeeVictory();
     void ThrowFrisbeeVictory();  // animation event
     void FootstepLeft() {}       // animation events of the run: the dust comes from the particle effects
@@ -131,7 +131,7 @@ public:
 
 private:
     engine::Routine RunCoroutine();
-    engine::Routine DeffenceCoroutine();
+    engine::Routine DefenceCoroutine();
     engine::Routine SideStepCoroutine(bool startFromRight);
     engine::Routine SmoothRotationTowards(glm::vec3 direction);
 

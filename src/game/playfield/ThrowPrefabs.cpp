@@ -1,6 +1,5 @@
 #include "game/playfield/ThrowPrefabs.hpp"
 
-#include <optional>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -13,12 +12,11 @@
 #include "engine/render/TextMesh.hpp"
 #include "engine/render/Texture.hpp"
 #include "engine/render/TrailRenderer.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/MeshParts.hpp"
 #include "game/playfield/PerfectWord.hpp"
-#include "game/playfield/ThrowTuning.hpp"
 
 namespace huck {
 
@@ -100,10 +98,8 @@ engine::Template ThrowPrefabs::PerfectWordTemplate() {
     });
 }
 
-engine::Template ThrowPrefabs::FrisbeeTemplate(const ThrowTuning* tuning) {
-    std::optional<ThrowTuning> copy;
-    if (tuning) copy = *tuning;
-    return engine::Template("Frisbee", [copy](engine::GameObject& root) {
+engine::Template ThrowPrefabs::FrisbeeTemplate(std::function<void(Frisbee&)> tune) {
+    return engine::Template("Frisbee", [tune](engine::GameObject& root) {
         root.tag = GameData::FrisbeeTag;
         auto& body = root.AddComponent<engine::Rigidbody>();
         body.mass = 0.175f;
@@ -170,7 +166,7 @@ engine::Template ThrowPrefabs::FrisbeeTemplate(const ThrowTuning* tuning) {
         disc.feverTrail = &fever;
         disc.feverGainTrail = &gain;
         disc.rotateVector = {0.0f, 36.0f, 0.0f};  // about the disc's own up axis: 720 degrees a second
-        if (copy) copy->Apply(disc);
+        if (tune) tune(disc);
     });
 }
 

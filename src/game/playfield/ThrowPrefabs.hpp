@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Template.hpp"
 
 namespace engine {
@@ -8,8 +10,8 @@ class Transform;
 
 namespace huck {
 
+class Frisbee;
 class LineManager;
-class ThrowTuning;
 
 // The scene objects and templates of the throw: the aim line, the floating word and the disc.
 class ThrowPrefabs {
@@ -21,8 +23,8 @@ public:
     static engine::Template PerfectWordTemplate();
     // The disc (GameData.FrisbeePrefab): a rigid body with gravity off, the visible disc of two
     // materials, a child with the collider, the flight trails, and the fever and fever-gain particle
-    // groups. `tuning`, when given, sets the disc's tuning values.
-    static engine::Template FrisbeeTemplate(const ThrowTuning* tuning = nullptr);
+    // groups. `tune`, when given, sets the tuning values of each new disc.
+    static engine::Template FrisbeeTemplate(std::function<void(Frisbee&)> tune = {});
 
     static constexpr float DISC_DIAMETER = 0.6f;     // world units
     static constexpr float DISC_REACH = 0.3f;        // radius of its collider

@@ -2,8 +2,9 @@
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Opponent.hpp"
+#include "game/playfield/Stickman.hpp"
 
 namespace huck {
 

@@ -4,6 +4,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Transform.hpp"
+#include "game/playfield/Stickman.hpp"
 
 namespace huck {
 

@@ -16,17 +16,17 @@
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
-#include "game/core/GameData.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
-#include "game/playfield/ColorThemeContent.hpp"
+#include "game/core/ThrowTuning.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/ColorsManager.hpp"
+#include "game/playfield/ColorThemeContent.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/PrefabSpawner.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
-#include "game/playfield/ThrowTuning.hpp"
 #include "game/scene/ScreenBuilder.hpp"
 #include "game/settings/AudioManager.hpp"
 #include "game/settings/HapticManager.hpp"
@@ -149,7 +149,8 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         data.unlockShopSectionsManager = &sections;
         data.adsManager = &ads;
         content.playfield->Apply(data);
-        data.FrisbeePrefab = ThrowPrefabs::FrisbeeTemplate(&*content.tuning);
+        data.FrisbeePrefab =
+            ThrowPrefabs::FrisbeeTemplate([tuning = *content.tuning](Frisbee& disc) { tuning.Apply(disc); });
         data.perfectWordPrefab = ThrowPrefabs::PerfectWordTemplate();
         data.particleParent = &scene.CreateGameObject("Particles");
 

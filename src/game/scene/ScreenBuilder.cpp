@@ -18,11 +18,9 @@
 #include "game/championship/LeagueProgressBar.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/UI_Score.hpp"
-#include "game/playfield/Disabler.hpp"
 #include "game/core/GameInput.hpp"
 #include "game/core/GameUI.hpp"
-#include "game/scene/GameIcons.hpp"
-#include "game/scene/UiKit.hpp"
+#include "game/playfield/Disabler.hpp"
 #include "game/settings/SettingsPanel.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/shop/ShopScreenUI.hpp"
@@ -38,10 +36,12 @@
 #include "game/ui/MoneyUI.hpp"
 #include "game/ui/NeedMoneyUI.hpp"
 #include "game/ui/OnboardingTab.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "game/ui/UI_InternetConnectionErrorUI.hpp"
+#include "game/uikit/GameIcons.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
 
@@ -284,7 +284,7 @@ void BuildAnnouncement(const Ctx& c, engine::Transform& hud) {
 // The how-to hint: a hand that presses, drags across and lifts over a faint track.
 void BuildOnboarding(const Ctx& c, engine::Transform& hud) {
     engine::GameObject& host = Host(c, "Onboarding", hud);
-    OnboarindUI& onboarding = host.AddComponent<OnboarindUI>();
+    OnboardingUI& onboarding = host.AddComponent<OnboardingUI>();
     engine::RectTransform& tab = UiKit::Group(c.scene, "OnboardingTab", host.transform());
     engine::Transform& t = tab.transform();
     UiKit::Label(c.scene, "Hint", t, "HOLD AND DRAG TO AIM", 62.0f, UiKit::WHITE, BOTTOM, {0.0f, 560.0f},
@@ -302,7 +302,7 @@ void BuildOnboarding(const Ctx& c, engine::Transform& hud) {
     hint.animator = &UiKit::Animate(tab.gameObject(), c.animations, "OnboardingHand");
     tab.gameObject().SetActive(false);
     onboarding.onboardingTab = &tab.gameObject();
-    c.ui.onboarindUI = onboarding;
+    c.ui.onboardingUI = onboarding;
 }
 
 // The league bar of the start screen and the result panels: four stages on a line.
@@ -722,7 +722,7 @@ void BuildNoInternetHint(const Ctx& c, engine::Transform& top) {
 // The gear and its bar (the settings panel's own build), bound to the handlers.
 void BuildSettings(const Ctx& c, engine::Transform& top) {
     const SettingsPanel::Parts parts = SettingsPanel::Build(c.scene, top);
-    parts.gearButton->onClick.AddListener(Handler(c, &GameInput::SettinsButtonPressed));
+    parts.gearButton->onClick.AddListener(Handler(c, &GameInput::SettingsButtonPressed));
     parts.soundButton->onClick.AddListener(Handler(c, &GameInput::SoundButtonPressed));
     parts.vibrationButton->onClick.AddListener(Handler(c, &GameInput::VibrationButtonPressed));
     c.ui.settingsUI = parts.settingsUI;

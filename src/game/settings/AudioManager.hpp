@@ -20,7 +20,7 @@ public:
 
     engine::Ref<engine::Component> gameData;  // the data hub, found at creation
     engine::Ref<engine::Transform>
-        audioListinerTransfrom;  // where the scene's listener is, found at creation
+        audioListenerTransform;  // where the scene's listener is, found at creation
 
     void Awake() override;
 

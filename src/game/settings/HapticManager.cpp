@@ -3,7 +3,7 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/services/Services.hpp"
-#include "game/settings/VibrationSetting.hpp"
+#include "game/data/VibrationSetting.hpp"
 
 namespace huck {
 

@@ -8,10 +8,10 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
-#include "game/scene/UiKit.hpp"
 #include "game/settings/SettingsUI.hpp"
 #include "game/settings/SoundButton.hpp"
 #include "game/settings/VibrationButton.hpp"
+#include "game/uikit/UiKit.hpp"
 
 namespace huck {
 namespace {

@@ -15,7 +15,7 @@ class SettingsUI;
 // and its name in bold capitals). The whole row is the switch's button. The bar starts closed.
 //
 // The buttons are returned unbound; the scene binds them to the game's handlers (the gear to
-// SettinsButtonPressed, the rows to SoundButtonPressed and VibrationButtonPressed).
+// SettingsButtonPressed, the rows to SoundButtonPressed and VibrationButtonPressed).
 class SettingsPanel {
 public:
     struct Parts {

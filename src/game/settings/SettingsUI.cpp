@@ -1,7 +1,7 @@
 #include "game/settings/SettingsUI.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/settings/SoundButton.hpp"
 #include "game/settings/VibrationButton.hpp"
 

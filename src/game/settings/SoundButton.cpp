@@ -4,7 +4,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/ui/Image.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

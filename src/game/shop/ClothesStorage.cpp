@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "engine/device/Log.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/RecordStore.hpp"
+#include "game/shop/ClothColorManager.hpp"
 
 namespace huck {
 namespace {
@@ -132,5 +134,10 @@ void ClothesStorage::Load(GameData& g) {
     // otherwise make the next start take the player for a new one and reset every slot.
     if (rewritePlayer || rewriteOpponent) Save(g);
 }
+
+// The data hub's outfit load and save, defined here beside the storage they use.
+void GameData::LoadUserClothes() { ClothesStorage::Load(*this); }
+
+void GameData::SaveUserClothes() { ClothesStorage::Save(*this); }
 
 }  // namespace huck

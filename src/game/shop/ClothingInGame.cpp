@@ -1,6 +1,6 @@
 #include "game/shop/ClothingInGame.hpp"
 
-#include "game/shop/ClothingState.hpp"
+#include "game/data/ClothingState.hpp"
 
 namespace huck {
 

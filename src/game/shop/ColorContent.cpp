@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "game/core/StrictContentReader.hpp"
+#include "game/data/StrictContentReader.hpp"
 
 namespace huck {
 namespace {

@@ -5,7 +5,10 @@
 #include "engine/device/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
-#include "game/core/GameData.hpp"
+#include "game/championship/ChampionshipManager.hpp"
+#include "game/data/GameData.hpp"
+#include "game/shop/ClothColorManager.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
 namespace {
@@ -82,7 +85,7 @@ void OpponentOutfit::UpdateOpponentOutfitColor(GameData& g) {
 }
 
 void OpponentOutfit::UpdateOpponentOutfit(GameData& g) {
-    huck::UnlockShopSectionsManager* sections = g.UnlockShopSectionsManager();
+    huck::UnlockShopSectionsManager* sections = g.UnlockShopSectionsManager().Get();
     if (!sections) {
         engine::Log::Error(MODULE, "no section unlock manager: the opponent's garments stay as they are");
         return;
@@ -90,7 +93,7 @@ void OpponentOutfit::UpdateOpponentOutfit(GameData& g) {
     std::vector<std::shared_ptr<ClothingItem>>& slots = sections->OpponentClothing;
     for (const auto& slot : slots) slot->UnlockedState = false;
 
-    const huck::ChampionshipManager* championships = g.ChampionshipManager();
+    const huck::ChampionshipManager* championships = g.ChampionshipManager().Get();
     const Championship* current = championships ? championships->CurrentChampionshipIfAny() : nullptr;
     const bool worldCup = current && current->IsWorldCap;
     if (worldCup) {

@@ -1,7 +1,7 @@
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 
@@ -26,6 +26,12 @@ void UnlockShopSectionsManager::ProcessSections() {
     };
     append(clothingSections, gameData->userData.clothingState);
     append(OpponentClothing, gameData->userData.opponentClothingState);
+}
+
+// The data hub's reward test, defined here beside the section manager it asks.
+bool GameData::CanGetReward() const {
+    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() &&
+           huck::IsGameWon(GameState);
 }
 
 }  // namespace huck

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
-#include "game/shop/ClothingItem.hpp"
+#include "game/data/ClothingItem.hpp"
 
 namespace huck {
 

@@ -1,13 +1,13 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/EnterNameUI.hpp"
 
-#include "game/core/GameData.hpp"
-#include "game/core/GameInput.hpp"
+#include "game/data/GameData.hpp"
+#include "game/ui/TeamNameInput.hpp"
 
 namespace huck {
 
 void EnterNameUI::OnEnable() {
-    if (!gameInput) gameInput = FindObjectOfType<GameInput>();
+    if (!gameInput) gameInput = FindObjectOfType<TeamNameInput>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
     if (inputTextField && listener_ == 0)
         listener_ =

@@ -7,7 +7,7 @@
 namespace huck {
 
 class GameData;
-class GameInput;
+class TeamNameInput;
 
 // The start screen's field for the player's team name: shows the stored name and hands every
 // change to the input controls, which ignore an empty name.
@@ -15,7 +15,7 @@ class EnterNameUI final : public engine::Component {
 public:
     engine::Ref<engine::Text> textField;             // the label showing what the player typed
     engine::Ref<engine::InputField> inputTextField;  // the text input field
-    engine::Ref<GameInput> gameInput;
+    engine::Ref<TeamNameInput> gameInput;  // the input controls
     engine::Ref<GameData> gameData;
 
     void OnEnable() override;

@@ -5,7 +5,7 @@
 #include <glm/common.hpp>
 
 #include "engine/core/Transform.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/ui/FillFraction.hpp"
 
 namespace huck {

@@ -3,7 +3,8 @@
 
 #include <glm/common.hpp>
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/playfield/Frisbee.hpp"
 #include "game/ui/FillFraction.hpp"
 
 namespace huck {

@@ -2,7 +2,7 @@
 #include "game/ui/LevelPassedUI.hpp"
 
 #include "game/championship/EndScreenGameStateUpdater.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

@@ -1,7 +1,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/MoneyUI.hpp"
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/ui/AppearAnimScript.hpp"
 
 namespace huck {

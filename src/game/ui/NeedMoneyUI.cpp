@@ -1,7 +1,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/NeedMoneyUI.hpp"
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 namespace huck {
 

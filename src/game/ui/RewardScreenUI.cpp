@@ -1,7 +1,7 @@
 #include "engine/core/Scene.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/ui/FillFraction.hpp"
 
 namespace huck {

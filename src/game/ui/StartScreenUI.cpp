@@ -3,7 +3,7 @@
 
 #include "game/championship/ChampionshipProgressUI.hpp"
 #include "game/championship/LeagueProgressBar.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/shop/ShopScreenUI.hpp"
 
 namespace huck {

@@ -60,7 +60,7 @@ TEST_F(AutoplayRunTest, LevelLostTenTimesEndsTheRunWithAFailure) {
     const glm::vec3 thrower = s.data->CurrentStickman()->transform().position();
     s.scene.Build([&] {
         engine::GameObject& wall = s.scene.CreateGameObject("Wall");
-        wall.tag = GameData::ObstackleTag;
+        wall.tag = GameData::ObstacleTag;
         wall.transform().SetPosition(thrower + glm::vec3(0.0f, 2.0f, 2.5f));
         wall.AddComponent<engine::BoxCollider>().size = {80.0f, 6.0f, 0.6f};
     });

@@ -13,7 +13,7 @@
 #include "game/camera/CameraContent.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/camera/GameCamera.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/LineManager.hpp"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace huck {

@@ -10,7 +10,7 @@
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 
@@ -50,7 +50,7 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
         GameUI& ui = *run.ui;
         StepLog log(ui);
 
-        ui.AcivateStartScreenUI();
+        ui.ActivateStartScreenUI();
         EXPECT_EQ(log.Take(), (Steps{"shop H", "reward screen H", "start screen S", "money S", "onboarding H",
                                      "level bar H", "game over H", "level passed H", "fever H", "settings S",
                                      "score flags H"}));
@@ -59,7 +59,7 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
         EXPECT_TRUE(GameSceneRun::Shown(ui.settingsUI->settingsTab.Get()));
         EXPECT_FALSE(GameSceneRun::Shown(ui.levelBarUI->levelBarTab.Get()));
 
-        ui.AcivateInGameUI();
+        ui.ActivateInGameUI();
         EXPECT_EQ(log.Take(),
                   (Steps{"start screen H", "reward screen H", "money H", "onboarding S",
                          match ? "score flags S" : "score flags H", match ? "level bar H" : "level bar S",
@@ -67,7 +67,7 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
         EXPECT_FALSE(GameSceneRun::Shown(ui.startScreenUI->tapToPlayTab.Get()));
         EXPECT_FALSE(GameSceneRun::Shown(ui.moneyUI->moneyTab.Get()));
         EXPECT_FALSE(GameSceneRun::Shown(ui.settingsUI->settingsTab.Get()));
-        EXPECT_TRUE(GameSceneRun::Shown(ui.onboarindUI->onboardingTab.Get()));
+        EXPECT_TRUE(GameSceneRun::Shown(ui.onboardingUI->onboardingTab.Get()));
         EXPECT_EQ(GameSceneRun::Shown(ui.levelBarUI->levelBarTab.Get()), !match);
         EXPECT_EQ(GameSceneRun::Shown(ui.scoreUI->scoreUITab.Get()), match);
         EXPECT_EQ(ui.levelBarUI->currentLevel->text, "LEVEL " + std::to_string(level));
@@ -124,7 +124,7 @@ TEST_F(GameUITest, LevelEndScreensFollowTheGameState) {
          {"reward screen H", "announcement S", "start screen H", "level passed H", "game over delayed S",
           "fever H"}},
         {12,
-         GameState::GameLoose,
+         GameState::GameLose,
          false,
          {"reward screen H", "money and settings delayed S", "score flags delayed H", "announcement H",
           "start screen H", "level passed H", "game over delayed S", "fever H"}},

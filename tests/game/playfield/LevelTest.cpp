@@ -134,8 +134,8 @@ TEST_F(LevelTest, OpponentFlagsDecideByPrecedenceAndAFlaglessOpponentNeverMoves)
         }
         if (c.runner) {
             EXPECT_EQ(figure.runToTarget.Get(), &thrower.transform());
-            EXPECT_GE(figure.deffenceRadius, data->stickmanDeffenceRadiusMin);
-            EXPECT_LE(figure.deffenceRadius, data->stickmanDeffenceRadiusMax);
+            EXPECT_GE(figure.defenceRadius, data->stickmanDefenceRadiusMin);
+            EXPECT_LE(figure.defenceRadius, data->stickmanDefenceRadiusMax);
         }
         zone.DeactivateOpponents();
         EXPECT_FALSE(figure.isRunning);

@@ -56,7 +56,7 @@ TEST_F(LineManagerTest, AimFollowsTheBendFromRaisedFiguresAndRendersEveryPoint) 
 }
 
 TEST_F(LineManagerTest, TextureOffsetRestartsWithEveryAimAndScrollsPerUpdate) {
-    line->materialOffxetSpeed = 0.2f;
+    line->materialOffsetSpeed = 0.2f;
     line->StartAiming();
     hub->Step(3);
     EXPECT_NEAR(line->lineMaterial->mainTextureOffset.x, 0.8f, 1e-5f);

@@ -16,7 +16,7 @@
 #include "game/playfield/PrefabSpawner.hpp"
 #include "game/playfield/Smile.hpp"
 #include "game/settings/HapticManager.hpp"
-#include "game/scene/GameIcons.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 

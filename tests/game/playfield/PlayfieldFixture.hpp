@@ -7,7 +7,7 @@
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Scene.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"

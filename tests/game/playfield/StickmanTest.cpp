@@ -110,7 +110,7 @@ TEST_F(StickmanTest, DefenderTurnsOnlyAfterPassingBesideAndBehindTheThrower) {
         Step(1);
         defender.runToTarget = &thrower.transform();
         NextDrawMovesRight(right);
-        defender.StartDeffence();
+        defender.StartDefence();
         EXPECT_TRUE(HasTrigger(defender, right ? defender.sideStepRight : defender.sideStepLeft));
         EXPECT_TRUE(defender.isRunning);
         const float radius = glm::length(defender.BodyPosition());
@@ -163,7 +163,7 @@ TEST_F(StickmanTest, RunnerChasesTheThrowerAndDefendsOnceWithinItsRadius) {
     runner.SetReadyToRun(&thrower.transform());
     EXPECT_TRUE(runner.isRunning);
     EXPECT_TRUE(HasTrigger(runner, runner.runKey));
-    const float radius = runner.deffenceRadius;
+    const float radius = runner.defenceRadius;
     Step(6);  // the first step ran at once, then six frames: 7/60 s at 10 units per second
     EXPECT_NEAR(glm::length(runner.BodyPosition() - glm::vec3(1, 0, 12)), 7.0f / 6.0f, 0.02f);
     ASSERT_TRUE(
@@ -196,7 +196,7 @@ TEST_F(StickmanTest, DiveGoesRightExactlyWhenTheDiscIsFurtherRight) {
     }
 }
 
-TEST_F(StickmanTest, GuardsOfAimDiveCatchLooseAndVictory) {
+TEST_F(StickmanTest, GuardsOfAimDiveCatchLoseAndVictory) {
     PlaceDisc({0.0f, 2.0f, 3.0f});
     Stickman& s = SpawnFigure(false, {0.0f, 0.0f, 0.0f});
     Step(1);
@@ -237,14 +237,14 @@ TEST_F(StickmanTest, GuardsOfAimDiveCatchLooseAndVictory) {
 
     // Mourning: not while diving or celebrating.
     data->isPlaying = false;
-    s.Loose();
+    s.Lose();
     for (const auto& key : s.sadKeys) EXPECT_FALSE(HasTrigger(s, key));
     s.isDiving = false;
     s.isCelebrating = true;
-    s.Loose();
+    s.Lose();
     for (const auto& key : s.sadKeys) EXPECT_FALSE(HasTrigger(s, key));
     s.isCelebrating = false;
-    s.Loose();
+    s.Lose();
     bool sad = false;
     for (const auto& key : s.sadKeys) sad |= HasTrigger(s, key);
     EXPECT_TRUE(sad);
@@ -307,7 +307,7 @@ TEST_F(StickmanTest, OpponentTouchingTheTeammateWhoHoldsTheDiscTakesItAwayOnce) 
     data->CurrentZoneIndex = 0;
     data->isPlaying = true;
     // A defence radius of zero: the runner runs right into him.
-    data->stickmanDeffenceRadiusMin = data->stickmanDeffenceRadiusMax = 0.0f;
+    data->stickmanDefenceRadiusMin = data->stickmanDefenceRadiusMax = 0.0f;
     Step(1);
     teammate.hasFrisbeeAttached = true;
     opponent.SetReadyToRun(&teammate.transform());

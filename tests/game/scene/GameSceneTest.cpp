@@ -12,7 +12,7 @@
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "game/ui/UI_InternetConnectionErrorUI.hpp"
 #include "support/GameSceneFixture.hpp"
@@ -42,7 +42,7 @@ TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
         EXPECT_TRUE(run.data->isPlaying);
         EXPECT_EQ(run.data->userData.level, level + 1);
         EXPECT_EQ(run.ui->levelBarUI->currentLevel->text, "LEVEL " + std::to_string(level + 1));
-        EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboarindUI->onboardingTab.Get()));
+        EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboardingUI->onboardingTab.Get()));
     }
 }
 

@@ -6,9 +6,9 @@
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/services/Services.hpp"
+#include "game/data/VibrationSetting.hpp"
 #include "game/settings/AudioListener.hpp"
 #include "game/settings/AudioManager.hpp"
-#include "game/settings/VibrationSetting.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(AudioManagerTest, FindsItsPartnersAndItsCuesPlayNothing) {
     auto& audio = scene.CreateGameObject("AudioManager").AddComponent<huck::AudioManager>();
 
     EXPECT_EQ(audio.gameData.Get(), &hub);
-    EXPECT_EQ(audio.audioListinerTransfrom.Get(), &camera.transform());
+    EXPECT_EQ(audio.audioListenerTransform.Get(), &camera.transform());
     audio.Tap();
     audio.GameOver();
     audio.Fireworks();

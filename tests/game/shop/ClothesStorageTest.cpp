@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/device/Json.hpp"
+#include "game/data/RecordStore.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 

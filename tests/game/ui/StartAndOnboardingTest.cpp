@@ -5,7 +5,7 @@
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/EnterNameUI.hpp"
 #include "game/ui/OnboardingTab.hpp"
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 
@@ -27,7 +27,7 @@ TEST_F(StartAndOnboardingTest, TheHandFirstShowsAfterItsRealTimeDelayAndAnyTouch
         GameSceneRun run{*services};
         run.Start();
         run.scene.time().timeScale = 0.25f;  // game time would stretch a game-time wait fourfold
-        engine::GameObject& tab = *run.ui->onboarindUI->onboardingTab;
+        engine::GameObject& tab = *run.ui->onboardingUI->onboardingTab;
         OnboardingTab& hint = *tab.GetComponent<OnboardingTab>();
         ASSERT_TRUE(tab.activeInHierarchy());
         const double shownAt = run.scene.time().unscaledTime;

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "game/shop/ClothingState.hpp"
+#include "game/data/ClothingState.hpp"
 #include "game/storage/SecureData.hpp"
 
 namespace huck {

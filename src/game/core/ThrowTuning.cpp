@@ -1,4 +1,4 @@
-#include "game/playfield/ThrowTuning.hpp"
+#include "game/core/ThrowTuning.hpp"
 
 #include <cmath>
 #include <cstdio>
@@ -60,7 +60,7 @@ const std::vector<TunedFloat<LineManager>>& AimLineFields() {
     using L = LineManager;
     static const std::vector<TunedFloat<L>> fields{
         {"yOffset", &L::yOffset, -10.0f, 10.0f},
-        {"materialOffxetSpeed", &L::materialOffxetSpeed, -10.0f, 10.0f},
+        {"materialOffxetSpeed", &L::materialOffsetSpeed, -10.0f, 10.0f},
     };
     return fields;
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "game/shop/ClothingItem.hpp"
+#include "game/data/ClothingItem.hpp"
 #include "game/storage/SecureData.hpp"
 
 namespace huck {

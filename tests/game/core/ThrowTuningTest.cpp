@@ -7,8 +7,8 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "game/camera/GameCamera.hpp"
+#include "game/core/ThrowTuning.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
-#include "game/playfield/ThrowTuning.hpp"
 #include "support/JoinedLines.hpp"
 
 using namespace huck;

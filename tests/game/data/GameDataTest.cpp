@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
+#include "game/playfield/Frisbee.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "support/HubTest.hpp"
@@ -153,7 +154,7 @@ TEST_F(GameDataTest, RewardIsOfferedOnlyAfterAWonGameWhileSectionsRemain) {
     };
     const Case cases[] = {
         {GameState::PlayerScored, true, false, false}, {GameState::OpponentScored, true, false, false},
-        {GameState::GameLoose, true, false, false},    {GameState::GameWin, true, false, true},
+        {GameState::GameLose, true, false, false},    {GameState::GameWin, true, false, true},
         {GameState::LeagueWin, true, false, true},     {GameState::ChampionshipWin, true, false, true},
         {GameState::GameWin, false, false, false},     {GameState::GameWin, true, true, false},
     };

@@ -1,4 +1,4 @@
-#include "game/scene/UiKit.hpp"
+#include "game/uikit/UiKit.hpp"
 
 #include <cassert>
 

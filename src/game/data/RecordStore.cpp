@@ -1,4 +1,4 @@
-#include "game/core/RecordStore.hpp"
+#include "game/data/RecordStore.hpp"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "game/core/DataHub.hpp"
+#include "game/scene/DataHub.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "game/championship/ChampionshipManager.hpp"
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 

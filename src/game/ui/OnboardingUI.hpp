@@ -6,7 +6,7 @@
 namespace huck {
 
 // The how-to-play hint of the play screen: shown when play starts, gone at the first touch.
-class OnboarindUI final : public engine::Component {
+class OnboardingUI final : public engine::Component {
 public:
     static constexpr float DELAYED_ACTIVATION_SECONDS = 1.5f;  // game time
 

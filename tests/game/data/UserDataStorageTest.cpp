@@ -11,6 +11,7 @@
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/LocalClock.hpp"
+#include "game/data/RecordStore.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 

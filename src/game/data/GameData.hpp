@@ -1,7 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,24 +8,10 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/core/Template.hpp"
-#include "game/ads/AdsManager.hpp"
-#include "game/championship/ChampionshipManager.hpp"
-#include "game/core/CheatManager.hpp"
-#include "game/core/GameState.hpp"
-#include "game/core/RecordStore.hpp"
-#include "game/core/UserData.hpp"
-#include "game/playfield/ColorsManager.hpp"
-#include "game/playfield/Frisbee.hpp"
-#include "game/playfield/Level.hpp"
-#include "game/playfield/LineManager.hpp"
-#include "game/playfield/PrefabSpawner.hpp"
-#include "game/playfield/SlowMotionManager.hpp"
-#include "game/playfield/Stickman.hpp"
-#include "game/publisher/Velkor.hpp"
-#include "game/settings/AudioManager.hpp"
-#include "game/settings/VibrationSetting.hpp"
-#include "game/shop/ClothColorManager.hpp"
-#include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/data/GameDataFwd.hpp"
+#include "game/data/GameState.hpp"
+#include "game/data/UserData.hpp"
+#include "game/data/VibrationSetting.hpp"
 
 namespace huck {
 
@@ -37,14 +22,23 @@ namespace huck {
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.
+//
+// The hub sits on the game's bottom floor: its header names the managers and actors only by
+// forward declaration (GameDataFwd.hpp) and hands them out as handles, so it includes none of their
+// headers. Its values derived from the level in play (the figures, the finish, the distances) are
+// defined beside the playfield (playfield/GameDataRound.cpp), CanGetReward beside the section
+// manager it asks.
 class GameData : public engine::Component, public VibrationSetting {
 public:
+    GameData();
+    ~GameData() override;
+
     // Object tags.
     static constexpr const char* WinZoneTag = "WinZone";
     static constexpr const char* OpponentTag = "Opponent";
     static constexpr const char* FrisbeeTag = "Frisbee";
     static constexpr const char* StickmanTag = "Stickman";
-    static constexpr const char* ObstackleTag = "Obstackle";
+    static constexpr const char* ObstacleTag = "Obstackle";
     static constexpr const char* PerfectTag = "Perfect";
     static constexpr const char* TriggerTag = "TriggerTag";
 
@@ -73,7 +67,7 @@ public:
     float FeverDecrement = 0.001f;  // per frame while the player may aim
     float FeverIncrementPerRisk = 0.1f;
     std::vector<int> easyLevelsIndexes{6, 6, 5, 5, 4};     // throws to finish levels 1 to 5
-    std::vector<int> ordinarLevelsIndexes{5, 6, 7, 5, 8};  // throws to finish later levels, cycling
+    std::vector<int> ordinaryLevelsIndexes{5, 6, 7, 5, 8};  // throws to finish later levels, cycling
     int finalIndex = 9;
     int CurrentZoneIndex = 0;
     float lineXModifier = 0.0f;
@@ -87,13 +81,13 @@ public:
     float stickmanRunSpeed = 10.0f;
     float opponentRunSpeed = 10.0f;
     float opponentSideStepSpeed = 4.5f;
-    float opponentDeffenceSpeed = 40.0f;  // degrees per second
+    float opponentDefenceSpeed = 40.0f;  // degrees per second
     float opponentSideStepDistanceToTurn = 4.5f;
     float opponentSideStepPause = 0.1f;  // seconds of game time
     float stickmanFinalJumpDistance = 5.0f;
     float stickmanFinalJumpMinXDistance = 3.0f;
-    float stickmanDeffenceRadiusMin = 2.0f;
-    float stickmanDeffenceRadiusMax = 4.0f;
+    float stickmanDefenceRadiusMin = 2.0f;
+    float stickmanDefenceRadiusMax = 4.0f;
     engine::Ref<huck::Level> currentLevel;
     std::vector<engine::Template> levelPrefabs;
     std::vector<engine::Template> easyLevelPrefabs;
@@ -227,9 +221,9 @@ public:
     void SetCanGetReward(bool value) { canGetReward = value; }
     int StartZoneIndexCalculated() const;
     engine::Template CurrentLevelPrefab() const;  // an empty template when the list is empty
-    huck::Level* CurrentLevel() const { return currentLevel.Get(); }
-    void SetCurrentLevel(huck::Level* value) { currentLevel = value; }
-    float RandomStickmanDeffenceRadius() const;
+    engine::Ref<huck::Level> CurrentLevel() const { return currentLevel; }
+    void SetCurrentLevel(engine::Ref<huck::Level> value) { currentLevel = value; }
+    float RandomStickmanDefenceRadius() const;
     float RandomFloat() const;
     int RandomInt() const;
     float RandomSign() const;
@@ -239,7 +233,7 @@ public:
     float StickmanRunSpeed() const { return stickmanRunSpeed; }
     float OpponentRunSpeed() const { return opponentRunSpeed; }
     float OpponentSideStepSpeed() const { return opponentSideStepSpeed; }
-    float OpponentDeffenceSpeed() const { return opponentDeffenceSpeed; }
+    float OpponentDefenceSpeed() const { return opponentDefenceSpeed; }
     float OpponentSideStepDistanceToTurn() const { return opponentSideStepDistanceToTurn; }
     float OpponentSideStepPause() const { return opponentSideStepPause; }
     float StickmanFinalJumpDistance() const { return stickmanFinalJumpDistance; }
@@ -250,18 +244,18 @@ public:
     engine::GameObject* ParticleParent() const { return particleParent.Get(); }
     const engine::Template& MoneySplashPrefab() const { return moneySplashPrefab; }
 
-    huck::LineManager* LineManager() const { return lineManager.Get(); }
-    huck::SlowMotionManager* SlowMotionManager() const { return slowMotionManager.Get(); }
-    huck::AudioManager* AudioManager() const { return audioManager.Get(); }
-    huck::CheatManager* CheatManager() const { return cheatManager.Get(); }
-    huck::PrefabSpawner* PrefabSpawner() const { return prefabSpawner.Get(); }
-    huck::ColorsManager* ColorsManager() const { return colorsManager.Get(); }
-    huck::ChampionshipManager* ChampionshipManager() const { return championshipManager.Get(); }
-    huck::ClothColorManager* ClothColorManager() const { return clothColorManager.Get(); }
-    huck::UnlockShopSectionsManager* UnlockShopSectionsManager() const {
-        return unlockShopSectionsManager.Get();
+    engine::Ref<huck::LineManager> LineManager() const { return lineManager; }
+    engine::Ref<huck::SlowMotionManager> SlowMotionManager() const { return slowMotionManager; }
+    engine::Ref<huck::AudioManager> AudioManager() const { return audioManager; }
+    engine::Ref<huck::CheatManager> CheatManager() const { return cheatManager; }
+    engine::Ref<huck::PrefabSpawner> PrefabSpawner() const { return prefabSpawner; }
+    engine::Ref<huck::ColorsManager> ColorsManager() const { return colorsManager; }
+    engine::Ref<huck::ChampionshipManager> ChampionshipManager() const { return championshipManager; }
+    engine::Ref<huck::ClothColorManager> ClothColorManager() const { return clothColorManager; }
+    engine::Ref<huck::UnlockShopSectionsManager> UnlockShopSectionsManager() const {
+        return unlockShopSectionsManager;
     }
-    huck::AdsManager* AdsManager() const { return adsManager.Get(); }
+    engine::Ref<huck::AdsManager> AdsManager() const { return adsManager; }
     Velkor::Velkor* _Velkor() const { return velkor; }
 
 private:
@@ -276,7 +270,7 @@ private:
     std::vector<std::string> RepairOutOfBounds(UserData& record) const;
     void EnsureOutfits();
 
-    std::optional<RecordStore> records_;
+    std::unique_ptr<RecordStore> records_;
     bool loading_ = false;  // the load refreshes the last good copy once, at its end
 };
 

@@ -1,4 +1,4 @@
-#include "game/shop/ClothingState.hpp"
+#include "game/data/ClothingState.hpp"
 
 namespace huck {
 

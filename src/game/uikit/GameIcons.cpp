@@ -1,4 +1,4 @@
-#include "game/scene/GameIcons.hpp"
+#include "game/uikit/GameIcons.hpp"
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/PictureLibrary.hpp"

@@ -1,21 +1,21 @@
-#include "game/ui/OnboarindUI.hpp"
+#include "game/ui/OnboardingUI.hpp"
 
 #include "engine/input/Input.hpp"
 
 namespace huck {
 
-void OnboarindUI::Update() {
+void OnboardingUI::Update() {
     if (onboardingTab && Input().GetPointerDown()) onboardingTab->SetActive(false);
 }
 
-void OnboarindUI::ActivateTab() {
+void OnboardingUI::ActivateTab() {
     if (onboardingTab) onboardingTab->SetActive(true);
 }
 
-void OnboarindUI::DeactivateTab() {
+void OnboardingUI::DeactivateTab() {
     if (onboardingTab) onboardingTab->SetActive(false);
 }
 
-void OnboarindUI::DelayedActivateTab() { Invoke(&OnboarindUI::ActivateTab, DELAYED_ACTIVATION_SECONDS); }
+void OnboardingUI::DelayedActivateTab() { Invoke(&OnboardingUI::ActivateTab, DELAYED_ACTIVATION_SECONDS); }
 
 }  // namespace huck

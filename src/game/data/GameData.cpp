@@ -1,16 +1,16 @@
-#include "game/core/GameData.hpp"
+#include "game/data/GameData.hpp"
 
 #include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <glm/geometric.hpp>
 
 #include "engine/core/Transform.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
-#include "game/shop/ClothesStorage.hpp"
+#include "game/data/RecordStore.hpp"
+#include "game/publisher/Velkor.hpp"
 
 namespace huck {
 namespace {
@@ -23,16 +23,14 @@ const T& Cycled(const std::vector<T>& table, int i) {
     return table[static_cast<std::size_t>(i % static_cast<int>(table.size()))];
 }
 
-float DistanceBetween(const engine::Component* a, const engine::Component* b) {
-    if (!a || !b) return 0.0f;
-    return glm::distance(a->transform().position(), b->transform().position());
-}
-
 }  // namespace
+
+GameData::GameData() = default;
+GameData::~GameData() = default;
 
 void GameData::Awake() {
     velkor = &Velkor::CREATOR::GetVelkor(scene().services());
-    records_.emplace(*velkor);
+    records_ = std::make_unique<RecordStore>(*velkor);
     LoadUserData();
 }
 
@@ -187,30 +185,10 @@ void GameData::EnsureOutfits() {
         userData.opponentClothingState = std::make_shared<ClothingState>(true);
 }
 
-void GameData::LoadUserClothes() { ClothesStorage::Load(*this); }
-
-void GameData::SaveUserClothes() { ClothesStorage::Save(*this); }
-
 // ---- Derived values ----
-
-huck::Stickman* GameData::CurrentStickman() {
-    huck::Zone* zone = currentLevel ? currentLevel->CurrentZone() : nullptr;
-    currentStickman = zone ? zone->Stickman() : nullptr;
-    return currentStickman.Get();
-}
-
-huck::Stickman* GameData::NextStickman() const {
-    huck::Zone* zone = currentLevel ? currentLevel->NextZone() : nullptr;
-    return zone ? zone->Stickman() : nullptr;
-}
 
 int GameData::FeverThrowQuality() const {
     return std::min(std::max(CurrentZoneIndex + FeverQualityResultIndex, 0), finalIndex) - CurrentZoneIndex;
-}
-
-huck::Stickman* GameData::FeverThrowNextStickman() const {
-    huck::Zone* zone = currentLevel ? currentLevel->ZoneAt(CurrentZoneIndex + FeverThrowQuality()) : nullptr;
-    return zone ? zone->Stickman() : nullptr;
 }
 
 bool GameData::IsFeverThrowReady() {
@@ -227,57 +205,15 @@ float GameData::FeverHeightYOffset() {
     return currentFeverHeight;
 }
 
-bool GameData::IsFinishThrow() {
-    const bool fever = IsFeverThrowReady();
-    if (!currentLevel) return false;
-    huck::Zone* finish = currentLevel->FinishZone();
-    if (!finish) return false;
-    if (fever) return FeverThrowNextStickman() == finish->Stickman();
-    return currentLevel->ZoneAt(CurrentZoneIndex + 1) == finish;
-}
-
-bool GameData::isFinish() const {
-    if (!currentLevel) return false;
-    huck::Zone* finish = currentLevel->FinishZone();
-    return finish && currentLevel->ZoneAt(CurrentZoneIndex) == finish;
-}
-
-float GameData::DistanceFromFrisbeeToFinish() const {
-    huck::Zone* finish = currentLevel ? currentLevel->FinishZone() : nullptr;
-    return DistanceBetween(finish ? finish->Stickman() : nullptr, CurrentFrisbee.Get());
-}
-
-float GameData::DistanceFromCurrentStickmanToFeverNextStickman() const {
-    huck::Zone* zone = currentLevel ? currentLevel->ZoneAt(CurrentZoneIndex) : nullptr;
-    return DistanceBetween(zone ? zone->Stickman() : nullptr, FeverThrowNextStickman());
-}
-
-float GameData::DistanceFromFrisbeeToFeverNextStickman() const {
-    return DistanceBetween(CurrentFrisbee.Get(), FeverThrowNextStickman());
-}
-
-float GameData::LevelProgress() {
-    // Before a round has measured its length there is no progress to show.
-    levelProgress = DistanceFromStartToFinish > 0.0f
-                        ? 1.0f - DistanceFromFrisbeeToFinish() / DistanceFromStartToFinish
-                        : 0.0f;
-    return levelProgress;
-}
-
 int GameData::CurrentMaxScore() const {
     if (DotsStack.empty()) return 0;
     const int last = static_cast<int>(DotsStack.size()) - 1;
     return DotsStack[static_cast<std::size_t>(std::clamp(userData.currentLeaguePos, 0, last))];
 }
 
-bool GameData::CanGetReward() const {
-    return canGetReward && unlockShopSectionsManager && unlockShopSectionsManager->CanUnlockSections() &&
-           huck::IsGameWon(GameState);
-}
-
 int GameData::StartZoneIndexCalculated() const {
     const int level = std::max(userData.level, 1);
-    const std::vector<int>& table = level <= easyLevelsCap ? easyLevelsIndexes : ordinarLevelsIndexes;
+    const std::vector<int>& table = level <= easyLevelsCap ? easyLevelsIndexes : ordinaryLevelsIndexes;
     if (table.empty()) return 0;
     return std::clamp(finalIndex - Cycled(table, level - 1), 0, std::max(finalIndex, 0));
 }
@@ -293,8 +229,8 @@ engine::Template GameData::CurrentLevelPrefab() const {
     return Cycled(list, easy ? level - 1 : level - easyLevelsCap - 1);
 }
 
-float GameData::RandomStickmanDeffenceRadius() const {
-    return scene().random().Range(stickmanDeffenceRadiusMin, stickmanDeffenceRadiusMax);
+float GameData::RandomStickmanDefenceRadius() const {
+    return scene().random().Range(stickmanDefenceRadiusMin, stickmanDefenceRadiusMax);
 }
 
 float GameData::RandomFloat() const { return scene().random().Range(randomFloatMin, randomFloatMax); }

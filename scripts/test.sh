@@ -4,7 +4,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 
+# One compile job per core, but no more than the free memory holds: a sanitizer build's test files
+# take up to ~1.5 GB each, and a machine shared with other builds must not run out of memory.
 JOBS="$(nproc)"
+MEM_JOBS="$(awk '/MemAvailable/ { print int($2 / 1500000) }' /proc/meminfo 2>/dev/null || echo "$JOBS")"
+if [[ "$MEM_JOBS" =~ ^[0-9]+$ ]] && ((MEM_JOBS < JOBS)); then JOBS="$MEM_JOBS"; fi
+((JOBS >= 1)) || JOBS=1
 echo "== layering check"
 tools/check_layering.sh .
 tools/check_layering_test.sh

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "app/ScreenPilot.hpp"
+#include "engine/core/FrameStats.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
@@ -17,6 +18,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
+#include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/services/Services.hpp"
 #include "game/bot/AutoplayBot.hpp"
@@ -39,7 +41,22 @@ struct Options {
     bool freeCamera = false;
     bool autoplay = false;
     int levels = 0;
+    bool stats = false;   // print the run's frame figures at exit
+    bool render = false;  // headless: render every frame offscreen
 };
+
+constexpr std::size_t STATS_RESERVE_FRAMES = std::size_t{1} << 17;  // half an hour at 60 frames a second
+
+// The frame figures come from the scene; draw calls and triangles from the renderer, when one draws.
+void CollectStats(engine::Scene& scene, engine::FrameStats* stats, const engine::GlRenderer* renderer) {
+    if (!stats) return;
+    if (renderer)
+        stats->renderCounts = [renderer](int& drawCalls, long long& triangles) {
+            drawCalls = renderer->LastFrameStats().drawCalls;
+            triangles = renderer->LastFrameStats().triangles;
+        };
+    scene.SetFrameStats(stats);
+}
 
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int MAX_AUTOPLAY_FRAMES = 60 * 60 * 20;  // twenty minutes of play
@@ -92,11 +109,30 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(engine::Services& services, const Options& options, int width, int height) {
+int RunHeadless(engine::Services& services, const Options& options, int width, int height,
+                engine::FrameStats* stats) {
+    std::unique_ptr<engine::OffscreenRenderer> offscreen;
+    if (options.render) {
+        std::string error;
+        offscreen = engine::OffscreenRenderer::Create(width, height, 4, &error);
+        if (!offscreen) {
+            engine::Log::Error("app", "--render: no offscreen renderer: " + error);
+            return 1;
+        }
+    }
     engine::Scene scene;
     services.Attach(scene);
     scene.SetScreenSize(width, height);
+    if (offscreen) scene.GetSystem<engine::RenderSystem>().SetDevice(&offscreen->renderer());
+    // The device goes before the renderer does, whichever way this returns.
+    struct Unplug {
+        engine::Scene& scene;
+        ~Unplug() {
+            if (auto* render = scene.FindSystem<engine::RenderSystem>()) render->SetDevice(nullptr);
+        }
+    } unplug{scene};
     if (!huck::BuildGameScene(scene)) return 1;
+    CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
@@ -109,7 +145,8 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     return 0;
 }
 
-int RunWindowed(engine::Services& services, const Options& options, int width, int height) {
+int RunWindowed(engine::Services& services, const Options& options, int width, int height,
+                engine::FrameStats* stats) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
@@ -133,6 +170,7 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
     }
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    CollectStats(scene, stats, &gl);
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 
     auto last = std::chrono::steady_clock::now();
@@ -186,6 +224,8 @@ int main(int argc, char** argv) {
                  "Let the bot play, through the same touch input a player uses (in a window, through its events)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
         ->check(CLI::PositiveNumber);
+    app.add_flag("--stats", options.stats, "At exit, print the frame times, draw calls and triangles as one JSON line");
+    app.add_flag("--render", options.render, "Headless: render every frame offscreen");
     std::string fillNames;  // "available, unavailable or fail"
     for (std::size_t i = 0; i < engine::AD_FILLS.size(); ++i) {
         if (i > 0) fillNames += i + 1 < engine::AD_FILLS.size() ? ", " : " or ";
@@ -227,6 +267,10 @@ int main(int argc, char** argv) {
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
     services.links().SetHeadless(options.headless);
 
-    return options.headless ? RunHeadless(services, options, width, height)
-                            : RunWindowed(services, options, width, height);
+    std::unique_ptr<engine::FrameStats> stats =
+        options.stats ? std::make_unique<engine::FrameStats>(STATS_RESERVE_FRAMES) : nullptr;
+    const int code = options.headless ? RunHeadless(services, options, width, height, stats.get())
+                                      : RunWindowed(services, options, width, height, stats.get());
+    if (stats) std::printf("%s\n", stats->ToJson().c_str());
+    return code;
 }

@@ -18,15 +18,18 @@ void Component::SetEnabled(bool on) {
     if (destroyed_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (on && !onEnableCalled_) {
         onEnableCalled_ = true;
+        scene().ComponentEnabling(*this);
         OnEnable();
     } else if (!on && onEnableCalled_) {
         onEnableCalled_ = false;
+        scene().ComponentDisabling(*this);
         OnDisable();
     }
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (destroyed_ || !gameObject_->activeInHierarchy()) return {};  // an inactive object runs no routines
+    routinesStarted_ = true;
     return scene().routines().Start(std::move(routine), this);
 }
 
@@ -35,7 +38,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { scene().routines().StopAll(this); }
+void Component::StopAllRoutines() {
+    if (routinesStarted_) scene().routines().StopAll(this);  // most components never start one
+}
 
 bool Component::IsRunning(RoutineHandle handle) const { return handle && scene().routines().IsRunning(handle); }
 

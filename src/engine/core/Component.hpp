@@ -1,9 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <cstring>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -27,6 +29,15 @@ struct Collision {
     Rigidbody* rigidbody = nullptr;    // its rigid body, if any
     glm::vec3 contactPoint{0.0f};
     glm::vec3 normal{0.0f, 1.0f, 0.0f};
+};
+
+// The per-frame lifecycle calls a component type overrides: the frame loop visits a component only in
+// the passes it has (a component without its own Update is never visited for Update).
+enum ComponentPhase : std::uint8_t {
+    PHASE_START = 1,
+    PHASE_UPDATE = 2,
+    PHASE_LATE_UPDATE = 4,
+    PHASE_FIXED_UPDATE = 8,
 };
 
 // A behaviour on a GameObject. The engine calls the lifecycle operations in the order the frame
@@ -102,6 +113,7 @@ public:
         return IsInvokingKey(InvokeKey(operation));
     }
 
+    // Start has run (a component with none of Start, Update, LateUpdate and FixedUpdate never starts).
     bool started() const { return started_; }
     // Set by Scene::Destroy(component) at once, and for every component of an object being torn down.
     bool isDestroyed() const { return destroyed_; }
@@ -121,12 +133,35 @@ private:
     bool IsInvokingKey(const std::string& key) const;
 
     GameObject* gameObject_ = nullptr;
+    const void* typeTag_ = nullptr;  // &TypeTag<T> of its exact type (see GameObject::AddComponent)
+    std::uint64_t sequence_ = 0;  // creation number in its scene: the order of the update passes
+    std::uint8_t phases_ = 0;     // ComponentPhase bits of its type
+    bool listed_ = false;         // in the scene's pass lists (enabled, active, not destroyed)
+    bool routinesStarted_ = false;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
 };
+
+// One address per component type: a look-up for a final type compares it instead of a dynamic_cast.
+template <class T>
+inline constexpr char TypeTag = 0;
+
+// The ComponentPhase bits of T: those of its lifecycle calls that T (or a base between it and
+// Component) overrides. An override the engine cannot see (a private one) counts as present.
+template <class T>
+constexpr std::uint8_t PhasesOf() {
+    std::uint8_t phases = 0;
+    if (!requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; }) phases |= PHASE_START;
+    if (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; }) phases |= PHASE_UPDATE;
+    if (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+        phases |= PHASE_LATE_UPDATE;
+    if (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+        phases |= PHASE_FIXED_UPDATE;
+    return phases;
+}
 
 // Something with a colour that an animation clip may key (UI graphics, mesh renderers).
 class Tintable {

@@ -7,6 +7,7 @@ namespace engine {
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
     auto t = std::make_unique<Transform>();
     t->gameObject_ = this;
+    t->typeTag_ = &TypeTag<Transform>;
     t->awoken_ = true;
     transform_ = t.get();
     components_.push_back(std::move(t));
@@ -33,6 +34,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = activeSelf_ && parentActive;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    if (transform_->isLayoutNode()) scene_->MarkLayoutChanged();
     if (!building_) {
         // Index loop: a callback may add components.
         for (std::size_t i = 0; i < components_.size(); ++i) {
@@ -43,6 +45,7 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
             } else {
                 if (c.onEnableCalled_) {
                     c.onEnableCalled_ = false;
+                    scene_->ComponentDisabling(c);
                     c.OnDisable();
                 }
                 c.StopAllRoutines();

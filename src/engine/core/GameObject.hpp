@@ -35,6 +35,8 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref).phases_ = PhasesOf<T>();
+        static_cast<Component&>(ref).typeTag_ = &TypeTag<T>;
         Attach(std::move(component));
         return ref;
     }
@@ -42,14 +44,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (T* t = As<T>(*c); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (T* t = As<T>(*c); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     // This object first, then the descendants depth first in child order.
@@ -87,6 +89,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // The component as a T, or null. Every component is made by AddComponent with its exact type, so a
+    // final T is recognised by its type tag alone.
+    template <class T>
+    static T* As(Component& c) {
+        if constexpr (std::is_final_v<T>)
+            return c.typeTag_ == &TypeTag<std::remove_cv_t<T>> ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
+
 private:
     friend class Scene;
     friend class Transform;
@@ -99,6 +111,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool destroying_ = false;
+    bool flushMark_ = false;  // in the batch of objects the scene is removing
+    std::size_t objectIndex_ = 0;  // its place in the scene's list of objects
     bool building_ = false;  // part of a template being built: wakes when the build ends
 };
 

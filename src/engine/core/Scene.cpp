@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
+#include <functional>
 
 namespace engine {
 
@@ -30,7 +32,7 @@ Scene::~Scene() {
     }
     invokes_.clear();
     roots_.clear();
-    components_.clear();
+    startQueue_.clear();
     objects_.clear();
     systems_.clear();
 }
@@ -38,9 +40,10 @@ Scene::~Scene() {
 GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& go = *objects_.back();
+    go.objectIndex_ = objects_.size() - 1;
     go.building_ = buildDepth_ > 0;
     if (go.building_) building_.push_back(&go);
-    components_.push_back(&go.transform());
+    go.transform().sequence_ = nextSequence_++;
     if (parent) {
         go.transform_->parent_ = parent;
         parent->children_.push_back(go.transform_);
@@ -89,7 +92,29 @@ void Scene::EndBuild() {
     }
 }
 
-void Scene::RegisterComponent(Component& component) { components_.push_back(&component); }
+void Scene::RegisterComponent(Component& component) { component.sequence_ = nextSequence_++; }
+
+void Scene::ComponentEnabling(Component& c) {
+    if (c.gameObject().transform().isLayoutNode()) ++layoutVersion_;
+    if (c.phases_ == 0 || c.listed_) return;
+    c.listed_ = true;
+    if (c.phases_ & PHASE_FIXED_UPDATE) fixedPass_.Add(c, c.sequence_);
+    if (c.phases_ & PHASE_UPDATE) updatePass_.Add(c, c.sequence_);
+    if (c.phases_ & PHASE_LATE_UPDATE) latePass_.Add(c, c.sequence_);
+    if (!c.started_) {
+        startQueue_.push_back({c.sequence_, Ref<Component>(c)});
+        std::push_heap(startQueue_.begin(), startQueue_.end(), std::greater<>());
+    }
+}
+
+void Scene::ComponentDisabling(Component& c) {
+    if (c.gameObject().transform().isLayoutNode()) ++layoutVersion_;
+    if (!c.listed_) return;
+    c.listed_ = false;
+    if (c.phases_ & PHASE_FIXED_UPDATE) fixedPass_.Remove(c.sequence_);
+    if (c.phases_ & PHASE_UPDATE) updatePass_.Remove(c.sequence_);
+    if (c.phases_ & PHASE_LATE_UPDATE) latePass_.Remove(c.sequence_);
+}
 
 void Scene::WakeComponent(Component& c) {
     if (c.destroyed_) return;
@@ -99,12 +124,14 @@ void Scene::WakeComponent(Component& c) {
     }
     if (c.enabled_ && !c.onEnableCalled_ && !c.destroyed_ && c.gameObject().activeInHierarchy()) {
         c.onEnableCalled_ = true;
+        ComponentEnabling(c);
         c.OnEnable();
     }
 }
 
 void Scene::OnParentChanged(GameObject& object) {
     ++hierarchyVersion_;
+    if (object.transform().isLayoutNode()) ++layoutVersion_;
     auto it = std::find(roots_.begin(), roots_.end(), &object);
     Transform* parent = object.transform().parent();
     if (parent && it != roots_.end()) roots_.erase(it);
@@ -130,7 +157,8 @@ void Scene::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void Scene::Destroy(GameObject& object) {
     if (object.destroying_) return;
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = markScratch_;
+    subtree.clear();
     CollectSubtree(object, subtree);
     for (GameObject* go : subtree) go->destroying_ = true;
     pendingDestroy_.push_back(&object);
@@ -169,12 +197,28 @@ bool Scene::IsInvoking(const Component& owner, const std::string& key) const {
 }
 
 void Scene::StartPending() {
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    // In creation order, as one walk over all components: one enabled during this walk starts in it
+    // if it comes after the component being started, else at the next walk.
+    std::uint64_t reached = 0;
+    while (!startQueue_.empty()) {
+        std::pop_heap(startQueue_.begin(), startQueue_.end(), std::greater<>());
+        PendingStart next = std::move(startQueue_.back());
+        startQueue_.pop_back();
+        if (next.sequence < reached) {
+            startDeferred_.push_back(std::move(next));
+            continue;
+        }
+        reached = next.sequence;
+        Component* c = next.component.Get();
         if (!c || c->started_ || !c->awoken_ || c->destroyed_ || !c->isActiveAndEnabled()) continue;
         c->started_ = true;
         c->Start();
     }
+    for (PendingStart& p : startDeferred_) {
+        startQueue_.push_back(std::move(p));
+        std::push_heap(startQueue_.begin(), startQueue_.end(), std::greater<>());
+    }
+    startDeferred_.clear();
 }
 
 void Scene::RunInvokes() {
@@ -225,11 +269,13 @@ void Scene::CallDestroyCallbacks(GameObject& object) {
         Component& c = *object.components_[i];
         if (c.onEnableCalled_) {
             c.onEnableCalled_ = false;
+            ComponentDisabling(c);
             c.OnDisable();
         }
         c.StopAllRoutines();
         if (c.awoken_) c.OnDestroy();
         c.destroyed_ = true;
+        ComponentDisabling(c);
     }
     const std::vector<Transform*> children = object.transform().children();
     for (Transform* child : children) CallDestroyCallbacks(child->gameObject());
@@ -237,31 +283,41 @@ void Scene::CallDestroyCallbacks(GameObject& object) {
 
 void Scene::DestroyNow(GameObject& object) {
     CallDestroyCallbacks(object);
-    std::vector<GameObject*> subtree;
+    std::vector<GameObject*>& subtree = subtreeScratch_;
+    subtree.clear();
     CollectSubtree(object, subtree);
+    const bool root = object.transform().parent() == nullptr;
     object.transform().DetachFromParent();
-    roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
+    if (root) roots_.erase(std::remove(roots_.begin(), roots_.end(), &object), roots_.end());
     for (GameObject* go : subtree)
-        for (auto& c : go->components_) {
-            auto it = std::find(components_.begin(), components_.end(), c.get());
-            if (it != components_.end()) *it = nullptr;
-        }
-    componentsDirty_ = true;
-    for (GameObject* go : subtree)
-        for (auto& owned : objects_)
-            if (owned.get() == go) owned.reset();
+        for (auto& c : go->components_) ComponentDisabling(*c);
+    // Each object knows its place in the list: removing a level is linear in its size.
+    for (GameObject* go : subtree) objects_[go->objectIndex_].reset();
+    objectsDirty_ = true;
+}
+
+void Scene::CompactObjects() {
+    if (!objectsDirty_) return;
+    objectsDirty_ = false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        if (!objects_[i]) continue;
+        if (out != i) objects_[out] = std::move(objects_[i]);
+        objects_[out]->objectIndex_ = out;
+        ++out;
+    }
+    objects_.resize(out);
 }
 
 void Scene::DestroyComponentNow(Component& c) {
     if (c.onEnableCalled_) {
         c.onEnableCalled_ = false;
+        ComponentDisabling(c);
         c.OnDisable();
     }
     c.StopAllRoutines();
     if (c.awoken_) c.OnDestroy();
-    auto it = std::find(components_.begin(), components_.end(), &c);
-    if (it != components_.end()) *it = nullptr;
-    componentsDirty_ = true;
+    ComponentDisabling(c);
     auto& owned = c.gameObject().components_;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](const auto& p) { return p.get() == &c; }),
                 owned.end());
@@ -277,22 +333,38 @@ void Scene::FlushDestroyed() {
         }
         std::vector<GameObject*> objects;
         objects.swap(pendingDestroy_);
+        for (GameObject* go : objects) go->flushMark_ = true;
         for (GameObject* go : objects) {
-            // A child whose ancestor is also going is taken with it.
+            // A child whose ancestor is also going is taken with it (a child is only ever queued
+            // before its ancestor: queueing an object marks its whole subtree as going).
             bool ancestorPending = false;
-            for (Transform* p = go->transform().parent(); p; p = p->parent())
-                if (std::find(objects.begin(), objects.end(), &p->gameObject()) != objects.end()) ancestorPending = true;
+            for (Transform* p = go->transform().parent(); p && !ancestorPending; p = p->parent())
+                ancestorPending = p->gameObject().flushMark_;
             if (!ancestorPending) DestroyNow(*go);
         }
-        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        CompactObjects();
     }
-    if (componentsDirty_) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        componentsDirty_ = false;
-    }
+    fixedPass_.Compact();
+    updatePass_.Compact();
+    latePass_.Compact();
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+float MsSince(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<float, std::milli>(to - from).count();
+}
+
+}  // namespace
+
 void Scene::RunFrame(float realDeltaSeconds) {
+    // Timings only when someone collects them.
+    const bool timed = frameStats_ != nullptr;
+    FrameStats::Frame figures;
+    figures.realSeconds = static_cast<float>(time_.unscaledTime);
+    const Clock::time_point frameStart = timed ? Clock::now() : Clock::time_point{};
     Time& t = time_;
     ++t.frameCount;
     const float scaled = std::min(realDeltaSeconds * t.timeScale, t.maximumDeltaTime);
@@ -317,11 +389,12 @@ void Scene::RunFrame(float realDeltaSeconds) {
             t.deltaTime = step;
             ++t.physicsStepCount;
             t.fixedTime += step;
-            for (std::size_t i = 0; i < components_.size(); ++i) {
-                Component* c = components_[i];
-                if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->FixedUpdate();
-            }
+            fixedPass_.ForEach([](Component& c) {
+                if (c.started_ && !c.destroyed_ && c.isActiveAndEnabled()) c.FixedUpdate();
+            });
+            const Clock::time_point stepStart = timed ? Clock::now() : Clock::time_point{};
             for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnPhysicsStep(step);
+            if (timed) figures.physicsMs += MsSince(stepStart, Clock::now());
             routines_.AfterPhysicsStep();
             t.inFixedTimeStep = false;
             t.deltaTime = scaled;
@@ -329,14 +402,15 @@ void Scene::RunFrame(float realDeltaSeconds) {
     } else {
         accumulator_ = 0.0;
     }
+    const Clock::time_point interpolationStart = timed ? Clock::now() : Clock::time_point{};
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAfterPhysicsSteps();
+    if (timed) figures.physicsMs += MsSince(interpolationStart, Clock::now());
 
     // 3. Update, routines, delayed calls and destroys.
     StartPending();
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->Update();
-    }
+    updatePass_.ForEach([](Component& c) {
+        if (c.started_ && !c.destroyed_ && c.isActiveAndEnabled()) c.Update();
+    });
     routines_.AfterUpdate();
     RunInvokes();
     RunDelayedDestroys();
@@ -345,18 +419,25 @@ void Scene::RunFrame(float realDeltaSeconds) {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnAnimate(t.deltaTime);
 
     // 5. LateUpdate.
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && !c->destroyed_ && c->isActiveAndEnabled()) c->LateUpdate();
-    }
+    latePass_.ForEach([](Component& c) {
+        if (c.started_ && !c.destroyed_ && c.isActiveAndEnabled()) c.LateUpdate();
+    });
 
     // 6. Render.
+    const Clock::time_point renderStart = timed ? Clock::now() : Clock::time_point{};
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnRender();
+    if (timed) figures.renderMs = MsSince(renderStart, Clock::now());
 
     // 7. End of frame.
     routines_.AtEndOfFrame();
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->OnEndOfFrame();
     FlushDestroyed();
+
+    if (timed) {
+        figures.frameMs = MsSince(frameStart, Clock::now());
+        if (frameStats_->renderCounts) frameStats_->renderCounts(figures.drawCalls, figures.triangles);
+        frameStats_->Record(figures);
+    }
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/FrameStats.hpp"
 #include "engine/core/GameObject.hpp"
+#include "engine/core/PassList.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/Template.hpp"
 #include "engine/device/Random.hpp"
@@ -87,6 +89,8 @@ public:
 
     // One frame of the loop; `realDeltaSeconds` is the real time since the previous frame.
     void RunFrame(float realDeltaSeconds);
+    // Each frame from now on adds its timings to `stats` (null: none); the stats outlive the scene's use.
+    void SetFrameStats(FrameStats* stats) { frameStats_ = stats; }
 
     engine::Time& time() { return time_; }
     const engine::Time& time() const { return time_; }
@@ -116,6 +120,10 @@ public:
     // Counts parent changes, so systems that cache who belongs to whom (physics bodies and their
     // colliders) know when to look again.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Moves on whenever something a UI layout depends on may have changed: a layout node's transform,
+    // activity, components (added, enabled, disabled, destroyed) or place in the hierarchy.
+    std::uint64_t layoutVersion() const { return layoutVersion_; }
+    void MarkLayoutChanged() { ++layoutVersion_; }
     // The scene is being destroyed: objects go one root after another, and none should hear of it.
     bool isTearingDown() const { return tearingDown_; }
 
@@ -125,6 +133,13 @@ public:
     void SetRootIndex(GameObject& object, int index);
     void RegisterComponent(Component& component);
     void WakeComponent(Component& component);
+    // Right before a component's OnEnable / OnDisable: it joins / leaves the passes of its phases.
+    void ComponentEnabling(Component& component);
+    void ComponentDisabling(Component& component);
+    // How many components the FixedUpdate, Update and LateUpdate passes visit.
+    std::size_t fixedUpdateCount() const { return fixedPass_.size(); }
+    std::size_t updateCount() const { return updatePass_.size(); }
+    std::size_t lateUpdateCount() const { return latePass_.size(); }
     bool isBuilding() const { return buildDepth_ > 0; }
     void ScheduleInvoke(Component& owner, std::string key, std::function<void()> call, float delaySeconds,
                         float repeatSeconds);
@@ -145,6 +160,11 @@ private:
         Ref<GameObject> object;
         double dueTime = 0.0;
     };
+    struct PendingStart {
+        std::uint64_t sequence;
+        Ref<Component> component;
+        bool operator>(const PendingStart& other) const { return sequence > other.sequence; }
+    };
 
     void EndBuild();
     void StartPending();
@@ -155,9 +175,11 @@ private:
     void DestroyComponentNow(Component& component);
     void CallDestroyCallbacks(GameObject& object);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void CompactObjects();
 
     engine::Time time_;
     double accumulator_ = 0.0;
+    FrameStats* frameStats_ = nullptr;
     RoutineScheduler routines_{time_};
     engine::Input input_;
     Services* services_ = nullptr;
@@ -170,10 +192,19 @@ private:
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;
 
-    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<std::unique_ptr<GameObject>> objects_;  // null where one was removed, until compacted
+    bool objectsDirty_ = false;
     std::vector<GameObject*> roots_;
-    std::vector<Component*> components_;  // creation order, for the update calls
-    bool componentsDirty_ = false;
+    std::uint64_t nextSequence_ = 1;
+    // The components each pass visits: enabled, active, with that phase.
+    PassList fixedPass_;
+    PassList updatePass_;
+    PassList latePass_;
+    // Enabled components that have not started, by creation number (a min-heap).
+    std::vector<PendingStart> startQueue_;
+    std::vector<PendingStart> startDeferred_;
+    std::vector<GameObject*> subtreeScratch_;  // DestroyNow's
+    std::vector<GameObject*> markScratch_;     // Destroy's (a destroy callback may call it)
 
     int buildDepth_ = 0;
     std::vector<GameObject*> building_;
@@ -185,6 +216,7 @@ private:
     std::uint64_t invokeOrder_ = 0;
     bool tearingDown_ = false;
     std::uint64_t hierarchyVersion_ = 0;
+    std::uint64_t layoutVersion_ = 0;
 };
 
 template <class T>

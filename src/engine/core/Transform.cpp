@@ -10,24 +10,40 @@
 
 namespace engine {
 
+// Each cached value is taken once the parent's of the same kind is cached, which keeps the rule
+// Invalidate relies on: no cached value below a transform that has none.
 glm::vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    if (!(cached_ & CACHED_POSITION)) {
+        if (parent_) parent_->position();
+        worldPosition_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+        cached_ |= CACHED_POSITION;
+    }
+    return worldPosition_;
 }
 
 glm::quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    if (!(cached_ & CACHED_ROTATION)) {
+        worldRotation_ = parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+        cached_ |= CACHED_ROTATION;
+    }
+    return worldRotation_;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    if (!(cached_ & CACHED_SCALE)) {
+        worldScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+        cached_ |= CACHED_SCALE;
+    }
+    return worldScale_;
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation);
+    AssignLocalRotation(
+        glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRotation : worldRotation));
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -58,7 +74,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
     if (worldSpace)
         SetRotation(q * rotation());
     else
-        localRotation_ = glm::normalize(localRotation_ * q);
+        AssignLocalRotation(glm::normalize(localRotation_ * q));
 }
 
 void Transform::Translate(const glm::vec3& delta, bool worldSpace) {
@@ -84,17 +100,30 @@ glm::vec3 Transform::InverseTransformDirection(const glm::vec3& worldDirection) 
     return glm::inverse(rotation()) * worldDirection;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * m : m;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (!(cached_ & CACHED_MATRIX)) {
+        const glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * m : m;
+        cached_ |= CACHED_MATRIX;
+    }
+    return worldMatrix_;
 }
+
+void Transform::MarkAsLayoutNode() {
+    if (layoutNode_) return;
+    layoutNode_ = true;
+    LayoutChanged();
+}
+
+void Transform::LayoutChanged() const { gameObject().scene().MarkLayoutChanged(); }
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Invalidate();
 }
 
 void Transform::SetParent(Transform* newParent, bool keepWorld) {
@@ -106,11 +135,12 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
     DetachFromParent();
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    Invalidate();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = worldScale / parentScale;
+        SetLocalScale(worldScale / parentScale);
     }
     gameObject().scene().OnParentChanged(gameObject());
 }
@@ -122,6 +152,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (layoutNode_) LayoutChanged();
     if (!parent_) {
         gameObject().scene().SetRootIndex(gameObject(), index);
         return;

@@ -11,14 +11,25 @@ namespace engine {
 // Placement of a GameObject: local position, rotation and scale under an optional parent.
 // Axes: y up, x right, z forward (forward = rotation * (0, 0, 1)). Euler angles are degrees
 // (pitch about x, yaw about y, roll about z), applied roll first, then pitch, then yaw.
+//
+// The world pose (position, rotation, scale, matrix) is cached and recomputed, the same way as
+// without the cache, only after the transform or one of its ancestors has changed.
 class Transform final : public Component {
 public:
     glm::vec3 localPosition() const { return localPosition_; }
     glm::quat localRotation() const { return localRotation_; }
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const glm::quat& q) { AssignLocalRotation(glm::normalize(q)); }
+    void SetLocalScale(const glm::vec3& s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        Changed();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -49,7 +60,7 @@ public:
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
     glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
     glm::vec3 InverseTransformDirection(const glm::vec3& worldDirection) const;
-    glm::mat4 localToWorldMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
     Transform* parent() const { return parent_; }
@@ -66,6 +77,14 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& other) const;
 
+    // A transform the UI lays out (set by RectTransform): its changes, and changes of its object's
+    // activity, components and place in the hierarchy, move the scene's layoutVersion on.
+    void MarkAsLayoutNode();
+    bool isLayoutNode() const { return layoutNode_; }
+    // Moves on when the world pose changes after it was last read: the same version as at a read means
+    // the pose read then still holds.
+    std::uint32_t poseVersion() const { return poseVersion_; }
+
     static glm::quat FromEuler(const glm::vec3& degrees);
     // Degrees in [0, 360), as the inverse of FromEuler.
     static glm::vec3 ToEuler(const glm::quat& q);
@@ -74,12 +93,41 @@ private:
     friend class Scene;
     friend class GameObject;
     void DetachFromParent();
+    void AssignLocalRotation(const glm::quat& q) {
+        if (q == localRotation_) return;
+        localRotation_ = q;
+        Changed();
+    }
+    void Changed() {
+        if (layoutNode_) LayoutChanged();
+        Invalidate();
+    }
+    void LayoutChanged() const;
+    // Drops the cached world pose of this transform and its descendants. A transform without any
+    // cached value has none below it either (a value is only cached once the parent's is), so the
+    // walk stops there.
+    void Invalidate() {
+        if (cached_ == 0) return;
+        cached_ = 0;
+        ++poseVersion_;
+        for (Transform* child : children_) child->Invalidate();
+    }
+
+    enum : std::uint8_t { CACHED_POSITION = 1, CACHED_ROTATION = 2, CACHED_SCALE = 4, CACHED_MATRIX = 8 };
 
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    bool layoutNode_ = false;
+    mutable std::uint8_t cached_ = 0;
+    std::uint32_t poseVersion_ = 0;
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale_{1.0f};
+    mutable glm::mat4 worldMatrix_{1.0f};
 };
 
 }  // namespace engine

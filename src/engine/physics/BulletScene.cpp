@@ -203,15 +203,34 @@ BulletScene::BulletScene(Scene& scene) : scene_(scene) {
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
+    // Bounds of sleeping (resting) bodies stay as they are; everything else never sleeps.
+    world_->setForceUpdateAllAabbs(false);
     filter_ = std::make_unique<PairFilter>();
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
 }
 
 BulletScene::~BulletScene() {
     for (auto& c : colliders_)
-        if (c->object) world_->removeCollisionObject(c->object.get());
+        if (c && c->object) world_->removeCollisionObject(c->object.get());
     for (auto& b : bodies_)
-        if (b->inWorld) world_->removeRigidBody(b->body.get());
+        if (b && b->inWorld) world_->removeRigidBody(b->body.get());
+}
+
+void BulletScene::CompactRecords() {
+    if (!recordsRemoved_) return;
+    recordsRemoved_ = false;
+    auto compact = [](auto& records) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            if (!records[i]) continue;
+            if (out != i) records[out] = std::move(records[i]);
+            records[out]->index = out;
+            ++out;
+        }
+        records.resize(out);
+    };
+    compact(bodies_);
+    compact(colliders_);
 }
 
 PairSide BulletScene::SideOf(const ColliderRecord& record) const {
@@ -238,6 +257,8 @@ BodyRecord* BulletScene::Add(Rigidbody& rigidbody) {
     b.body->setUserPointer(&b);
     b.body->setUserIndex(TAG_BODY);
     b.previous = b.current = b.sweepFrom = b.sweepTo = pose;
+    CompactRecords();
+    b.index = bodies_.size();
     bodies_.push_back(std::move(record));
     structureChanged_ = true;
     return &b;
@@ -254,9 +275,8 @@ void BulletScene::Remove(BodyRecord* record) {
     }();
     for (ColliderRecord* c : attached) Unplace(*c);
     Retire(std::move(record->shape));
-    bodies_.erase(
-        std::remove_if(bodies_.begin(), bodies_.end(), [&](const auto& b) { return b.get() == record; }),
-        bodies_.end());
+    bodies_[record->index].reset();
+    recordsRemoved_ = true;
     structureChanged_ = true;
 }
 
@@ -264,6 +284,8 @@ ColliderRecord* BulletScene::Add(Collider& collider) {
     auto record = std::make_unique<ColliderRecord>();
     record->collider = &collider;
     record->id = nextId_++;
+    CompactRecords();
+    record->index = colliders_.size();
     colliders_.push_back(std::move(record));
     structureChanged_ = true;
     return colliders_.back().get();
@@ -273,9 +295,8 @@ void BulletScene::Remove(ColliderRecord* record) {
     Unplace(*record);
     // A compound may still point at the shape until its body is rebuilt.
     Retire(std::move(record->shape));
-    colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(),
-                                    [&](const auto& c) { return c.get() == record; }),
-                     colliders_.end());
+    colliders_[record->index].reset();
+    recordsRemoved_ = true;
     structureChanged_ = true;
 }
 
@@ -347,6 +368,7 @@ void BulletScene::Place(ColliderRecord& record, Placement placement) {
         BuildShape(record, from, record.collider->transform().lossyScale());
     }
     record.pose = ColliderPose(record);
+    record.poseKnown = false;
     if (placement == Placement::CompoundChild) {
         record.body->solids.push_back(&record);
         record.body->shapeDirty = true;
@@ -424,6 +446,10 @@ void BulletScene::ApplyKind(BodyRecord& b) {
 }
 
 void BulletScene::RebuildBody(BodyRecord& b) {
+    if (b.resting) {
+        b.resting = false;
+        b.body->setCollisionFlags(b.body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+    }
     if (b.inWorld) {
         world_->removeRigidBody(b.body.get());
         b.inWorld = false;
@@ -456,6 +482,7 @@ void BulletScene::RebuildBody(BodyRecord& b) {
 }
 
 void BulletScene::SyncStructure() {
+    CompactRecords();
     // A collider turned into a trigger (or back) changes where it stands: a child of its body's
     // compound, or an object of its own.
     for (const auto& c : colliders_)
@@ -508,7 +535,18 @@ void BulletScene::SyncColliders() {
                 c->body->shapeDirty = true;
             }
         }
+        const Transform& t = c->collider->transform();
+        const Transform* bodyTransform = c->body ? &c->body->rigidbody->transform() : nullptr;
+        const std::uint32_t bodyVersion = bodyTransform ? bodyTransform->poseVersion() : 0;
+        if (c->poseKnown && c->poseVersion == t.poseVersion() && c->bodyPoseVersion == bodyVersion &&
+            c->poseCenter == c->collider->center)
+            continue;  // nothing it is computed from has changed
         const btTransform pose = ColliderPose(*c);
+        // Read after the pose: reading it fills the caches the versions watch.
+        c->poseKnown = true;
+        c->poseVersion = t.poseVersion();
+        c->bodyPoseVersion = bodyTransform ? bodyTransform->poseVersion() : 0;
+        c->poseCenter = c->collider->center;
         if (pose == c->pose) continue;
         c->pose = pose;
         if (c->placement == Placement::CompoundChild) {
@@ -529,10 +567,32 @@ void BulletScene::PlaceTriggers(BodyRecord& b) {
     for (ColliderRecord* c : b.triggers) c->object->setWorldTransform(pose * c->pose);
 }
 
+bool BulletScene::StaysAtRest(const BodyRecord& b, const glm::vec3& gravity) const {
+    const Rigidbody& rb = *b.rigidbody;
+    if (b.kinematic || rb.isKinematic || rb.mass != b.mass || !b.solids.empty() || !b.triggers.empty())
+        return false;
+    if (rb.hasMovePosition_ || rb.hasMoveRotation_ || rb.velocityChanged_ || rb.angularVelocityChanged_ ||
+        rb.pendingAcceleration_ != glm::vec3(0.0f) || (rb.useGravity && gravity != glm::vec3(0.0f)))
+        return false;
+    if (!b.body->getLinearVelocity().isZero() || !b.body->getAngularVelocity().isZero()) return false;
+    return !rb.TransformMovedByGame();
+}
+
 void BulletScene::SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravity) {
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
         Rigidbody& rb = *b.rigidbody;
+        if (b.inWorld && b.resting) {
+            // Nothing asked of it and its Transform untouched (its velocity cannot change meanwhile).
+            if (!rb.hasMovePosition_ && !rb.hasMoveRotation_ && !rb.velocityChanged_ &&
+                !rb.angularVelocityChanged_ && rb.pendingAcceleration_ == glm::vec3(0.0f) &&
+                (!rb.useGravity || gravity == glm::vec3(0.0f)) && !rb.isKinematic && rb.mass == b.mass &&
+                rb.transform().poseVersion() == b.restingPoseVersion)
+                continue;
+            b.resting = false;
+            b.body->setCollisionFlags(b.body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
+            b.body->forceActivationState(DISABLE_DEACTIVATION);
+        }
         if (!b.inWorld) {
             // Moves and forces asked of a body that is not simulated are dropped, not saved for later.
             rb.hasMovePosition_ = rb.hasMoveRotation_ = false;
@@ -589,6 +649,16 @@ void BulletScene::SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravi
             rb.velocityChanged_ = rb.angularVelocityChanged_ = false;
         }
         PlaceTriggers(b);
+        // Asleep from this step on when nothing moves it; the step then leaves its pose as it is.
+        // (Static to Bullet, which then neither integrates nor moves it: it has no pairs to lose.)
+        if (!b.kinematic && !teleported && !b.physicsMoved && StaysAtRest(b, gravity)) {
+            b.resting = true;
+            rb.transform().position();  // read, so that any later change moves the pose version on
+            rb.transform().rotation();
+            b.restingPoseVersion = rb.transform().poseVersion();
+            body.setCollisionFlags(body.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+            body.forceActivationState(ISLAND_SLEEPING);
+        }
     }
 }
 
@@ -600,7 +670,7 @@ void BulletScene::SweepMoves(std::vector<ContactCandidate>& found) {
     std::vector<SweepHit> hits;
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
-        if (!b.inWorld) continue;
+        if (!b.inWorld || b.resting) continue;
         const btVector3 way = b.sweepTo.getOrigin() - b.sweepFrom.getOrigin();
         const float length = way.length();
         hits.clear();
@@ -651,7 +721,7 @@ void BulletScene::SweepMoves(std::vector<ContactCandidate>& found) {
 void BulletScene::SyncBodiesAfterStep() {
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
-        if (!b.inWorld) continue;
+        if (!b.inWorld || b.resting) continue;
         Rigidbody& rb = *b.rigidbody;
         const btTransform now = b.body->getWorldTransform();
         b.current = now;
@@ -704,10 +774,12 @@ void BulletScene::Step(float stepSeconds, const glm::vec3& gravity, std::vector<
 }
 
 void BulletScene::Interpolate(float fraction) {
+    CompactRecords();
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
+        if (!b.inWorld || b.resting) continue;
         Rigidbody& rb = *b.rigidbody;
-        if (!b.inWorld || !rb.interpolation || rb.TransformMovedByGame()) continue;
+        if (!rb.interpolation || rb.TransformMovedByGame()) continue;
         btTransform pose;
         pose.setOrigin(b.previous.getOrigin().lerp(b.current.getOrigin(), fraction));
         pose.setRotation(b.previous.getRotation().slerp(b.current.getRotation(), fraction));
@@ -719,7 +791,7 @@ void BulletScene::PrepareQuery() {
     SyncStructure();
     SyncColliders();
     for (auto& b : bodies_)
-        if (b->inWorld) PlaceTriggers(*b);
+        if (b->inWorld && !b->resting) PlaceTriggers(*b);
     world_->updateAabbs();
 }
 

@@ -36,6 +36,7 @@ enum class Placement {
 struct ColliderRecord {
     Collider* collider = nullptr;
     std::uint64_t id = 0;  // creation number: orders pairs and calls
+    std::size_t index = 0;  // its place in the scene's list
 
     Placement placement = Placement::None;
     BodyRecord* body = nullptr;
@@ -51,6 +52,12 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;      // Placement::Object
     btTransform pose = btTransform::getIdentity();  // relative to the body, or the world pose if static
     int childIndex = -1;                            // Placement::CompoundChild
+    // What `pose` was computed from: while the centre and both transforms' pose versions are the
+    // same, it holds.
+    glm::vec3 poseCenter{0.0f};
+    std::uint32_t poseVersion = 0;
+    std::uint32_t bodyPoseVersion = 0;
+    bool poseKnown = false;
 };
 
 // Kinematic bodies are moved through their motion state: Bullet derives their velocity from it.
@@ -64,7 +71,12 @@ public:
 struct BodyRecord {
     Rigidbody* rigidbody = nullptr;
     std::uint64_t id = 0;
-    bool active = false;  // its object is active
+    std::size_t index = 0;  // its place in the scene's list
+    bool active = false;    // its object is active
+    // At rest and touching nothing (no colliders, no velocity, no gravity, nothing asked of it): Bullet
+    // leaves it asleep and the steps neither read nor write its Transform until something wakes it.
+    bool resting = false;
+    std::uint32_t restingPoseVersion = 0;  // its Transform's pose version when it came to rest
 
     BodyMotionState motion;
     std::unique_ptr<btCollisionShape> shape;  // the compound of its solid colliders, or a stand-in
@@ -125,6 +137,8 @@ private:
     void CollectManifolds(std::vector<ContactCandidate>& found);
     void PrepareQuery();
     void Retire(std::unique_ptr<btCollisionShape> shape);
+    void CompactRecords();
+    bool StaysAtRest(const BodyRecord& record, const glm::vec3& gravity) const;
 
     Scene& scene_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
@@ -135,8 +149,10 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     btSphereShape standIn_{0.05f};  // the shape of a body without solid colliders (it touches nothing)
 
-    std::vector<std::unique_ptr<BodyRecord>> bodies_;         // creation order
-    std::vector<std::unique_ptr<ColliderRecord>> colliders_;  // creation order
+    // Creation order; a removed record leaves a null until the next compaction (removal is O(1)).
+    std::vector<std::unique_ptr<BodyRecord>> bodies_;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders_;
+    bool recordsRemoved_ = false;
     std::vector<std::unique_ptr<btCollisionShape>> retired_;  // replaced shapes, freed once unused
     std::uint64_t nextId_ = 1;
     bool structureChanged_ = true;

@@ -58,6 +58,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const void* owner) {
     handle.promise().record = record.get();
     RoutineRecord& ref = *record;
     byId_[ref.id] = record.get();
+    ++liveByOwner_[owner];
     records_.push_back(std::move(record));
     const RoutineHandle result{ref.id};
     Resume(ref);  // runs at once up to its first wait
@@ -77,6 +78,7 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 }
 
 void RoutineScheduler::StopAll(const void* owner) {
+    if (liveByOwner_.find(owner) == liveByOwner_.end()) return;
     // Index loop: finishing a routine may start others.
     for (std::size_t i = 0; i < records_.size(); ++i) {
         RoutineRecord& record = *records_[i];
@@ -107,7 +109,10 @@ void RoutineScheduler::Resume(RoutineRecord& record) {
 
 void RoutineScheduler::Finish(RoutineRecord& record) {
     const bool completed = record.handle && record.handle.done() && !record.stopRequested;
+    if (record.finished) return;
     record.finished = true;
+    if (auto it = liveByOwner_.find(record.owner); it != liveByOwner_.end() && --it->second == 0)
+        liveByOwner_.erase(it);
     if (record.handle) {
         Routine::Handle handle = record.handle;
         record.handle = {};

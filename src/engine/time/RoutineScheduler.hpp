@@ -58,6 +58,8 @@ private:
     std::uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<RoutineRecord>> records_;  // in start order
     std::unordered_map<std::uint64_t, RoutineRecord*> byId_;
+    // Unfinished routines per owner: stopping the routines of an owner without any costs nothing.
+    std::unordered_map<const void*, std::size_t> liveByOwner_;
     int depth_ = 0;
 };
 

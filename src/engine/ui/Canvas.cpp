@@ -15,6 +15,12 @@ void Canvas::Awake() {
     scene().GetSystem<UiSystem>();  // the scene lays out, routes and paints its canvases from now on
 }
 
+void Canvas::OnEnable() { scene().GetSystem<UiSystem>().Register(*this); }
+
+void Canvas::OnDisable() {
+    if (UiSystem* ui = scene().FindSystem<UiSystem>()) ui->Unregister(*this);
+}
+
 float Canvas::ScaleFor(const glm::vec2& screen) const {
     const glm::vec2 ref = glm::max(referenceResolution, glm::vec2(1.0f));
     const glm::vec2 s = glm::max(screen, glm::vec2(1.0f)) / ref;

@@ -26,6 +26,8 @@ public:
     // A canvas needs a RectTransform (added at creation if missing) and the scene's UiSystem (created
     // then if missing).
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Pixels per canvas unit for a screen of this size.
     float ScaleFor(const glm::vec2& screenPixels) const;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Transform.hpp"
+
 namespace engine {
+
+void RectTransform::Awake() { transform().MarkAsLayoutNode(); }
 
 void RectTransform::Stretch(float inset) {
     anchorMin = glm::vec2(0.0f);

@@ -32,6 +32,8 @@ public:
     glm::vec2 anchoredPosition{0.0f};
     glm::vec2 sizeDelta{100.0f};
 
+    void Awake() override;
+
     // Fills the parent: anchors at its corners, no size of its own.
     void Stretch(float inset = 0.0f);
     void SetAnchors(const glm::vec2& min, const glm::vec2& max) {

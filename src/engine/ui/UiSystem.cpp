@@ -36,10 +36,68 @@ glm::mat3 RotateScale2(const Transform& t) {
 
 }  // namespace
 
+UiSystem::RectRead UiSystem::ReadRect(const RectTransform& rt) {
+    float pressScale = 1.0f;
+    if (const Button* b = rt.GetComponent<Button>(); b && b->enabled()) pressScale = b->stateScale();
+    return {&rt, rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, pressScale};
+}
+
+UiSystem::GroupRead UiSystem::ReadGroup(const CanvasGroup& g) {
+    return {&g, g.alpha, g.interactable, g.blocksRaycasts};
+}
+
+UiSystem::CanvasRead UiSystem::ReadCanvas(const Canvas& c) {
+    return {&c, c.referenceResolution, static_cast<int>(c.scaleMode), c.matchWidthOrHeight, c.sortingOrder,
+            c.overrideSorting};
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    laidOut_ = false;
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), &canvas), canvases_.end());
+    laidOut_ = false;
+}
+
+// Scene order (roots in order, each tree depth first), as a walk over the whole scene would meet them.
+// Sorted at each layout (which runs only after a change): a few canvases, and the order may have
+// changed with a sibling index.
+void UiSystem::SortCanvases() {
+    std::vector<std::pair<std::vector<int>, Canvas*>> keyed;
+    keyed.reserve(canvases_.size());
+    for (Canvas* canvas : canvases_) {
+        std::vector<int> path;
+        for (const Transform* t = &canvas->transform(); t; t = t->parent()) path.push_back(t->GetSiblingIndex());
+        std::reverse(path.begin(), path.end());
+        keyed.emplace_back(std::move(path), canvas);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) canvases_[i] = keyed[i].second;
+}
+
+bool UiSystem::LayoutCurrent() const {
+    const glm::ivec2 screen(scene().screenWidth(), scene().screenHeight());
+    if (!laidOut_ || laidOutAtVersion_ != scene().layoutVersion() || laidOutScreen_ != screen) return false;
+    for (const RectRead& r : rectsRead_)
+        if (!(ReadRect(*r.rt) == r)) return false;
+    for (const GroupRead& g : groupsRead_)
+        if (!(ReadGroup(*g.group) == g)) return false;
+    for (const CanvasRead& c : canvasesRead_)
+        if (!(ReadCanvas(*c.canvas) == c)) return false;
+    return true;
+}
+
+void UiSystem::EnsureLayout() {
+    if (!LayoutCurrent()) Layout();
+}
+
 UiSystem::Group UiSystem::Combine(const Group& parent, const GameObject& object) {
     Group g = parent;
     for (const CanvasGroup* cg : object.GetComponents<CanvasGroup>()) {
         if (!cg->enabled()) continue;
+        groupsRead_.push_back(ReadGroup(*cg));
         g.alpha *= cg->alpha;
         g.interactable = g.interactable && cg->interactable;
         g.blocksRaycasts = g.blocksRaycasts && cg->blocksRaycasts;
@@ -58,8 +116,8 @@ void UiSystem::Place(RectTransform& rt, const RectTransform& parent, float pixel
     rt.localRect_ = {-rt.pivot * size, (glm::vec2(1.0f) - rt.pivot) * size};
     const Transform& t = rt.transform();
     glm::mat3 local = Translate2(pivotAt + glm::vec2(t.localPosition())) * RotateScale2(t);
-    float pressScale = 1.0f;
-    if (const Button* b = rt.GetComponent<Button>(); b && b->enabled()) pressScale = b->stateScale();
+    rectsRead_.push_back(ReadRect(rt));
+    const float pressScale = rectsRead_.back().pressScale;
     if (pressScale != 1.0f)
         local =
             local * glm::mat3(glm::vec3(pressScale, 0, 0), glm::vec3(0, pressScale, 0), glm::vec3(0, 0, 1));
@@ -69,11 +127,20 @@ void UiSystem::Place(RectTransform& rt, const RectTransform& parent, float pixel
 }
 
 void UiSystem::Layout() {
+    ++layoutCount_;
     items_.clear();
     layers_.clear();
+    rectsRead_.clear();
+    groupsRead_.clear();
+    canvasesRead_.clear();
+    laidOut_ = true;
+    laidOutAtVersion_ = scene().layoutVersion();
+    laidOutScreen_ = glm::ivec2(scene().screenWidth(), scene().screenHeight());
     const glm::vec2 screen(std::max(1, scene().screenWidth()), std::max(1, scene().screenHeight()));
-    for (Canvas* canvas : scene().FindObjectsOfType<Canvas>()) {
+    SortCanvases();
+    for (Canvas* canvas : canvases_) {
         if (!canvas->isActiveAndEnabled()) continue;
+        canvasesRead_.push_back(ReadCanvas(*canvas));
         const Transform* parent = canvas->transform().parent();
         if (parent && parent->gameObject().GetComponentInParent<Canvas>())
             continue;  // nested: laid out with its root
@@ -87,9 +154,11 @@ void UiSystem::Layout() {
         rt->canvas_ = canvas;
         layers_.push_back({canvas->sortingOrder, static_cast<int>(layers_.size())});
         const Group group = Combine({}, canvas->gameObject());
-        AddGraphics(canvas->gameObject(), *rt, static_cast<int>(layers_.size()) - 1, group);
+        const Button* button = canvas->GetComponent<Button>();
+        if (button && !button->enabled()) button = nullptr;
+        AddGraphics(canvas->gameObject(), *rt, static_cast<int>(layers_.size()) - 1, group, button);
         LayoutNode(canvas->transform(), *rt, canvas, static_cast<int>(layers_.size()) - 1, canvas->scale_,
-                   group);
+                   group, button);
     }
     // Layers by sorting order (ties in scene order); inside a layer, hierarchy order.
     std::vector<int> layerRank(layers_.size());
@@ -110,7 +179,7 @@ void UiSystem::Layout() {
 }
 
 void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
-                          float pixelsPerUnit, const Group& group) {
+                          float pixelsPerUnit, const Group& group, const Button* button) {
     for (Transform* child : node.children()) {
         GameObject& go = child->gameObject();
         if (!go.activeInHierarchy()) continue;
@@ -119,6 +188,7 @@ void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* 
         Canvas* childCanvas = canvas;
         int childLayer = layer;
         if (Canvas* nested = go.GetComponent<Canvas>(); nested && nested->enabled()) {
+            canvasesRead_.push_back(ReadCanvas(*nested));
             childCanvas = nested;
             nested->scale_ = canvas->scale_;
             nested->size_ = canvas->size_;
@@ -129,15 +199,18 @@ void UiSystem::LayoutNode(Transform& node, const RectTransform& parent, Canvas* 
         }
         Place(*rt, parent, pixelsPerUnit, childCanvas);
         const Group childGroup = Combine(group, go);
-        AddGraphics(go, *rt, childLayer, childGroup);
-        LayoutNode(*child, *rt, childCanvas, childLayer, pixelsPerUnit, childGroup);
+        const Button* childButton = go.GetComponent<Button>();
+        if (!childButton || !childButton->enabled()) childButton = button;
+        AddGraphics(go, *rt, childLayer, childGroup, childButton);
+        LayoutNode(*child, *rt, childCanvas, childLayer, pixelsPerUnit, childGroup, childButton);
     }
 }
 
-void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group) {
+void UiSystem::AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group,
+                           const Button* button) {
     for (const auto& c : object.components()) {
         if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) {
-            items_.push_back({g, rt.localToCanvas_, rt.pixelsPerUnit_, layer, group});
+            items_.push_back({g, rt.localToCanvas_, rt.pixelsPerUnit_, layer, group, button});
         }
     }
 }
@@ -190,7 +263,7 @@ Component* UiSystem::SelectableAt(const glm::vec2& screenPixels, bool* interacta
 }
 
 void UiSystem::OnInput() {
-    Layout();
+    EnsureLayout();
     engine::Input& in = scene().input();
     const glm::vec2 pointer = in.pointerPosition();
     bool interactable = false;
@@ -238,28 +311,19 @@ void UiSystem::OnInput() {
 }
 
 void UiSystem::AppendOverlay(RenderFrame& frame) {
-    Layout();
+    EnsureLayout();
     // The field being edited shows its caret.
     InputField* field = focused_.Get();
     Text* editing = field && field->isFocused() ? field->textComponent.Get() : nullptr;
-    // Button tints for their target graphics.
-    std::unordered_map<const Graphic*, glm::vec4> tints;
-    for (const Item& item : items_) {
-        for (const Transform* t = &item.graphic->transform(); t; t = t->parent()) {
-            if (const Button* b = t->gameObject().GetComponent<Button>(); b && b->enabled()) {
-                if (b->target() == item.graphic) tints[item.graphic] = b->stateTint();
-                break;
-            }
-        }
-    }
     const double realTime = scene().time().unscaledTime;
     for (std::size_t i : order_) {
         const Item& item = items_[i];
-        auto tint = tints.find(item.graphic);
         const glm::mat3 toPixels = glm::mat3(glm::vec3(item.pixelsPerUnit, 0, 0),
                                              glm::vec3(0, item.pixelsPerUnit, 0), glm::vec3(0, 0, 1)) *
                                    item.toCanvas;
-        glm::vec4 tintColor = tint != tints.end() ? tint->second : glm::vec4(1.0f);
+        // A button tints its target graphic.
+        glm::vec4 tintColor = item.button && item.button->target() == item.graphic ? item.button->stateTint()
+                                                                                 : glm::vec4(1.0f);
         tintColor.a *= item.group.alpha;
         if (tintColor.a <= 0.0f) continue;
         UiPaint paint{frame.ui, toPixels, tintColor, realTime};

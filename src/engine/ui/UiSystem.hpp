@@ -12,6 +12,7 @@ namespace engine {
 
 class Button;
 class Canvas;
+class CanvasGroup;
 class Component;
 class GameObject;
 class Graphic;
@@ -20,6 +21,10 @@ class Transform;
 
 // Lays out the canvases, routes the primary pointer and typed text to the widgets (at the input step
 // of the frame, before the game's updates) and paints the UI over the 3D scene.
+//
+// The layout is kept until something it depends on changes: the screen size, the scene's
+// layoutVersion (layout nodes' transforms, activity, components, hierarchy), or a field read from a
+// RectTransform, CanvasGroup, Button or Canvas (compared with what the last layout read).
 //
 // The UI takes the pointer before the game only over an interactable widget: game input asks
 // IsPointerOverInteractable() or PointerConsumedThisFrame() and leaves such touches alone.
@@ -32,6 +37,14 @@ public:
 
     // Recomputes every rectangle for the scene's current screen size.
     void Layout();
+    // Lays out again only if something the last layout read has changed.
+    void EnsureLayout();
+    // How many layouts have run (for tests and benchmarks).
+    std::uint64_t layoutCount() const { return layoutCount_; }
+
+    // Canvases join while enabled.
+    void Register(Canvas& canvas);
+    void Unregister(Canvas& canvas);
 
     // The pointer is over a button or input field that would take it.
     bool IsPointerOverInteractable() const { return overInteractable_; }
@@ -57,18 +70,56 @@ private:
         float pixelsPerUnit;
         int layer;
         Group group;
+        const Button* button;  // the nearest enabled button up the parent chain, for its tint
     };
+    // What the last layout read from fields that change without the scene hearing of it.
+    struct RectRead {
+        const RectTransform* rt;
+        glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        float pressScale;
+        bool operator==(const RectRead&) const = default;
+    };
+    struct GroupRead {
+        const CanvasGroup* group;
+        float alpha;
+        bool interactable, blocksRaycasts;
+        bool operator==(const GroupRead&) const = default;
+    };
+    struct CanvasRead {
+        const Canvas* canvas;
+        glm::vec2 referenceResolution;
+        int scaleMode;
+        float matchWidthOrHeight;
+        int sortingOrder;
+        bool overrideSorting;
+        bool operator==(const CanvasRead&) const = default;
+    };
+    static RectRead ReadRect(const RectTransform& rt);
+    static GroupRead ReadGroup(const CanvasGroup& group);
+    static CanvasRead ReadCanvas(const Canvas& canvas);
+    bool LayoutCurrent() const;
+    void SortCanvases();
     struct Layer {
         int sortingOrder;
         int sequence;
     };
     void LayoutNode(Transform& node, const RectTransform& parent, Canvas* canvas, int layer,
-                    float pixelsPerUnit, const Group& group);
-    static Group Combine(const Group& parent, const GameObject& object);
+                    float pixelsPerUnit, const Group& group, const Button* button);
+    Group Combine(const Group& parent, const GameObject& object);
     void Place(RectTransform& rt, const RectTransform& parent, float pixelsPerUnit, Canvas* canvas);
-    void AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group);
+    void AddGraphics(GameObject& object, const RectTransform& rt, int layer, const Group& group,
+                     const Button* button);
     const Item* HitItem(const glm::vec2& screenPixels) const;
     Component* SelectableAt(const glm::vec2& screenPixels, bool* interactable) const;
+
+    std::vector<Canvas*> canvases_;  // enabled; in scene order once sorted
+    bool laidOut_ = false;
+    std::uint64_t laidOutAtVersion_ = 0;
+    glm::ivec2 laidOutScreen_{0};
+    std::uint64_t layoutCount_ = 0;
+    std::vector<RectRead> rectsRead_;
+    std::vector<GroupRead> groupsRead_;
+    std::vector<CanvasRead> canvasesRead_;
 
     std::vector<Item> items_;
     std::vector<Layer> layers_;

@@ -78,11 +78,15 @@ void AutoplayBot::ListLevelObjects() const {
     listedLevelGeneration_ = generation;
     // Figures and obstacles are built with their level, so the lists hold until the level changes or
     // one of them is removed.
+    // Those of a level being removed (a new level is built before the old one goes) are left out, or
+    // their going would call for a second walk over the scene in the next frame.
     figures_.clear();
-    for (Stickman* s : FindObjectsOfType<Stickman>(true)) figures_.emplace_back(s);
+    for (Stickman* s : FindObjectsOfType<Stickman>(true))
+        if (!s->gameObject().isDestroying()) figures_.emplace_back(s);
     obstacles_.clear();
     for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
-        if (c->gameObject().CompareTag(GameData::ObstacleTag)) obstacles_.emplace_back(c);
+        if (c->gameObject().CompareTag(GameData::ObstacleTag) && !c->gameObject().isDestroying())
+            obstacles_.emplace_back(c);
 }
 
 void AutoplayBot::TrackFigures() {

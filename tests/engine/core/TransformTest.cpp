@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
 #include "engine/core/Scene.hpp"
 
 using namespace engine;
@@ -91,4 +95,73 @@ TEST(Transform, PointsDirectionsAndRotateAround) {
     t.RotateAround({0, 0, 0}, {0, 1, 0}, 90);
     ExpectNear(t.position(), {0, 0, -1});
     ExpectNear(t.eulerAngles(), {0, 180, 0}, 1e-2f);
+}
+
+namespace {
+
+// The world pose from the local values alone, without any cache, in the engine's own formulas: a
+// cached value must equal it bit for bit.
+glm::vec3 UncachedPoint(const Transform& t, const glm::vec3& p) {
+    const glm::vec3 q = t.localPosition() + t.localRotation() * (t.localScale() * p);
+    return t.parent() ? UncachedPoint(*t.parent(), q) : q;
+}
+glm::vec3 UncachedPosition(const Transform& t) {
+    return t.parent() ? UncachedPoint(*t.parent(), t.localPosition()) : t.localPosition();
+}
+glm::quat UncachedRotation(const Transform& t) {
+    return t.parent() ? glm::normalize(UncachedRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+glm::vec3 UncachedScale(const Transform& t) {
+    return t.parent() ? UncachedScale(*t.parent()) * t.localScale() : t.localScale();
+}
+
+void ExpectSameAsUncached(const Transform& t, const char* after) {
+    EXPECT_EQ(t.position(), UncachedPosition(t)) << after;
+    EXPECT_EQ(t.rotation(), UncachedRotation(t)) << after;
+    EXPECT_EQ(t.lossyScale(), UncachedScale(t)) << after;
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                            glm::scale(glm::mat4(1.0f), t.localScale());
+    const glm::mat4 world = t.parent() ? t.parent()->localToWorldMatrix() * local : local;
+    EXPECT_EQ(t.localToWorldMatrix(), world) << after;
+}
+
+}  // namespace
+
+// The cached world pose follows every change of the transform and of its ancestors.
+TEST(Transform, CachedWorldPoseFollowsParentChanges) {
+    Scene scene;
+    Transform& a = scene.CreateGameObject("a").transform();
+    Transform& b = scene.CreateGameObject("b", &a).transform();
+    Transform& leaf = scene.CreateGameObject("leaf", &b).transform();
+    Transform& other = scene.CreateGameObject("other").transform();
+    leaf.SetLocalPosition({0.3f, 1.7f, -2.1f});
+    other.SetPosition({-4, 1, 9});
+    other.SetEulerAngles({10, 20, 30});
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing yet", [] {}},
+        {"grandparent moved", [&] { a.SetPosition({1.25f, -3.5f, 7.0f}); }},
+        {"grandparent turned", [&] { a.SetEulerAngles({0, 33, 12}); }},
+        {"grandparent scaled", [&] { a.SetLocalScale({1.5f, 0.75f, 2.0f}); }},
+        {"parent moved locally", [&] { b.SetLocalPosition({0, 2, 0.5f}); }},
+        {"parent rotated about itself", [&] { b.Rotate({5, 0, 40}); }},
+        {"leaf placed in world space", [&] { leaf.SetPosition({2, 2, 2}); }},
+        {"parent moved under another parent, keeping its world pose", [&] { b.SetParent(&other, true); }},
+        {"new parent moved", [&] { other.Translate({0.5f, 0, -1}); }},
+        {"parent taken out to the root, keeping its locals", [&] { b.SetParent(nullptr, false); }},
+        {"old grandparent moved (no longer an ancestor)", [&] { a.SetPosition({100, 0, 0}); }},
+        {"parent turned about a point", [&] { b.RotateAround({1, 0, 1}, {0, 1, 0}, 70); }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        // Read twice: the first read fills the cache, the second comes from it.
+        ExpectSameAsUncached(leaf, c.what);
+        ExpectSameAsUncached(leaf, c.what);
+        ExpectSameAsUncached(b, c.what);
+    }
+    EXPECT_EQ(leaf.TransformPoint({1, 2, 3}), UncachedPoint(leaf, {1, 2, 3}));
 }

@@ -173,3 +173,42 @@ TEST(PhysicsMotion, KinematicMovePushesDynamicBodies) {
     EXPECT_GT(crate.body->position().x, 1.5f);
     EXPECT_EQ(log.Count("crate collision pusher.col"), 1);
 }
+
+// A body that touches nothing and has nothing asked of it rests (Bullet keeps it asleep, the steps
+// leave its Transform alone); each way of moving it wakes it and it moves as a body that never rested.
+TEST(PhysicsMotion, RestingBodyWakesForEveryWayOfMovingIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Rigidbody&)> wake;
+        glm::vec3 after;  // position one game second (50 steps) later
+    };
+    const std::vector<Case> cases = {
+        {"velocity", [](Rigidbody& b) { b.SetVelocity({0, 2, 0}); }, {0, 12, 0}},
+        {"velocity change", [](Rigidbody& b) { b.AddForce({1, 0, 0}, ForceMode::VelocityChange); }, {1, 10, 0}},
+        {"gravity", [](Rigidbody& b) { b.useGravity = true; }, {0, 10 - 9.81f * 0.5f, 0}},
+        {"move", [](Rigidbody& b) { b.MovePosition({3, 10, 0}); }, {3, 10, 0}},
+        {"teleport", [](Rigidbody& b) { b.transform().SetPosition({0, 0, -4}); }, {0, 0, -4}},
+        {"parent moved", [](Rigidbody& b) { b.transform().parent()->SetPosition({5, 0, 0}); }, {5, 10, 0}},
+    };
+    for (const Case& c : cases) {
+        Scene scene;
+        Rigidbody* body = nullptr;
+        scene.Build([&] {
+            GameObject& stand = scene.CreateGameObject("stand");
+            GameObject& go = scene.CreateGameObject("fan", &stand.transform());
+            go.transform().SetPosition({0, 10, 0});
+            body = &go.AddComponent<Rigidbody>();
+            body->useGravity = false;
+            body->angularDrag = 0.0f;
+        });
+        HeadlessRunner runner(scene);
+        runner.StepSeconds(0.5);
+        EXPECT_EQ(body->transform().position(), glm::vec3(0, 10, 0)) << c.what;
+        c.wake(*body);
+        runner.StepSeconds(1.0);
+        const glm::vec3 p = body->transform().position();
+        EXPECT_NEAR(p.x, c.after.x, 0.15f) << c.what;
+        EXPECT_NEAR(p.y, c.after.y, 0.15f) << c.what;
+        EXPECT_NEAR(p.z, c.after.z, 0.15f) << c.what;
+    }
+}

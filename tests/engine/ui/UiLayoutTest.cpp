@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
+#include "engine/ui/CanvasGroup.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/UiFactory.hpp"
@@ -121,4 +127,59 @@ TEST(UiLayout, OverrideSortingDrawsANestedCanvasOnTopAndHitsItFirst) {
     ui.Layout();
     EXPECT_EQ(ui.RaycastTopmost({540, 960}), &b);
     EXPECT_EQ(ui.RaycastTopmost({5, 5}), nullptr);
+}
+
+// The layout is kept from frame to frame until something it read changes; what it then computes is
+// what a fresh layout computes.
+TEST(UiLayout, LaidOutAgainOnlyWhenSomethingItReadChanges) {
+    Scene scene;
+    scene.SetScreenSize(1080, 1920);
+    Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
+    RectTransform& panel = UiFactory::CreateElement(scene, "Panel", canvas.transform());
+    panel.sizeDelta = {400.0f, 300.0f};
+    CanvasGroup& group = panel.gameObject().AddComponent<CanvasGroup>();
+    Image& image = UiFactory::CreateImage(scene, "Image", panel.transform(), {1, 1, 1, 1});
+    Button& button = UiFactory::CreateButton(scene, "Button", canvas.transform(), "OK", {1, 1, 1, 1});
+    GameObject& world = scene.CreateGameObject("not UI");
+    UiSystem& ui = scene.GetSystem<UiSystem>();
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool laysOut;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [] {}, false},
+        {"a 3D object moved", [&] { world.transform().SetPosition({1, 2, 3}); }, false},
+        {"a 3D object switched off", [&] { world.SetActive(false); }, false},
+        {"anchored position", [&] { panel.anchoredPosition = {10.0f, 0.0f}; }, true},
+        {"size", [&] { panel.sizeDelta = {500.0f, 300.0f}; }, true},
+        {"the same size again", [&] { panel.sizeDelta = {500.0f, 300.0f}; }, false},
+        {"widget scaled by an animation", [&] { image.transform().SetLocalScale({1.2f, 1.2f, 1.0f}); }, true},
+        {"group faded", [&] { group.alpha = 0.5f; }, true},
+        {"group switched off", [&] { group.SetEnabled(false); }, true},
+        {"image switched off", [&] { image.SetEnabled(false); }, true},
+        {"panel hidden", [&] { panel.gameObject().SetActive(false); }, true},
+        {"panel shown", [&] { panel.gameObject().SetActive(true); }, true},
+        {"button pressed look", [&] { button.pressedScale = 0.5f; }, false},  // not pressed: scale 1 either way
+        {"widget created", [&] { UiFactory::CreateImage(scene, "More", panel.transform(), {1, 0, 0, 1}); }, true},
+        {"widget destroyed", [&] { scene.Destroy(image.gameObject()); }, true},
+        {"canvas sorting", [&] { canvas.sortingOrder = 3; }, true},
+        {"screen size", [&] { scene.SetScreenSize(720, 1280); }, true},
+    };
+    HeadlessRunner runner(scene);
+    runner.Step(2);
+    for (const Change& c : changes) {
+        const std::uint64_t before = ui.layoutCount();
+        c.apply();
+        runner.Step(2);  // a destroy takes effect at the end of the first frame
+        EXPECT_EQ(ui.layoutCount() - before, c.laysOut ? 1u : 0u) << c.what;
+        const Rect kept = panel.canvasRect();
+        const std::vector<Graphic*> order = ui.drawOrder();
+        ui.Layout();
+        const Rect fresh = panel.canvasRect();
+        EXPECT_EQ(kept.min, fresh.min) << c.what;
+        EXPECT_EQ(kept.max, fresh.max) << c.what;
+        EXPECT_EQ(order, ui.drawOrder()) << c.what;
+    }
 }

@@ -80,6 +80,7 @@ std::string SpriteSourceWith(const PictureLibrary& library) {
 
 struct GlRenderer::Impl {
     GlSurface& surface;
+    RenderStats stats;
     bool ok = false;
     std::string error;
     GlProgram sky, lit, strip, sprite;
@@ -326,6 +327,8 @@ void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
     glUniform4fv(sky.Uniform("u_bottom"), 1, glm::value_ptr(f.sky.bottom));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+    stats.triangles += 1;
 }
 
 void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewProj, bool blended) {
@@ -365,6 +368,8 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewPro
         glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        stats.triangles += g->count / 3;
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
@@ -396,6 +401,8 @@ void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewPro
             glUniform4fv(strip.Uniform("u_tint"), 1, glm::value_ptr(s.tint));
             glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
             glDrawArrays(GL_TRIANGLE_STRIP, first, count);
+            ++stats.drawCalls;
+            stats.triangles += count - 2;
         }
         first += count;
     }
@@ -448,6 +455,8 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += static_cast<long long>(quads.size()) * 2;
 }
 
 GlRenderer::GlRenderer(GlSurface& surface) : impl_(std::make_unique<Impl>(surface)) {
@@ -464,8 +473,11 @@ bool GlRenderer::ok() const { return impl_->ok; }
 const std::string& GlRenderer::error() const { return impl_->error; }
 glm::ivec2 GlRenderer::TargetSize() const { return impl_->surface.DrawableSize(); }
 
+const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
+
 void GlRenderer::Render(const RenderFrame& f) {
     Impl& m = *impl_;
+    m.stats = {};
     m.surface.BindForDrawing();
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);

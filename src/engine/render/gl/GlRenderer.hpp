@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/RenderFrame.hpp"
+#include "engine/render/RenderStats.hpp"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ public:
 
     glm::ivec2 TargetSize() const override;
     void Render(const RenderFrame& frame) override;
+    // Draw calls and triangles of the last Render.
+    const RenderStats& LastFrameStats() const;
 
 private:
     struct Impl;

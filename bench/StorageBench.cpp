@@ -1,24 +1,28 @@
-// Cost of saving the player's progress, against writing the same bytes with a plain write + rename
-// (no flush to the device) in the same run.
+// What saving the player's progress costs the main thread, against writing the same bytes directly
+// to the device (write, flush, rename: what a save cost the frame when it was done in place) in
+// the same run.
 //
-// BM_PersistedChange: one persisted property set (the progress record and its last good copy, each
-// written to a temporary file, flushed, renamed over the old one, folder flushed).
-// BM_SaveUserClothes: one full outfit save (the "uBody" check, fourteen files and twelve last good
-// copies). Counters: "us" per operation, "plain_us" for the same files written plainly, "x_plain"
-// the ratio.
+// BM_PersistedChange/in_place:0: one persisted property set, as the game runs it (the record's
+// bytes handed to the writer thread, which writes them behind the frame). /in_place:1: the same
+// with the writer of a build without threads, which writes each save at once.
+// BM_SaveUserClothes/in_place:0 and 1: one full outfit save (fourteen files).
+// Counters: "us" per operation on the calling thread, "bare_us" for the same files written with
+// write + fsync + rename, "x_bare" the ratio.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Scene.hpp"
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/FileWriter.hpp"
 #include "engine/services/Services.hpp"
 #include "engine/device/Log.hpp"
 #include "game/data/GameData.hpp"
@@ -55,39 +59,34 @@ private:
     std::optional<engine::Services> services_;
 };
 
-std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 Files ReadRecords(const engine::Services& services, const std::vector<std::string>& keys) {
     Files files;
     for (const std::string& key : keys)
-        files.emplace_back(key, Read(huck::SettingsUtils::FilePath(services, key)));
+        files.emplace_back(key, engine::ReadWholeFile(huck::SettingsUtils::FilePath(services, key)).value_or(""));
     return files;
 }
 
-// The baseline: each file written whole to a temporary name and renamed over its target.
-void WritePlain(const engine::Services& services, const Files& files) {
+// The baseline: each file written whole to a temporary name, flushed to the device and renamed
+// over its target.
+void WriteBare(const engine::Services& services, const Files& files) {
     const std::string folder = huck::SettingsUtils::FolderPath(services);
     for (const auto& [name, bytes] : files) {
-        const std::string target = folder + "/plain-" + name + ".json";
+        const std::string target = folder + "/bare-" + name + ".json";
         const std::string temp = target + ".tmp";
-        std::FILE* out = std::fopen(temp.c_str(), "wb");
-        if (!out) continue;
-        std::fwrite(bytes.data(), 1, bytes.size(), out);
-        std::fclose(out);
-        std::rename(temp.c_str(), target.c_str());
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0) continue;
+        const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+        const bool flushed = ::fsync(fd) == 0;
+        ::close(fd);
+        if (written && flushed) std::rename(temp.c_str(), target.c_str());
     }
 }
 
-double PlainMicros(const engine::Services& services, const Files& files) {
-    constexpr int ROUNDS = 200;
-    WritePlain(services, files);
+double BareMicros(const engine::Services& services, const Files& files) {
+    constexpr int ROUNDS = 100;
+    WriteBare(services, files);
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ROUNDS; ++i) WritePlain(services, files);
+    for (int i = 0; i < ROUNDS; ++i) WriteBare(services, files);
     const auto t1 = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(t1 - t0).count() / ROUNDS;
 }
@@ -99,48 +98,56 @@ huck::GameData& MakeGameData(engine::Services& services, engine::Scene& scene) {
     return *data;
 }
 
+engine::FileWriter::Mode ModeOf(const benchmark::State& state) {
+    return state.range(0) == 0 ? engine::FileWriter::Mode::Thread : engine::FileWriter::Mode::InPlace;
+}
+
 template <class Op>
 void Measure(benchmark::State& state, const engine::Services& services, Op op, const Files& sameBytes) {
-    const double plain = PlainMicros(services, sameBytes);
+    const double bare = BareMicros(services, sameBytes);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) op();
     const auto t1 = std::chrono::steady_clock::now();
     const double us =
         std::chrono::duration<double, std::micro>(t1 - t0).count() / static_cast<double>(state.iterations());
     state.counters["us"] = us;
-    state.counters["plain_us"] = plain;
-    state.counters["x_plain"] = us / plain;
+    state.counters["bare_us"] = bare;
+    state.counters["x_bare"] = us / bare;
 }
 
 void BM_PersistedChange(benchmark::State& state) {
     BenchFolder folder;
+    engine::FileWriter writer(ModeOf(state));
     engine::Scene scene;
+    scene.SetFileWriter(&writer);
     huck::GameData& data = MakeGameData(folder.services(), scene);
     int money = 0;
     data.SetMoney(++money);
-    const std::string key = huck::UserData::USER_DATA_KEY;
+    writer.Wait();
     Measure(
-        state, folder.services(), [&] { data.SetMoney(++money); },
-        ReadRecords(folder.services(), {key, huck::RecordStore::BackupKey(key)}));
+        state, folder.services(), [&] { data.SetMoney(++money); }, ReadRecords(folder.services(), {huck::UserData::USER_DATA_KEY}));
+    writer.Wait();
 }
 
 void BM_SaveUserClothes(benchmark::State& state) {
     BenchFolder folder;
+    engine::FileWriter writer(ModeOf(state));
     engine::Scene scene;
+    scene.SetFileWriter(&writer);
     huck::GameData& data = MakeGameData(folder.services(), scene);
     data.SaveUserClothes();
+    writer.Wait();
     std::vector<std::string> keys = {data.userClothesKey, data.opponentClothesKey};
     for (const std::string* slot : {&data.userBody, &data.userShorts, &data.userTShirt, &data.userBoots,
                                     &data.userCap, &data.userGloves, &data.opBody, &data.opShorts,
-                                    &data.opTShirt, &data.opBoots, &data.opCap, &data.opGloves}) {
+                                    &data.opTShirt, &data.opBoots, &data.opCap, &data.opGloves})
         keys.push_back(*slot);
-        keys.push_back(huck::RecordStore::BackupKey(*slot));
-    }
     Measure(
         state, folder.services(), [&] { data.SaveUserClothes(); }, ReadRecords(folder.services(), keys));
+    writer.Wait();
 }
 
 }  // namespace
 
-BENCHMARK(BM_PersistedChange)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SaveUserClothes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PersistedChange)->ArgName("in_place")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveUserClothes)->ArgName("in_place")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@ PACKAGES=(
   libegl-dev libgles-dev libgl1-mesa-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-roboto xvfb xauth xdotool
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the debug and the sanitizer builds and runs every test and check. Exits non-zero on any failure.
+# Builds the debug and the sanitizer builds and runs every test and check, then builds the release
+# build and tests its install. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -25,4 +26,7 @@ done
 echo "== build release"
 cmake --preset release >/dev/null
 cmake --build --preset release -j"$JOBS"
+# The release build installed elsewhere, as a player gets it, and packed as a Debian package.
+echo "== install test"
+tests/packaging/install_test.sh build/release
 echo "== all tests and checks passed"

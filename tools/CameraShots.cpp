@@ -7,7 +7,8 @@
 //                                                                                the throw to the finish
 //   fever_1_prethrow, fever_2_release, fever_3_midflight, fever_4_catch          a hammer throw
 //
-//   huck_camera_shots [--out DIR] [--width W] [--height H]     (default screenshots/camera, 1080 x 1920)
+//   huck_camera_shots [--out DIR] [--width W] [--height H] [--assets-dir DIR]
+//                                                   (default screenshots/camera, 1080 x 1920)
 //
 // The finger is driven through the game's own touch input, bent as the autoplay bot's aim planner
 // finds safest; the bot itself plays the throws in between. Every shot also prints where the
@@ -57,13 +58,14 @@ struct Game {
     huck::AutoplayBot* planner = nullptr;  // only its aim planner: the tool drives the finger itself
     int width = 1080, height = 1920;
     std::uint64_t seed = 7;
+    std::string assets;
 
     // The game scene with, in place of the screens, the aim planner and the few canvas parts the
     // round controller reports to. False (the problems logged) when the content cannot be used.
     bool Build() {
         scene.SetScreenSize(width, height);
         const bool built = huck::BuildGameScene(
-            scene, scene.services().assetsFolder.string(), nullptr,
+            scene, assets, nullptr,
             [&](engine::GameObject& game, huck::GameUI& ui, huck::GameInput&) {
                 planner = &game.AddComponent<huck::AutoplayBot>();
                 planner->SetEnabled(false);
@@ -225,6 +227,7 @@ bool Prepare(Game& game, const huck_tools::ShotOptions& options, const huck_tool
     game.width = options.width;
     game.height = options.height;
     game.seed = seed;
+    game.assets = options.assets;
     if (!game.Build()) return false;
     game.Seconds(1.5);  // level 1 starts at once; the camera settles on the thrower
     return true;

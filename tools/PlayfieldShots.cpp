@@ -2,7 +2,7 @@
 // of the first level that plays it (the teammate of its start zone holding the disc), so the level
 // design, the figures and the stadium can be looked at without playing.
 //
-//   huck_playfield_shots [--out DIR] [--width W] [--height H]
+//   huck_playfield_shots [--out DIR] [--width W] [--height H] [--assets-dir DIR]
 //
 // Files: DIR/<template>.png; DIR/poses.png, a line-up of the figure's clips; DIR/celebration.png, a
 // passed level (default DIR: screenshots/playfield, 1080 x 1920).
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
     const huck_tools::ScratchDataFolder scratch(out + "/.data");
 
     std::vector<std::string> errors;
-    auto lib = huck::PlayfieldLibrary::Load(scratch.services().assetsFolder.string(), 10, errors);
+    auto lib = huck::PlayfieldLibrary::Load(options->assets, 10, errors);
     for (const auto& e : errors) std::cerr << e << "\n";
     if (!lib) return 1;
 

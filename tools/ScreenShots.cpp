@@ -1,7 +1,7 @@
 // Writes offscreen screenshots of the game's screens, each from the built game scene driven to it
 // through the same calls and touches the game uses, so the screens can be looked at without playing.
 //
-//   huck_screen_shots [--out DIR] [--width W] [--height H]
+//   huck_screen_shots [--out DIR] [--width W] [--height H] [--assets-dir DIR]
 //
 // Files in DIR (default screenshots/screens, 1080 x 1920): start.png (a match level's start screen),
 // aim_fever.png (an aim with the fever gauge half full), level_passed.png, game_over.png (the revive
@@ -38,7 +38,8 @@ namespace {
 // One run of the game scene from a saved record.
 class Run {
 public:
-    Run(engine::Services& context, const std::function<void(huck::UserData&)>& edit) : services(context) {
+    Run(engine::Services& context, const std::string& assets, const std::function<void(huck::UserData&)>& edit)
+        : services(context) {
         std::filesystem::remove_all(services.dataFolder());
         huck::UserData record;
         edit(record);
@@ -46,7 +47,7 @@ public:
         huck::SettingsUtils::Save(services, huck::UserData::USER_DATA_KEY, record);
         services.Attach(scene);
         scene.SetScreenSize(1080, 1920);
-        ok = huck::BuildGameScene(scene);
+        ok = huck::BuildGameScene(scene, assets);
         data = scene.FindObjectOfType<huck::GameData>();
         core = scene.FindObjectOfType<huck::GameCore>();
         ui = scene.FindObjectOfType<huck::GameUI>();
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
         const std::string path = out + "/" + shot.name + ".png";
         bool written = false;
         {
-            Run run(scratch.services(), shot.record);
+            Run run(scratch.services(), options->assets, shot.record);
             if (run.ok) shot.drive(run);
             written = run.ok && engine::WriteScreenshot(run.scene, path, width, height);
         }

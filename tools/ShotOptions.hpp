@@ -7,23 +7,28 @@
 #include <string>
 #include <system_error>
 
+#include "engine/device/AssetsFolder.hpp"
 #include "engine/services/Services.hpp"
+#include "game/scene/GameScene.hpp"
 
 namespace huck_tools {
 
 struct ShotOptions {
     std::string out;  // the folder the pictures go to
     int width = 1080, height = 1920;
+    std::string assets;  // the game's content folder, found as the game finds it
 };
 
-// Reads [--out DIR] [--width W] [--height H]. An unknown option, one without its value or a size that
-// is not a positive pixel count prints what is wrong and gives nothing (the tool then exits with 2).
+// Reads [--out DIR] [--width W] [--height H] [--assets-dir DIR]. An unknown option, one without its
+// value or a size that is not a positive pixel count prints what is wrong and gives nothing (the tool
+// then exits with 2); so does a content folder that cannot be found (with every place looked in).
 inline std::optional<ShotOptions> ParseShotOptions(int argc, char** argv, const std::string& defaultOut) {
     ShotOptions options;
     options.out = defaultOut;
+    std::string assetsOption;
     for (int i = 1; i < argc; i += 2) {
         const std::string key = argv[i];
-        if (key != "--out" && key != "--width" && key != "--height") {
+        if (key != "--out" && key != "--width" && key != "--height" && key != "--assets-dir") {
             std::cerr << "unknown option " << key << "\n";
             return std::nullopt;
         }
@@ -34,6 +39,8 @@ inline std::optional<ShotOptions> ParseShotOptions(int argc, char** argv, const 
         const std::string value = argv[i + 1];
         if (key == "--out")
             options.out = value;
+        else if (key == "--assets-dir")
+            assetsOption = value;
         else if (key == "--width")
             options.width = std::atoi(value.c_str());
         else
@@ -43,6 +50,14 @@ inline std::optional<ShotOptions> ParseShotOptions(int argc, char** argv, const 
         std::cerr << "--width and --height take positive pixel counts\n";
         return std::nullopt;
     }
+    std::string error;
+    const auto assets = engine::AssetsFolder::Find(
+        engine::AssetsFolder::ForThisProgram(huck::ASSETS_MARKER, assetsOption, argv[0]), &error);
+    if (!assets) {
+        std::cerr << error << "\n";
+        return std::nullopt;
+    }
+    options.assets = assets->string();
     return options;
 }
 

@@ -7,14 +7,19 @@
 #include <sstream>
 #include <filesystem>
 
+#include "app/BuildInfo.hpp"
+#include "app/ManPage.hpp"
 #include "app/ScreenPilot.hpp"
 #include "engine/core/FrameStats.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/device/AssetsFolder.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
+#include "engine/device/FileWriter.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/platform/Window.hpp"
+#include "engine/render/Font.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
@@ -41,6 +46,7 @@ struct Options {
     bool freeCamera = false;
     bool autoplay = false;
     int levels = 0;
+    std::string assetsDir;  // --assets-dir as given (the folder found is the context's assetsFolder)
     bool stats = false;   // print the run's frame figures at exit
     bool render = false;  // headless: render every frame offscreen
 };
@@ -109,7 +115,7 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(engine::Services& services, const Options& options, int width, int height,
+int RunHeadless(engine::Services& services, const Options& options, int width, int height, engine::FileWriter& saves,
                 engine::FrameStats* stats) {
     std::unique_ptr<engine::OffscreenRenderer> offscreen;
     if (options.render) {
@@ -122,6 +128,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     }
     engine::Scene scene;
     services.Attach(scene);
+    scene.SetFileWriter(&saves);
     scene.SetScreenSize(width, height);
     if (offscreen) scene.GetSystem<engine::RenderSystem>().SetDevice(&offscreen->renderer());
     // The device goes before the renderer does, whichever way this returns.
@@ -131,7 +138,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
             if (auto* render = scene.FindSystem<engine::RenderSystem>()) render->SetDevice(nullptr);
         }
     } unplug{scene};
-    if (!huck::BuildGameScene(scene)) return 1;
+    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) return 1;
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
@@ -145,7 +152,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     return 0;
 }
 
-int RunWindowed(engine::Services& services, const Options& options, int width, int height,
+int RunWindowed(engine::Services& services, const Options& options, int width, int height, engine::FileWriter& saves,
                 engine::FrameStats* stats) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
@@ -160,11 +167,12 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
     engine::GlRenderer gl(*window);
     engine::Scene scene;
     services.Attach(scene);
+    scene.SetFileWriter(&saves);
     scene.random().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
-    if (!huck::BuildGameScene(scene)) {
+    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) {
         scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
         return 1;
     }
@@ -207,8 +215,14 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
 
 int main(int argc, char** argv) {
     CLI::App app{"Huck: ultimate frisbee for one player"};
-    app.set_version_flag("--version", std::string("huck ") + HUCK_VERSION);
+    app.set_version_flag("--version", build_info::VersionLine());
     Options options;
+    app.add_option("--assets-dir", options.assetsDir,
+                   std::string("Folder holding the game's content (default: $") +
+                       engine::AssetsFolder::ENVIRONMENT_VARIABLE + ", else share/huck beside the bin/ folder)")
+        ->type_name("DIR");
+    bool manPage = false;  // hidden: the build writes the manual page with it
+    app.add_flag("--man-page", manPage, "Print the manual page made from these options")->group("");
     app.add_option("--data-dir", options.dataDir, "Folder for saved progress, preferences and logs");
     app.add_flag("--headless", options.headless, "Run without a window, as fast as possible");
     app.add_option("--frames", options.frames, "Stop after this many frames")->check(CLI::NonNegativeNumber);
@@ -247,6 +261,11 @@ int main(int argc, char** argv) {
         app.exit(e);
         return 2;
     }
+    if (manPage) {
+        const std::string page = ManPage(app, std::string("huck ") + build_info::VERSION, build_info::COMMIT_DATE);
+        std::fputs(page.c_str(), stdout);
+        return 0;
+    }
 
     int width = 0;
     int height = 0;
@@ -254,14 +273,24 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
+    // The content and the font ship apart from the executable: without them there is no game.
+    std::string missing;
+    const auto assets = engine::AssetsFolder::Find(
+        engine::AssetsFolder::ForThisProgram(huck::ASSETS_MARKER, options.assetsDir, argv[0]), &missing);
+    if (!assets || engine::Font::FindDefaultFile(&missing).empty()) {
+        engine::Log::Error("app", missing);
+        return 1;
+    }
     engine::Services::Settings settings;
     if (!options.dataDir.empty()) settings.dataFolder = std::filesystem::absolute(options.dataDir).string();
+    settings.assetsFolder = *assets;
     engine::Services services(std::move(settings));
     std::string error;
     if (engine::EnsureFolder(services.dataFolder(), &error))
         engine::Log::SetFile(services.dataFolder() + "/huck.log");
     else
         engine::Log::Warning("app", "no log file: " + error);
+    engine::Log::Info("app", "content from " + services.assetsFolder.string());
     services.reachability().SetOfflineOverride(options.offline);
     if (engine::LocalAdNetwork* ads = services.localAdNetwork())
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
@@ -269,8 +298,15 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<engine::FrameStats> stats =
         options.stats ? std::make_unique<engine::FrameStats>(STATS_RESERVE_FRAMES) : nullptr;
-    const int code = options.headless ? RunHeadless(services, options, width, height, stats.get())
-                                      : RunWindowed(services, options, width, height, stats.get());
+    // Saved files are written on the writer's thread; whatever is still waiting is written before
+    // the process ends.
+    engine::FileWriter saves(engine::FileWriter::Mode::Thread, &services.fileFaults());
+    services.prefs().SetWriter(&saves);
+    const int code = options.headless ? RunHeadless(services, options, width, height, saves, stats.get())
+                                      : RunWindowed(services, options, width, height, saves, stats.get());
+    saves.Flush();
+    saves.Wait();
+    services.prefs().SetWriter(nullptr);
     if (stats) std::printf("%s\n", stats->ToJson().c_str());
     return code;
 }

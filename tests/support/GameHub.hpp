@@ -26,7 +26,7 @@ public:
     explicit GameHub(engine::Services& services) {
         services.Attach(scene);
         const huck::OutfitColors outfitColors =
-            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile(HUCK_ASSETS_DIR));
         scene.Build([&] {
             const huck::DataHub hub = huck::AddDataHub(scene.CreateGameObject("Game"));
             data = hub.data;

@@ -34,11 +34,13 @@ public:
         SaveRecord(services, [level](huck::UserData& u) { u.level = level; });
     }
 
-    explicit GameSceneRun(engine::Services& services) {
+    // `writer`: the saves go through it (none: written in place, as they are made).
+    explicit GameSceneRun(engine::Services& services, engine::FileWriter* writer = nullptr) {
         services.Attach(scene);
+        scene.SetFileWriter(writer);
         scene.SetScreenSize(1080, 1920);
         std::vector<std::string> errors;
-        built = huck::BuildGameScene(scene, &errors);
+        built = huck::BuildGameScene(scene, HUCK_ASSETS_DIR, &errors);
         EXPECT_TRUE(built) << (errors.empty() ? std::string() : errors.front());
         data = scene.FindObjectOfType<huck::GameData>();
         core = scene.FindObjectOfType<huck::GameCore>();

@@ -94,7 +94,7 @@ public:
     explicit RoundScene(engine::Services& context, int zonesPerLevel = 10) : services(context) {
         services.Attach(scene);
         const huck::OutfitColors outfitColors =
-            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile());
+            huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile(HUCK_ASSETS_DIR));
         scene.Build([&] {
             engine::GameObject& game = scene.CreateGameObject("Game");
             data = &game.AddComponent<huck::GameData>();
@@ -114,7 +114,8 @@ public:
             ui = &game.AddComponent<huck::GameUI>();
 
             championships->championshipsList = huck::ChampionshipContent::LoadList(
-                huck::ChampionshipContent::DefaultListFile(), static_cast<int>(data->DotsStack.size()));
+                huck::ChampionshipContent::DefaultListFile(HUCK_ASSETS_DIR),
+                static_cast<int>(data->DotsStack.size()));
             clothColors.colorContainers = outfitColors.colorContainers;
             clothColors.opponentColorContainers = outfitColors.opponentColorContainers;
             data->lineManager = &lines;

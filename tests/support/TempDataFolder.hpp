@@ -3,6 +3,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <mutex>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -73,12 +74,14 @@ protected:
     std::optional<engine::Services> services;
 };
 
-// Collects log lines (as written) while alive.
+// Collects log lines (as written) while alive, from any thread (a file writer logs from its own);
+// read them once the writer has nothing left to do.
 class LogCapture {
 public:
     LogCapture() {
         id_ = engine::Log::AddSink(
             [this](engine::LogLevel level, std::string_view module, std::string_view message) {
+                std::lock_guard lock(mutex_);
                 lines.push_back(engine::Log::FormatLine(level, module, message));
             });
     }
@@ -87,13 +90,23 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     bool Contains(const std::string& text) const {
+        std::lock_guard lock(mutex_);
         return std::any_of(lines.begin(), lines.end(),
                            [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    // Lines holding `text`.
+    int Count(const std::string& text) const {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
     }
 
     std::vector<std::string> lines;
 
 private:
+    mutable std::mutex mutex_;
     int id_ = 0;
 };
 

@@ -20,6 +20,7 @@ namespace engine {
 
 class Font;
 class Services;
+class FileWriter;
 
 // Owns every GameObject of one scene and runs the frame loop.
 //
@@ -117,6 +118,11 @@ public:
         screenHeight_ = height;
     }
 
+    // The runner's writer of saved files, which outlives the scene (none: files are written in
+    // place by whoever saves).
+    FileWriter* fileWriter() const { return fileWriter_; }
+    void SetFileWriter(FileWriter* writer) { fileWriter_ = writer; }
+
     // Counts parent changes, so systems that cache who belongs to whom (physics bodies and their
     // colliders) know when to look again.
     std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
@@ -188,6 +194,7 @@ private:
     std::shared_ptr<const Font> font_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
+    FileWriter* fileWriter_ = nullptr;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;

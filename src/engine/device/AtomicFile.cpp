@@ -15,6 +15,13 @@
 namespace engine {
 namespace {
 
+thread_local std::uint64_t fsyncCalls = 0;
+
+int CountedFsync(int fd) {
+    ++fsyncCalls;
+    return ::fsync(fd);
+}
+
 std::string ErrnoText(int code) { return std::strerror(code); }
 
 void SetError(std::string* error, std::string message) {
@@ -103,7 +110,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
     }
     if (faults.failFsync)
         return fail("cannot flush " + temp + " to the device: " + ErrnoText(EIO) + " (simulated)");
-    if (::fsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
+    if (CountedFsync(fd) != 0) return fail("cannot flush " + temp + " to the device: " + ErrnoText(errno));
     const int closed = ::close(fd);
     fd = -1;
     if (closed != 0) return fail("cannot close " + temp + ": " + ErrnoText(errno));
@@ -115,13 +122,15 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* e
     const std::string folder = ParentFolder(path);
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Some file systems cannot flush folders (EINVAL); the rename is then as durable as they allow.
-    if (folderFd < 0 || (::fsync(folderFd) != 0 && errno != EINVAL))
+    if (folderFd < 0 || (CountedFsync(folderFd) != 0 && errno != EINVAL))
         Log::Warning("files",
                      "cannot flush folder " + folder + " after replacing " + path + ": " + ErrnoText(errno));
     if (folderFd >= 0) ::close(folderFd);
     SetError(error, "");
     return true;
 }
+
+std::uint64_t FsyncCallsOnThisThread() { return fsyncCalls; }
 
 bool EnsureFolder(const std::string& path, std::string* error) {
     if (path.empty()) {

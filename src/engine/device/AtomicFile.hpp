@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
 // warning: the new content is already in place. `faults` (none when null) simulates failures.
 bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error = nullptr,
                  const FileFaults* faults = nullptr);
+
+// fsync calls ReplaceFile has made on the calling thread (files and folders): lets a test show that
+// a thread, such as the main one, never waits for the device.
+std::uint64_t FsyncCallsOnThisThread();
 
 // mkdir -p. True if the folder exists afterwards.
 bool EnsureFolder(const std::string& path, std::string* error = nullptr);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/FileWriter.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
 
@@ -116,10 +118,14 @@ bool Prefs::Flush() {
     if (damagedInPlace_ && !KeepDamagedAside("still damaged")) return false;
     Json root = Json::object();
     for (const auto& [key, value] : values_) std::visit([&](const auto& v) { root[key] = v; }, value);
+    std::string bytes = root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    if (writer_) {
+        const bool written = writer_->Write(filePath_, std::move(bytes));
+        dirty_ = false;  // handed over: the writer keeps failed bytes for its next flush
+        return written;
+    }
     std::string error;
-    if (!EnsureFolder(FolderOf(filePath_), &error) ||
-        !ReplaceFile(filePath_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", &error,
-                     faults_)) {
+    if (!EnsureFolder(FolderOf(filePath_), &error) || !ReplaceFile(filePath_, bytes, &error, faults_)) {
         Log::Error(MODULE, "cannot save preferences: " + error);
         return false;
     }

@@ -8,8 +8,11 @@
 
 namespace engine {
 
+class FileWriter;
+
 // The key-value preference store: strings and integers kept in one JSON file. Setting changes
-// memory only; Flush writes the whole file atomically.
+// memory only; Flush writes the whole file atomically, through the store's writer when it has one
+// (the write then happens on the writer's thread), else in place.
 class Prefs {
 public:
     static constexpr const char* FILE_NAME = "prefs.json";
@@ -29,8 +32,13 @@ public:
     int GetInt(const std::string& key) const;
     bool Has(const std::string& key) const;
     void DeleteKey(const std::string& key);
-    // Writes the store (creating the folder); false, logged, when it could not.
+    // Writes the store (creating the folder), or hands it to the writer; false, logged, when it
+    // could not be written in place (a writer reports its own failures).
     bool Flush();
+    // The writer that later flushes go through (none: written in place). The writer must outlive
+    // its use here: set none before it goes.
+    void SetWriter(FileWriter* writer) { writer_ = writer; }
+    FileWriter* writer() const { return writer_; }
 
     const std::string& FilePath() const { return filePath_; }
     bool HasUnflushedChanges() const { return dirty_; }
@@ -42,6 +50,7 @@ private:
     std::string filePath_;
     const LocalClock* clock_ = nullptr;
     const FileFaults* faults_ = nullptr;
+    FileWriter* writer_ = nullptr;
     std::map<std::string, std::variant<std::string, int>> values_;
     bool dirty_ = false;
     // A damaged file that could not be moved aside: never overwrite it.

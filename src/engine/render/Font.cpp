@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,32 @@ const std::shared_ptr<const Font>& Font::Empty() {
     // Never changes: without glyph data nothing is ever baked into it.
     static const std::shared_ptr<const Font> empty = std::make_shared<const Font>();
     return empty;
+}
+
+std::vector<std::string> Font::DefaultFiles() {
+    std::vector<std::string> files;
+#ifdef HUCK_FONT_FILE
+    if (HUCK_FONT_FILE[0] != '\0') files.emplace_back(HUCK_FONT_FILE);
+#endif
+    for (const char* known : {
+             "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Black.ttf",  // fonts-roboto-unhinted
+             "/usr/share/fonts/truetype/roboto/hinted/Roboto-Black.ttf",              // fonts-roboto-hinted
+             "/usr/share/fonts/truetype/lato/Lato-Black.ttf",                         // fonts-lato
+             "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",                  // fonts-dejavu-core
+         })
+        if (std::find(files.begin(), files.end(), known) == files.end()) files.emplace_back(known);
+    return files;
+}
+
+std::string Font::FindDefaultFile(std::string* error) {
+    std::string tried;
+    for (const std::string& file : DefaultFiles()) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+        tried += "\n  " + file;
+    }
+    if (error) *error = "no bold UI font found; looked for:" + tried;
+    return {};
 }
 
 const std::shared_ptr<const Font>& Font::Of(const Scene& scene) { return scene.font() ? scene.font() : Empty(); }

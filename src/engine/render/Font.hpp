@@ -70,6 +70,11 @@ public:
     static const std::shared_ptr<const Font>& Empty();
     // The scene's UI font, or the empty one.
     static const std::shared_ptr<const Font>& Of(const Scene& scene);
+    // Where the bold UI font is looked for, in order: the file chosen when the build was configured
+    // (if one was), then the well-known places of Debian's bold font packages (Roboto Black first).
+    static std::vector<std::string> DefaultFiles();
+    // The first of DefaultFiles() that is a file; empty when none is, with every place tried in `error`.
+    static std::string FindDefaultFile(std::string* error = nullptr);
     // Null when the file is missing or not a font; `error` says why.
     static std::shared_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
 

@@ -49,7 +49,8 @@ void Services::Attach(Scene& scene) { scene.UseServices(*this, random_, font());
 const std::shared_ptr<const Font>& Services::font() {
     if (!font_) {
         std::string error;
-        font_ = Font::Load(fontFile_, &error);
+        if (fontFile_.empty()) fontFile_ = Font::FindDefaultFile(&error);
+        if (!fontFile_.empty()) font_ = Font::Load(fontFile_, &error);
         if (!font_) {
             Log::Error("render", "font: " + error + "; text will not be visible");
             font_ = std::make_shared<const Font>();

@@ -35,8 +35,8 @@ class Services {
 public:
     struct Settings {
         std::string dataFolder;  // empty: DataFolder::DefaultPath()
-        std::filesystem::path assetsFolder = HUCK_ASSETS_DIR;
-        std::string fontFile = HUCK_FONT_FILE;
+        std::filesystem::path assetsFolder;  // the program's main fills it from AssetsFolder
+        std::string fontFile;                // empty: Font::FindDefaultFile()
     };
 
     Services() : Services(Settings{}) {}

@@ -179,8 +179,8 @@ std::vector<Championship> ChampionshipContent::LoadList(const std::filesystem::p
     return list;
 }
 
-std::filesystem::path ChampionshipContent::DefaultListFile() {
-    return std::filesystem::path(HUCK_ASSETS_DIR) / "championships" / "championships.json";
+std::filesystem::path ChampionshipContent::DefaultListFile(const std::filesystem::path& assets) {
+    return assets / "championships" / "championships.json";
 }
 
 }  // namespace huck

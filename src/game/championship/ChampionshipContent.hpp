@@ -32,8 +32,8 @@ public:
     static Championship Parse(const nlohmann::ordered_json& doc, const std::string& source,
                               int gamesPerLeague);
 
-    // The list the game ships with.
-    static std::filesystem::path DefaultListFile();
+    // The list the game ships with, in the content folder `assets`.
+    static std::filesystem::path DefaultListFile(const std::filesystem::path& assets);
 };
 
 }  // namespace huck

@@ -305,6 +305,7 @@ void GameCore::LevelPassed() {
     d.slowMotionManager->NormalTime();
     d.CurrentFrisbee->UpdateFever(0.0f);
     JumpFans();
+    d.FlushSaves();
 }
 
 void GameCore::JumpFans() {
@@ -332,6 +333,7 @@ void GameCore::GameOver() {
     d.lineManager->StopAiming();
     gameCamera->StopMovingCoroutines();
     d.CurrentFrisbee->UpdateFever(0.0f);
+    d.FlushSaves();
 }
 
 // ---- Clearing and moving on ----

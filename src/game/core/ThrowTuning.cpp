@@ -172,7 +172,7 @@ std::optional<ThrowTuning> ThrowTuning::Load(const std::string& path, std::vecto
     return LoadJsonFile<ThrowTuning>(path, path, Parse, errors);
 }
 
-std::string ThrowTuning::DefaultPath() { return std::string(HUCK_ASSETS_DIR) + "/" + FILE_NAME; }
+std::string ThrowTuning::DefaultPath(const std::string& assets) { return assets + "/" + FILE_NAME; }
 
 void ThrowTuning::Apply(SlowMotionManager& slowMotionManager) const {
     ApplySection(slowMotion, SlowMotionFields(), slowMotionManager);

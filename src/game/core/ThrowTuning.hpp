@@ -30,8 +30,8 @@ public:
     static std::optional<ThrowTuning> Parse(const nlohmann::json& json, const std::string& source,
                                             std::vector<std::string>& errors);
     static std::optional<ThrowTuning> Load(const std::string& path, std::vector<std::string>& errors);
-    // The shipped file under the assets folder.
-    static std::string DefaultPath();
+    // The shipped file in the content folder `assets`.
+    static std::string DefaultPath(const std::string& assets);
 
     void Apply(SlowMotionManager& slowMotionManager) const;
     void Apply(GameInput& gameInput) const;

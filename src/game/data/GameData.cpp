@@ -30,7 +30,7 @@ GameData::~GameData() = default;
 
 void GameData::Awake() {
     velkor = &Velkor::CREATOR::GetVelkor(scene().services());
-    records_ = std::make_unique<RecordStore>(*velkor);
+    records_ = std::make_unique<RecordStore>(*velkor, scene().fileWriter());
     LoadUserData();
 }
 
@@ -38,19 +38,17 @@ void GameData::Awake() {
 
 void GameData::SaveUserData() {
     userData.dataVersion = USER_DATA_VERSION;
-    if (!records_) return;
-    records_->Save(UserData::USER_DATA_KEY, userData, !loading_);
+    if (records_) records_->Save(UserData::USER_DATA_KEY, userData);
 }
 
 void GameData::LoadUserData() {
     assert(records_ && "the data hub loads the progress once it has the facade (Awake)");
-    loading_ = true;
-    bool loaded = false;
+    bool loadedClean = false;
     for (int savesOfDefaults = 0;; ++savesOfDefaults) {
         const RecordRead<UserData> read = records_->Load<UserData>(UserData::USER_DATA_KEY);
         if (read.origin == RecordOrigin::Stored || read.origin == RecordOrigin::Backup) {
             ApplyLoadedRecord(read);
-            loaded = true;
+            loadedClean = read.origin == RecordOrigin::Stored;
             break;
         }
         if (read.origin == RecordOrigin::Blocked) {
@@ -65,12 +63,12 @@ void GameData::LoadUserData() {
                                            " attempts); playing from memory");
             break;
         }
-        // A first start, or the unreadable file is out of the way: store the defaults, read them back.
+        // A first start, or the unreadable file is out of the way: store the defaults, read them back
+        // (the read waits for the writer).
         SaveUserData();
     }
     EnsureOutfits();
-    loading_ = false;
-    if (loaded) records_->SaveBackupOnly(UserData::USER_DATA_KEY, userData);
+    if (loadedClean) records_->KeepLastGoodCopy(UserData::USER_DATA_KEY, userData);
 }
 
 void GameData::ApplyLoadedRecord(const RecordRead<UserData>& read) {
@@ -184,6 +182,12 @@ void GameData::EnsureOutfits() {
     if (!userData.opponentClothingState)
         userData.opponentClothingState = std::make_shared<ClothingState>(true);
 }
+
+void GameData::FlushSaves() {
+    if (records_) records_->Flush();
+}
+
+bool GameData::SavingWorks() const { return !records_ || records_->SavingWorks(); }
 
 // ---- Derived values ----
 

@@ -18,7 +18,8 @@ namespace huck {
 // The scene's data hub: tuning values of play, the run-time state of the round, the scene's managers
 // and templates, the saved progress and the values derived from them. Every other component finds it
 // by type at creation and reads and writes it directly. Changes of the saved progress go through the
-// persisted properties, whose setters save the whole record at once.
+// persisted properties, whose setters save the whole record at once (handing it to the runner's file
+// writer, which writes it behind the frame).
 //
 // Several properties share their name with a class (Level, Zone, LineManager, ...), so inside this
 // class those classes are always named with huck::.
@@ -145,6 +146,11 @@ public:
 
     // Saves of records through the facade (with the damaged-file rules). Valid after Awake.
     RecordStore& Records() { return *records_; }
+    // Saves are written behind the frame (see RecordStore): at the end of a level, files whose
+    // last write failed are written again. Returns at once.
+    void FlushSaves();
+    // False while some saved file's latest bytes could not be written (logged once).
+    bool SavingWorks() const;
 
     // Run-time state offered as properties.
     bool IsPlaying() const { return isPlaying; }
@@ -271,7 +277,6 @@ private:
     void EnsureOutfits();
 
     std::unique_ptr<RecordStore> records_;
-    bool loading_ = false;  // the load refreshes the last good copy once, at its end
 };
 
 }  // namespace huck

@@ -31,6 +31,38 @@ std::string Printable(const std::string& text) {
 
 }  // namespace
 
+RecordStore::RecordStore(Velkor::Velkor& velkor, engine::FileWriter* writer)
+    : velkor_(&velkor),
+      ownWriter_(writer ? nullptr
+                         : std::make_unique<engine::FileWriter>(engine::FileWriter::Mode::InPlace,
+                                                                 &velkor.services().fileFaults())),
+      writer_(writer ? writer : ownWriter_.get()) {}
+
+bool RecordStore::Exists(const std::string& key) const {
+    const std::string path = SettingsUtils::FilePath(velkor_->services(), key);
+    if (writer_->IsWaiting(path)) return true;
+    std::error_code ec;
+    // A name that is there but cannot be looked at counts as a file that cannot be read.
+    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+}
+
+void RecordStore::WaitForWrites(const std::string& key) {
+    if (writer_->IsWaiting(SettingsUtils::FilePath(velkor_->services(), key)) ||
+        writer_->IsWaiting(SettingsUtils::FilePath(velkor_->services(), BackupKey(key))))
+        writer_->Wait();
+}
+
+void RecordStore::WriteBackupIfChanged(const std::string& key, std::string bytes) {
+    const std::string backupKey = BackupKey(key);
+    if (IsBlocked(backupKey)) return;
+    const std::string path = SettingsUtils::FilePath(velkor_->services(), backupKey);
+    if (!writer_->IsWaiting(path)) {
+        const std::optional<std::string> stored = engine::ReadWholeFile(path);
+        if (stored && *stored == bytes) return;
+    }
+    writer_->Write(path, std::move(bytes));
+}
+
 bool RecordStore::KeepDamagedAside(const std::string& key, const std::string& damage) {
     engine::Services& services = velkor_->services();
     const std::string why = Printable(damage);
@@ -58,11 +90,10 @@ bool RecordStore::KeepCopyAside(const std::string& key, RecordOrigin origin) {
     const std::string base = path + RepairSuffix(services.clock().Now());
     std::string target = base;
     std::error_code ec;
-    for (int n = 1; std::filesystem::exists(target, ec); ++n) target = base + "-" + std::to_string(n);
-    if (!engine::ReplaceFile(target, *bytes, &error, &services.fileFaults())) {
-        engine::Log::Error(MODULE, "cannot keep a copy of " + path + " before repairing it: " + error);
-        return false;
-    }
+    for (int n = 1; std::filesystem::exists(target, ec) || writer_->IsWaiting(target); ++n)
+        target = base + "-" + std::to_string(n);
+    // The writer reports a copy it cannot write.
+    writer_->Write(target, std::move(*bytes));
     engine::Log::Warning(MODULE, path + " holds values out of bounds; the original is kept as " + target);
     return true;
 }

@@ -46,6 +46,12 @@ public:
     bool SaveUserData(const std::string& key, const T& value) {
         return SettingsUtils::Save(services_, key, value);
     }
+    // 8, through a writer: the record's bytes are handed to `writer`, which writes them on its own
+    // terms (on its thread, or in place) and reports a write that fails.
+    template <class T>
+    bool SaveUserData(const std::string& key, const T& value, engine::FileWriter& writer) {
+        return SettingsUtils::Save(services_, key, value, writer);
+    }
     // 9. The record stored under `key`, or none when there is no such file (or it is damaged; it is
     // then kept aside).
     template <class T>

@@ -57,15 +57,15 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
     content.playfield = PlayfieldLibrary::Load(assets, defaults.finalIndex + 1, errors);
     content.camera = LoadCameraContent(assets + "/camera", defaults.FeverQualityResultIndex, errors);
     content.themes = ColorThemeContent::Load(assets, errors);
-    content.tuning = ThrowTuning::Load(assets + "/" + ThrowTuning::FILE_NAME, errors);
+    content.tuning = ThrowTuning::Load(ThrowTuning::DefaultPath(assets), errors);
     try {
-        content.championships = ChampionshipContent::LoadList(assets + "/championships/championships.json",
+        content.championships = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(assets),
                                                               static_cast<int>(defaults.DotsStack.size()));
     } catch (const ChampionshipContentError& e) {
         errors.emplace_back(e.what());
     }
     try {
-        content.outfitColors = ColorContent::LoadFile(assets + "/outfits/outfit_colors.json");
+        content.outfitColors = ColorContent::LoadFile(ColorContent::DefaultFile(assets));
     } catch (const ColorContentError& e) {
         errors.emplace_back(e.what());
     }
@@ -89,12 +89,6 @@ void AddSun(engine::Scene& scene) {
     sun.AddComponent<engine::Light>().intensity = 1.05f;
     scene.GetSystem<engine::RenderSystem>().settings.skybox =
         engine::SkyMaterial::Create({0.33f, 0.62f, 0.96f, 1.0f}, {0.82f, 0.92f, 1.0f, 1.0f});
-}
-
-std::string AssetsDirectory() { return HUCK_ASSETS_DIR; }
-
-bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors) {
-    return BuildGameScene(scene, scene.services().assetsFolder.string(), errors);
 }
 
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,

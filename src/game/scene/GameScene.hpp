@@ -18,24 +18,21 @@ class GameUI;
 // controller, so whatever it adds has started when the controller's first frame calls on it.
 using ScreensBuilder = std::function<void(engine::GameObject& game, GameUI& ui, GameInput& input)>;
 
-// Assembles the one game scene from the content in the scene's services context's assets folder
-// (which must be attached): the data hub and every
-// manager, the gameplay camera, the aim line, the sun, the level, disc and effect templates, and the
-// screens with their controls. Content that cannot be used stops the build before anything is
-// created: the result is false, each problem is logged (naming the file and the member) and
-// appended to `errors` when given.
-bool BuildGameScene(engine::Scene& scene, std::vector<std::string>* errors = nullptr);
-// The same from another content folder laid out as assets/.
+// A file every content folder holds: it tells the game's content folder from any other.
+constexpr const char* ASSETS_MARKER = "levels/levels.json";
+
+// Assembles the one game scene from the content folder `assetsDirectory` (laid out as the source
+// tree's assets/): the data hub and every manager, the gameplay camera, the aim line, the sun, the
+// level, disc and effect templates, and the screens with their controls. Content that cannot be
+// used stops the build before anything is created: the result is false, each problem is logged
+// (naming the file and the member) and appended to `errors` when given.
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory,
-                    std::vector<std::string>* errors);
+                    std::vector<std::string>* errors = nullptr);
 // The same with `screens` building in place of the game's screens (a tool's stand-ins, say).
 bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, std::vector<std::string>* errors,
                     const ScreensBuilder& screens);
 
 // The sun over the stadium and the sky behind it.
 void AddSun(engine::Scene& scene);
-
-// The assets folder the game reads by default (the source tree's, fixed at build time).
-std::string AssetsDirectory();
 
 }  // namespace huck

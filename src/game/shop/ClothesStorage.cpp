@@ -40,9 +40,9 @@ std::array<SlotFile, 6> OpponentSlots(GameData& g, ClothingState& s) {
 void SaveTeam(GameData& g, const std::string& wholeKey, ClothingState& state,
               const std::array<SlotFile, 6>& slots) {
     RecordStore& records = g.Records();
-    records.Save(wholeKey, state, false);
+    records.Save(wholeKey, state);
     for (const SlotFile& file : slots) {
-        if (file.slot) records.Save(file.key, *file.slot, true);
+        if (file.slot) records.Save(file.key, *file.slot);
     }
 }
 
@@ -70,6 +70,7 @@ bool LoadTeam(GameData& g, ClothingState& state, const std::array<SlotFile, 6>& 
             for (const std::string& line : repairs)
                 engine::Log::Warning(MODULE, file.key + " repaired: " + line);
         }
+        if (read.origin == RecordOrigin::Stored) records.KeepLastGoodCopy(file.key, read.record);
         file.slot = std::make_shared<ClothingItem>(std::move(read.record));
     }
     return rewrite;
@@ -104,7 +105,7 @@ std::vector<std::string> ClothesStorage::RepairOutOfBounds(ClothingItem& item, b
 }
 
 void ClothesStorage::Save(GameData& g) {
-    if (!g.Records().Exists<ClothingItem>(g.userBody)) {
+    if (!g.Records().Exists(g.userBody)) {
         // A new player.
         if (!g.UserClothingState()) g.SetUserClothingState(std::make_shared<ClothingState>(false));
         if (!g.OpponentClothingState()) g.SetOpponentClothingState(std::make_shared<ClothingState>(true));
@@ -120,7 +121,7 @@ void ClothesStorage::Save(GameData& g) {
 }
 
 void ClothesStorage::Load(GameData& g) {
-    if (!g.Records().Exists<ClothingItem>(g.userBody)) Save(g);
+    if (!g.Records().Exists(g.userBody)) Save(g);
 
     auto player = std::make_shared<ClothingState>(false);
     const bool rewritePlayer = LoadTeam(g, *player, PlayerSlots(g, *player), true);

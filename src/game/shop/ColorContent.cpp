@@ -84,8 +84,8 @@ OutfitColors ColorContent::LoadFile(const std::filesystem::path& file) {
     return Parse(doc, source);
 }
 
-std::filesystem::path ColorContent::DefaultFile() {
-    return std::filesystem::path(HUCK_ASSETS_DIR) / "outfits" / "outfit_colors.json";
+std::filesystem::path ColorContent::DefaultFile(const std::filesystem::path& assets) {
+    return assets / "outfits" / "outfit_colors.json";
 }
 
 }  // namespace huck

@@ -35,8 +35,8 @@ public:
     // `source` names the text in messages (usually the file path).
     static OutfitColors Parse(const nlohmann::ordered_json& doc, const std::string& source);
 
-    // The lists the game ships with.
-    static std::filesystem::path DefaultFile();
+    // The lists the game ships with, in the content folder `assets`.
+    static std::filesystem::path DefaultFile(const std::filesystem::path& assets);
 };
 
 }  // namespace huck

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device/AtomicFile.hpp"
+#include "engine/device/FileWriter.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/services/Services.hpp"
@@ -42,6 +43,19 @@ public:
     static bool Save(engine::Services& services, const std::string& dataKey, const T& data) {
         if (!CheckKey(dataKey)) return false;
         return WriteFile(services, dataKey, engine::ToJsonText(data));
+    }
+
+    // Hands a copy of the record to `writer` for the key's file: the writer encodes it on its own
+    // thread (a record's Fields are plain values, so the copy owns all it encodes), creates the
+    // folder, replaces the file atomically and reports a write that fails. False (logged) for an
+    // unusable key, or when the writer writes in place and that failed.
+    template <class T>
+    static bool Save(const engine::Services& services, const std::string& dataKey, const T& data,
+                     engine::FileWriter& writer) {
+        if (!CheckKey(dataKey)) return false;
+        return writer.Write(FilePath(services, dataKey), engine::FileWriter::BytesMaker([record = data] {
+                                return engine::ToJsonText(record);
+                            }));
     }
 
     // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see

@@ -14,7 +14,8 @@ using Json = nlohmann::ordered_json;
 constexpr int GAMES_PER_LEAGUE = 4;
 
 TEST(ChampionshipContentTest, ShippedListHasThreeLeaguesPerChampionshipAndEndsWithTheWorldCup) {
-    const auto list = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(), GAMES_PER_LEAGUE);
+    const auto list =
+        ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(HUCK_ASSETS_DIR), GAMES_PER_LEAGUE);
     ASSERT_GE(list.size(), 3u);
     EXPECT_TRUE(list.back().IsWorldCap);
     for (std::size_t i = 0; i + 1 < list.size(); ++i)

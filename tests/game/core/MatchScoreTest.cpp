@@ -32,7 +32,7 @@ enum class Route { NextLevel, GoToStartScreenNextLevel, Restart, GoToStartScreen
 
 struct Counters {
     int pos, league, championship, playerScore, opponentScore, gameNumber, tournamentNumber;
-    std::string opponentTeamName;
+    const char* opponentTeamName;  // a literal: GCC 12 at -O3 misreads a table of strings as uninitialised
 };
 
 // One point of a match and the fresh round after it, from a saved record.

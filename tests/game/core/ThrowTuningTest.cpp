@@ -16,7 +16,7 @@ using nlohmann::json;
 
 TEST(ThrowTuning, ShippedSlowMotionSlowsAimingToACrawlAndEverySequenceReturnsToNormalTime) {
     std::vector<std::string> errors;
-    auto tuning = ThrowTuning::Load(ThrowTuning::DefaultPath(), errors);
+    auto tuning = ThrowTuning::Load(ThrowTuning::DefaultPath(HUCK_ASSETS_DIR), errors);
     ASSERT_TRUE(tuning) << huck_test::JoinedLines(errors);
 
     engine::Scene scene;

@@ -180,6 +180,11 @@ TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGood
             earlier.data->SetLevel(7);
             earlier.data->SetMoney(120);
         }
+        { GameHub cleanStart{*services}; }  // reads the record cleanly: it becomes the last good copy
+        {
+            GameHub later{*services};  // a change after the last clean start is not in the copy
+            later.data->SetMoney(500);
+        }
         const std::string bytes = damage.bytes();
         WriteText(FileOf(*services, KEY), bytes);
 
@@ -250,11 +255,10 @@ TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMe
     services->fileFaults().FailRename(true);
     huck_test::LogCapture log;
     GameHub hub{*services};
-    int failedSaves = 0;
-    for (const std::string& line : log.lines)
-        if (line.find("cannot save USER_DATA:") != std::string::npos) ++failedSaves;
-    EXPECT_EQ(failedSaves, GameData::MAX_LOAD_ATTEMPTS);
+    // Three attempts, the failure logged once.
+    EXPECT_EQ(log.Count("cannot save " + FileOf(*services, KEY)), 1);
     EXPECT_TRUE(log.Contains("cannot be stored (3 attempts); playing from memory"));
+    EXPECT_FALSE(hub.data->SavingWorks());
     EXPECT_EQ(hub.data->Level(), 1);
     EXPECT_TRUE(hub.data->UserClothingState());
 
@@ -266,6 +270,7 @@ TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMe
     services->fileFaults().Reset();  // the device recovers: the next change is saved
     hub.data->SetMoney(6);
     EXPECT_EQ(StoredRecord()["money"], 6);
+    EXPECT_TRUE(hub.data->SavingWorks());
 }
 
 TEST_F(UserDataStorageTest, DamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {

@@ -155,7 +155,7 @@ TEST_F(GameSceneTest, AfterLevelTenTheCongratulationLeadsToTheChampionshipsStart
 
 TEST_F(GameSceneTest, ContentThatCannotBeUsedStopsTheBuildNamingTheFile) {
     const std::filesystem::path assets = std::filesystem::path(root) / "assets";
-    std::filesystem::copy(AssetsDirectory(), assets, std::filesystem::copy_options::recursive);
+    std::filesystem::copy(HUCK_ASSETS_DIR, assets, std::filesystem::copy_options::recursive);
     {
         std::ofstream broken(assets / "ui" / "screens.json", std::ios::trunc);
         broken << R"({"clips": [], "controllers": []})";

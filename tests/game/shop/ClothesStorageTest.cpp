@@ -100,6 +100,7 @@ TEST_F(ClothesStorageTest, DamagedSlotFileIsKeptAsideAndOnlyThatSlotFallsBack) {
             hub.data->UserClothingState()->Cap->ItemIndex = 2;
             hub.data->SaveUserClothes();
         }
+        { GameHub cleanStart{*services}; }  // keeps the slots it read cleanly as their last good copies
         WriteText(FileOf(*services, "uTShirt"), c.bytes);
         if (!c.keepBackup) std::filesystem::remove(FileOf(*services, RecordStore::BackupKey("uTShirt")));
 

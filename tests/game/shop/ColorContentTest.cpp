@@ -27,7 +27,7 @@ Json Lists(int players, int opponents) {
 }
 
 TEST(ColorContent, ShippedListsAreLongEnoughForEveryShopItem) {
-    const OutfitColors colors = ColorContent::LoadFile(ColorContent::DefaultFile());
+    const OutfitColors colors = ColorContent::LoadFile(ColorContent::DefaultFile(HUCK_ASSETS_DIR));
     EXPECT_GE(colors.colorContainers.size(), static_cast<std::size_t>(ColorContent::MIN_RECORDS));
     EXPECT_GE(colors.opponentColorContainers.size(), colors.colorContainers.size());
 }

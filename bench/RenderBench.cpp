@@ -1,177 +1,208 @@
-// Cost of a full game-like frame drawn offscreen at the reference 1080 x 1920 against an empty frame
-// (clear and read back only) measured in the same run, with and without multisampling. Read
-// "ms_per_frame" and "x_empty".
-#include <filesystem>
+// The game's frames drawn offscreen at the reference 1080 x 1920, each against an empty frame (clear
+// and read back only, nothing to draw) in the same GL context and the same run: "x_clear_readback"
+// is what a game frame costs in empty frames. "draw_calls" and "triangles" are what the frame sent.
+//
+// BM_GameFrame/L/S/I: the round of level L under way (its thrower aiming), S samples of
+// multisampling, instancing on (I = 1) or every mesh drawn by itself (I = 0).
+// BM_PlayedLevel/L: the bot plays level L with every frame drawn; the counters are the median and the
+// largest draw calls and triangles of those frames and the median cost of a drawn frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Light.hpp"
-#include "engine/render/LineRenderer.hpp"
-#include "engine/render/MeshRenderer.hpp"
-#include "engine/render/ParticleSystem.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/render/TrailRenderer.hpp"
+#include "engine/render/gl/GlRenderer.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
-#include "engine/ui/Button.hpp"
-#include "engine/ui/Canvas.hpp"
-#include "engine/ui/Image.hpp"
-#include "engine/ui/RectTransform.hpp"
 #include "engine/services/Services.hpp"
-#include "engine/ui/Text.hpp"
-#include "engine/ui/UiFactory.hpp"
-
-using namespace engine;
+#include "game/bot/AutoplayRun.hpp"
+#include "game/core/GameCore.hpp"
+#include "game/data/GameData.hpp"
+#include "game/data/UserData.hpp"
+#include "game/scene/GameScene.hpp"
+#include "game/storage/SettingsUtils.hpp"
 
 namespace {
 
 constexpr int W = 1080;
 constexpr int H = 1920;
+constexpr int EMPTY_FRAMES = 30;
 
-struct Orbit final : Component {
-    float phase = 0.0f;
-    void Update() override {
-        phase += Time().deltaTime * 2.0f;
-        transform().SetPosition(
-            {std::cos(phase) * 4.0f, 1.5f + std::sin(phase * 2.0f), 8.0f + std::sin(phase) * 4.0f});
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// A services context over a fresh scratch data folder (kept for the run) holding a saved progress
+// at `level`.
+std::unique_ptr<engine::Services> ServicesAt(int level) {
+    static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "huck-render-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::Services::Settings settings;
+    settings.dataFolder = folder.string();
+    settings.assetsFolder = HUCK_ASSETS_DIR;
+    auto services = std::make_unique<engine::Services>(std::move(settings));
+    huck::UserData record;
+    record.level = level;
+    record.dataVersion = huck::GameData::USER_DATA_VERSION;
+    huck::SettingsUtils::Save(*services, huck::UserData::USER_DATA_KEY, record);
+    return services;
+}
+
+// The baseline: the same context clearing an empty scene and reading it back.
+double ClearReadbackMillis(engine::OffscreenRenderer& offscreen) {
+    engine::Scene empty;
+    empty.SetScreenSize(W, H);
+    offscreen.Render(empty);
+    benchmark::DoNotOptimize(offscreen.ReadPixels());
+    const auto t0 = Clock::now();
+    for (int i = 0; i < EMPTY_FRAMES; ++i) {
+        offscreen.Render(empty);
+        benchmark::DoNotOptimize(offscreen.ReadPixels());
+    }
+    return Millis(Clock::now() - t0) / EMPTY_FRAMES;
+}
+
+// The game scene at `level`, its round started (a match level's start screen tapped away).
+struct Game {
+    std::unique_ptr<engine::Services> services;
+    engine::Scene scene;
+    std::unique_ptr<engine::HeadlessRunner> runner;
+    bool ok = false;
+
+    explicit Game(int level) {
+        services = ServicesAt(level);
+        services->Attach(scene);
+        scene.SetScreenSize(W, H);
+        ok = huck::BuildGameScene(scene, services->assetsFolder.string());
+        runner = std::make_unique<engine::HeadlessRunner>(scene, 3);
+        if (!ok) return;
+        runner->StepSeconds(1.0);
+        if (auto* core = scene.FindObjectOfType<huck::GameCore>(); core && level > 10) core->PlayButtonPressed();
+        runner->StepSeconds(1.5);
     }
 };
 
-void BuildBusyScene(Scene& scene) {
-    scene.SetScreenSize(W, H);
-    GameObject& cam = scene.CreateGameObject("Camera");
-    cam.AddComponent<Camera>();
-    cam.transform().SetPosition({0, 8, -10});
-    cam.transform().LookAt(glm::vec3(0, 0, 10));
-    scene.CreateGameObject("Sun").AddComponent<Light>().transform().SetEulerAngles({50, -30, 0});
-    GameObject& ground = scene.CreateGameObject("Ground");
-    ground.transform().SetLocalScale({6, 1, 6});
-    ground.AddComponent<MeshRenderer>().primitive = PrimitiveType::Plane;
-    // 150 meshes: a mix of primitives, a third casting shadows.
-    const PrimitiveType kinds[] = {PrimitiveType::Capsule,  PrimitiveType::Sphere, PrimitiveType::Box,
-                                   PrimitiveType::Cylinder, PrimitiveType::Cone,   PrimitiveType::Disc};
-    for (int i = 0; i < 149; ++i) {
-        GameObject& go = scene.CreateGameObject("Mesh");
-        go.transform().SetPosition(
-            {static_cast<float>(i % 10) * 1.6f - 7.2f, 0.6f, static_cast<float>(i / 10) * 1.8f});
-        go.transform().SetLocalScale(glm::vec3(0.6f));
-        auto& m = go.AddComponent<MeshRenderer>();
-        m.primitive = kinds[i % 6];
-        m.color = {0.3f + 0.05f * static_cast<float>(i % 10), 0.5f, 0.8f, 1.0f};
-        m.castShadow = i % 3 == 0;
-    }
-    // Three trails and two particle systems on moving objects.
-    for (int i = 0; i < 3; ++i) {
-        GameObject& go = scene.CreateGameObject("Trail");
-        go.AddComponent<Orbit>().phase = static_cast<float>(i) * 2.0f;
-        go.AddComponent<TrailRenderer>().minVertexDistance = 0.05f;
-    }
-    for (int i = 0; i < 2; ++i) {
-        GameObject& go = scene.CreateGameObject("Particles");
-        go.transform().SetPosition({static_cast<float>(i) * 4.0f - 2.0f, 1.0f, 6.0f});
-        auto& ps = go.AddComponent<ParticleSystem>();
-        ps.randomSeed = static_cast<std::uint64_t>(i + 1);
-        ps.rateOverTime = 120.0f;
-        ps.startLifetime = 1.0f;
-        ps.startSpeed = 2.0f;
-    }
-    // The 29-point aim line with a dash texture.
-    auto dashes = Material::Create();
-    dashes->SetMainTexture(Texture::Dashes());
-    auto& line = scene.CreateGameObject("Aim").AddComponent<LineRenderer>();
-    line.sharedMaterial = dashes;
-    line.textureMode = LineRenderer::TextureMode::Tile;
-    line.SetWidth(0.3f);
-    std::vector<glm::vec3> pts;
-    for (int i = 0; i < 29; ++i) {
-        const float t = static_cast<float>(i) / 28.0f;
-        pts.push_back({std::sin(t * 3.14f) * 3.0f, 1.2f, t * 14.0f});
-    }
-    line.SetPositions(pts);
-    // 40 widgets: panels, labels, buttons and a radial gauge.
-    Canvas& canvas = UiFactory::CreateCanvas(scene, "HUD");
-    for (int i = 0; i < 10; ++i) {
-        Image& img = UiFactory::CreateImage(scene, "Panel", canvas.transform(), {1, 1, 1, 0.5f},
-                                            SpriteShape::RoundedRect);
-        img.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.9f});
-        img.shadowColor = {0, 0, 0, 0.2f};
-        Text& t = UiFactory::CreateText(scene, "Label", canvas.transform(), "SCORE 12", 40.0f);
-        t.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.8f});
-        Image& gauge =
-            UiFactory::CreateImage(scene, "Gauge", canvas.transform(), {0.3f, 0.6f, 1, 1}, SpriteShape::Ring);
-        gauge.rectTransform()->AnchorAt({0.1f * static_cast<float>(i) + 0.05f, 0.7f});
-        gauge.fillMethod = FillMethod::Radial360;
-        gauge.fillAmount = 0.6f;
-    }
-    for (int i = 0; i < 5; ++i) {
-        // A button is two widgets: its image and its label.
-        Button& b = UiFactory::CreateButton(scene, "Button", canvas.transform(), "PLAY", {1, 0.5f, 0.3f, 1});
-        b.GetComponent<RectTransform>()->AnchorAt({0.5f, 0.1f + 0.1f * static_cast<float>(i)});
-    }
-}
-
-double MillisPerFrame(OffscreenRenderer& offscreen, Scene& scene, HeadlessRunner& runner, int frames) {
-    const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < frames; ++i) {
-        runner.Step(1);
-        offscreen.Render(scene);
-        benchmark::DoNotOptimize(offscreen.ReadPixels());
-    }
-    const auto t1 = std::chrono::steady_clock::now();
-    return std::chrono::duration<double, std::milli>(t1 - t0).count() / frames;
-}
-
-void BM_RenderFrame(benchmark::State& state) {
-    const bool busy = state.range(0) != 0;
+void BM_GameFrame(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     const int samples = static_cast<int>(state.range(1));
-    auto offscreen = OffscreenRenderer::Create(W, H, samples);
+    std::string error;
+    auto offscreen = engine::OffscreenRenderer::Create(W, H, samples, &error);
     if (!offscreen) {
-        state.SkipWithError("no offscreen GL context");
+        state.SkipWithError(("no offscreen GL context: " + error).c_str());
         return;
     }
-    // The baseline: the same context, a scene with nothing to draw.
-    Scene empty;
-    empty.SetScreenSize(W, H);
-    HeadlessRunner emptyRunner(empty);
-    MillisPerFrame(*offscreen, empty, emptyRunner, 3);
-    const double emptyMs = MillisPerFrame(*offscreen, empty, emptyRunner, 20);
-
-    // The context brings the UI font; nothing here writes to its data folder.
-    engine::Services::Settings settings;
-    settings.dataFolder = (std::filesystem::temp_directory_path() / "huck-render-bench").string();
-    engine::Services services(std::move(settings));
-    Scene scene;
-    services.Attach(scene);
-    if (busy) BuildBusyScene(scene);
-    scene.SetScreenSize(W, H);
-    HeadlessRunner runner(scene);
-    MillisPerFrame(*offscreen, scene, runner, 10);  // warm caches, fill particles and trails
-    const auto t0 = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        runner.Step(1);
-        offscreen->Render(scene);
+    offscreen->renderer().SetInstancing(state.range(2) != 0);
+    Game game(level);
+    if (!game.ok) {
+        state.SkipWithError("the game scene did not build");
+        return;
+    }
+    const double emptyMs = ClearReadbackMillis(*offscreen);
+    for (int i = 0; i < 3; ++i) {  // uploads and shader variants out of the way
+        offscreen->Render(game.scene);
         benchmark::DoNotOptimize(offscreen->ReadPixels());
     }
-    const auto t1 = std::chrono::steady_clock::now();
-    const double ms =
-        std::chrono::duration<double, std::milli>(t1 - t0).count() / static_cast<double>(state.iterations());
+    const auto t0 = Clock::now();
+    for (auto _ : state) {
+        offscreen->Render(game.scene);
+        benchmark::DoNotOptimize(offscreen->ReadPixels());
+    }
+    const double ms = Millis(Clock::now() - t0) / static_cast<double>(state.iterations());
+    const engine::RenderStats& stats = offscreen->renderer().LastFrameStats();
     state.counters["ms_per_frame"] = ms;
-    state.counters["empty_ms"] = emptyMs;
-    state.counters["x_empty"] = ms / emptyMs;
+    state.counters["clear_readback_ms"] = emptyMs;
+    state.counters["x_clear_readback"] = ms / emptyMs;
+    state.counters["draw_calls"] = stats.drawCalls;
+    state.counters["triangles"] = static_cast<double>(stats.triangles);
+}
+
+// Draws each frame of a played level, reads it back (as the baseline does) and keeps what it cost and
+// what the renderer sent.
+class StatsProbe final : public engine::RenderDevice {
+public:
+    explicit StatsProbe(engine::OffscreenRenderer& offscreen) : offscreen_(offscreen) {}
+    // The render system asks for the size just before it gathers the frame: the clock starts there,
+    // so the gathering counts too.
+    glm::ivec2 TargetSize() const override {
+        start_ = Clock::now();
+        return offscreen_.renderer().TargetSize();
+    }
+    void Render(const engine::RenderFrame& frame) override {
+        const auto t0 = start_;
+        offscreen_.renderer().Render(frame);
+        benchmark::DoNotOptimize(offscreen_.ReadPixels());
+        millis.push_back(Millis(Clock::now() - t0));
+        drawCalls.push_back(offscreen_.renderer().LastFrameStats().drawCalls);
+        triangles.push_back(static_cast<double>(offscreen_.renderer().LastFrameStats().triangles));
+    }
+    std::vector<double> millis;
+    std::vector<double> drawCalls;
+    std::vector<double> triangles;
+
+private:
+    engine::OffscreenRenderer& offscreen_;
+    mutable Clock::time_point start_;
+};
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+void BM_PlayedLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    std::string error;
+    auto offscreen = engine::OffscreenRenderer::Create(W, H, 4, &error);
+    if (!offscreen) {
+        state.SkipWithError(("no offscreen GL context: " + error).c_str());
+        return;
+    }
+    const double emptyMs = ClearReadbackMillis(*offscreen);
+    StatsProbe probe(*offscreen);
+    bool passed = true;
+    for (auto _ : state) {
+        const std::unique_ptr<engine::Services> services = ServicesAt(level);
+        engine::Scene scene;
+        services->Attach(scene);
+        scene.SetScreenSize(W, H);
+        if (!huck::BuildGameScene(scene, services->assetsFolder.string())) {
+            state.SkipWithError("the game scene did not build");
+            return;
+        }
+        scene.GetSystem<engine::RenderSystem>().SetDevice(&probe);
+        engine::HeadlessRunner runner(scene, 3);
+        huck::AutoplayRun run(scene, runner, 3);
+        const auto results = run.Play(1);
+        passed = passed && !results.empty() && results.front().passed;
+        scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
+    }
+    if (!passed) state.SkipWithError("the bot did not pass the level");
+    state.counters["frames"] = static_cast<double>(probe.drawCalls.size());
+    state.counters["draw_calls_p50"] = Percentile(probe.drawCalls, 0.5);
+    state.counters["draw_calls_max"] = Percentile(probe.drawCalls, 1.0);
+    state.counters["triangles_p50"] = Percentile(probe.triangles, 0.5);
+    state.counters["triangles_max"] = Percentile(probe.triangles, 1.0);
+    state.counters["render_ms_p50"] = Percentile(probe.millis, 0.5);
+    state.counters["render_ms_max"] = Percentile(probe.millis, 1.0);
+    state.counters["clear_readback_ms"] = emptyMs;
+    state.counters["x_clear_readback_p50"] = Percentile(probe.millis, 0.5) / emptyMs;
 }
 
 }  // namespace
 
-// Arguments: busy scene (0/1), multisampling (0 or 4 samples).
-BENCHMARK(BM_RenderFrame)
-    ->Args({0, 4})
-    ->Args({1, 4})
-    ->Args({0, 0})
-    ->Args({1, 0})
+// Level 3 (an easy template), 17 (the ordinary template with the most figures).
+BENCHMARK(BM_GameFrame)
+    ->Args({17, 4, 1})
+    ->Args({17, 0, 1})
+    ->Args({17, 4, 0})
+    ->Args({3, 4, 1})
     ->Unit(benchmark::kMillisecond)
     ->MinTime(2.0);
+BENCHMARK(BM_PlayedLevel)->Arg(3)->Arg(17)->Iterations(1)->Unit(benchmark::kSecond);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake g++ make pkg-config
-  libglm-dev nlohmann-json3-dev libsdl2-dev libbullet-dev libstb-dev libcli11-dev
+  libglm-dev nlohmann-json3-dev libsdl2-dev libbullet-dev libstb-dev libcli11-dev libopenal-dev
   libegl-dev libgles-dev libgl1-mesa-dev libgl1-mesa-dri
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-roboto xvfb xauth xdotool

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks that includes follow the layers: app -> game -> engine; that inside the game layer no include
 # runs back up a floor (GAME_FLOORS below) and no two game folders include each other; and that SDL,
-# GL/EGL and Bullet headers stay in the folders that wrap them.
+# GL/EGL, Bullet and OpenAL headers stay in the folders that wrap them.
 # Usage: tools/check_layering.sh <repo-root>. Prints file:line: reason for each break; exits 1 if any.
 set -uo pipefail
 
@@ -42,6 +42,7 @@ check() {
 LAYER='[<"](\.\./)*'
 SDL='(<SDL2/|<SDL[A-Za-z0-9_]*\.h>|"SDL)'
 GL='[<"](GLES|GL/|EGL/|KHR/)'
+OPENAL='[<"](AL/|al\.h|alc\.h|alext\.h|efx\.h|efx-)'
 BULLET='[<"](btBulletDynamicsCommon\.h|btBulletCollisionCommon\.h|bullet/|BulletCollision/|BulletDynamics/|LinearMath/)'
 
 check src/engine "${LAYER}game/" "engine includes a game header"
@@ -51,6 +52,7 @@ check src "$SDL" "SDL header outside src/engine/platform" '^src/engine/platform/
 check src "$GL" "GL/EGL header outside src/engine/render/gl and src/engine/platform" \
   '^src/engine/(render/gl|platform)/'
 check src "$BULLET" "Bullet header outside src/engine/physics" '^src/engine/physics/'
+check src "$OPENAL" "OpenAL header outside src/engine/audio/openal" '^src/engine/audio/openal/'
 # Other folders include the physics headers, so only private ones (*Internal.hpp) may name Bullet.
 check src/engine/physics "$BULLET" "Bullet header in a public physics header (name private ones *Internal.hpp)" \
   '' '(Internal\.hpp|\.(cpp|cc|cxx|inl|ipp))$'

@@ -20,6 +20,8 @@ put src/engine/platform/Window.cpp '#include <SDL2/SDL.h>' '#include "SDL.h"' '#
 put src/engine/platform/SdlInput.hpp '#include <SDL_events.h>'
 put src/engine/render/gl/Gl.cpp '#include <GLES3/gl3.h>' '#include <KHR/khrplatform.h>' '#include <GL/gl.h>'
 put src/engine/physics/World.cpp '#include <btBulletDynamicsCommon.h>' '#include <LinearMath/btVector3.h>'
+put src/engine/audio/openal/Output.cpp '#include <AL/al.h>' '#include <AL/alc.h>'
+put src/engine/audio/Mixer.cpp '#include "engine/audio/Mixer.hpp"' '// mixes for AL/al.h devices'
 put src/engine/physics/WorldInternal.hpp '#include <BulletDynamics/Dynamics/btRigidBody.h>'
 put src/engine/physics/Rigidbody.hpp '#include "engine/core/Component.hpp"' '// wraps btRigidBody from btBulletDynamicsCommon.h'
 put src/engine/render/Camera.hpp '#include "engine/core/Component.hpp"' '// no SDL.h or GL/gl.h here'
@@ -52,6 +54,8 @@ put src/game/playfield/Disc.cpp '#include <bullet/btBulletCollisionCommon.h>'
 put src/engine/core/Bounds.cpp '#include <BulletCollision/btCollisionShape.h>' '#include <BulletDynamics/btRigidBody.h>' \
   '#include <LinearMath/btTransform.h>'
 put src/engine/physics/Collider.hpp '#pragma once' '#include <LinearMath/btTransform.h>'
+put src/engine/audio/AudioSystem.cpp '#include <AL/al.h>'
+put src/game/settings/Audio.cpp '#include "alc.h"'
 put src/game/playfield/Stickman.cpp '#include "game/data/GameData.hpp"' '#include "game/core/GameCore.hpp"'
 put src/game/settings/SettingsPanel.cpp '#include "../scene/UiKit.hpp"'
 put src/game/championship/Bar.cpp '#include "game/settings/HapticManager.hpp"'
@@ -75,6 +79,8 @@ expected=(
   "src/engine/core/Bounds.cpp:2: Bullet header outside src/engine/physics"
   "src/engine/core/Bounds.cpp:3: Bullet header outside src/engine/physics"
   "src/engine/physics/Collider.hpp:2: Bullet header in a public physics header"
+  "src/engine/audio/AudioSystem.cpp:1: OpenAL header outside src/engine/audio/openal"
+  "src/game/settings/Audio.cpp:1: OpenAL header outside src/engine/audio/openal"
   "src/game/playfield/Stickman.cpp:2: game/playfield includes game/core, a floor above it"
   "src/game/core and src/game/playfield include each other"
   "src/game/settings/SettingsPanel.cpp:1: game/settings includes game/scene, a floor above it"

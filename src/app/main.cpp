@@ -9,7 +9,9 @@
 
 #include "app/BuildInfo.hpp"
 #include "app/ManPage.hpp"
-#include "app/ScreenPilot.hpp"
+#include "engine/audio/AudioSystem.hpp"
+#include "engine/audio/WavFile.hpp"
+#include "engine/audio/openal/OpenAlOutput.hpp"
 #include "engine/core/FrameStats.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
@@ -26,8 +28,8 @@
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/services/Services.hpp"
-#include "game/bot/AutoplayBot.hpp"
 #include "game/bot/AutoplayRun.hpp"
+#include "game/bot/ScreenPilot.hpp"
 #include "game/camera/CameraRig.hpp"
 #include "game/scene/GameScene.hpp"
 
@@ -46,6 +48,7 @@ struct Options {
     bool freeCamera = false;
     bool autoplay = false;
     int levels = 0;
+    std::string audioOut;
     std::string assetsDir;  // --assets-dir as given (the folder found is the context's assetsFolder)
     bool stats = false;   // print the run's frame figures at exit
     bool render = false;  // headless: render every frame offscreen
@@ -76,18 +79,40 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return in.eof();
 }
 
-// The bot for the throws and the pilot for the screens' controls.
-ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed) {
-    ScreenPilot* pilot = nullptr;
-    scene.Build([&] {
-        engine::GameObject& player = scene.CreateGameObject("Autoplay");
-        player.AddComponent<huck::AutoplayBot>().Seed(seed);
-        pilot = &player.AddComponent<ScreenPilot>();
-    });
-    return *pilot;
-}
+// The run's sound: the device in a window (when one opens; without one the game runs silent) and the
+// recording of everything mixed when --audio-out asks for it. Made before the scene, so it outlives it.
+class RunSound {
+public:
+    bool Open(const Options& options, bool window) {
+        if (window) {
+            std::string error, name;
+            device_ = engine::OpenOpenAlOutput(engine::Mixer::SAMPLE_RATE, error, &name);
+            engine::Log::Info("audio", device_ ? "sound device: " + name
+                                               : "no sound device (" + error + "): the game runs silent");
+        } else {
+            engine::Log::Info("audio", "headless: no sound device is opened");
+        }
+        std::string error;
+        if (!options.audioOut.empty() && !recorder_.Open(options.audioOut, engine::Mixer::SAMPLE_RATE, error)) {
+            engine::Log::Error("app", "--audio-out: " + error);
+            return false;
+        }
+        return true;
+    }
+    void Attach(engine::Scene& scene) {
+        auto& audio = scene.GetSystem<engine::AudioSystem>();
+        audio.SetOutput(device_.get());
+        if (recorder_.isOpen()) audio.SetRecorder(&recorder_);
+    }
+    // Completes the recording; a failed one turns a good exit code into 1.
+    int Finish(int exitCode) { return recorder_.Close() || exitCode != 0 ? exitCode : 1; }
 
-int ReportAutoplay(const ScreenPilot& pilot, int levels, bool done) {
+private:
+    std::unique_ptr<engine::AudioOutput> device_;
+    engine::WavRecorder recorder_;
+};
+
+int ReportAutoplay(const huck::ScreenPilot& pilot, int levels, bool done) {
     const std::string line = "autoplay: " + std::to_string(pilot.levelsPassed()) + " of " + std::to_string(levels) +
                              " levels passed";
     if (done) {
@@ -117,6 +142,8 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
 
 int RunHeadless(engine::Services& services, const Options& options, int width, int height, engine::FileWriter& saves,
                 engine::FrameStats* stats) {
+    RunSound sound;
+    if (!sound.Open(options, false)) return 1;
     std::unique_ptr<engine::OffscreenRenderer> offscreen;
     if (options.render) {
         std::string error;
@@ -129,6 +156,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     engine::Scene scene;
     services.Attach(scene);
     scene.SetFileWriter(&saves);
+    sound.Attach(scene);
     scene.SetScreenSize(width, height);
     if (offscreen) scene.GetSystem<engine::RenderSystem>().SetDevice(&offscreen->renderer());
     // The device goes before the renderer does, whichever way this returns.
@@ -141,15 +169,15 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     if (!huck::BuildGameScene(scene, services.assetsFolder.string())) return 1;
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     if (pilot && options.levels > 0)  // one line per level; a level lost ten times ends the run
-        return huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
-                                            huck::AutoplayRun::Controls::ByOthers);
+        return sound.Finish(huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
+                                                         huck::AutoplayRun::Controls::ByOthers));
     runner.Step(options.frames > 0 ? options.frames : 60);
     if (!options.screenshot.empty() && !engine::WriteScreenshot(scene, options.screenshot, width, height))
         return 1;
-    return 0;
+    return sound.Finish(0);
 }
 
 int RunWindowed(engine::Services& services, const Options& options, int width, int height, engine::FileWriter& saves,
@@ -165,9 +193,12 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
         return 1;
     }
     engine::GlRenderer gl(*window);
+    RunSound sound;
+    if (!sound.Open(options, true)) return 1;
     engine::Scene scene;
     services.Attach(scene);
     scene.SetFileWriter(&saves);
+    sound.Attach(scene);
     scene.random().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
@@ -177,7 +208,7 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
         return 1;
     }
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    ScreenPilot* pilot = options.autoplay ? &AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     CollectStats(scene, stats, &gl);
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 
@@ -207,8 +238,8 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
     }
     scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
     if (!shot) return 1;
-    if (pilot && options.levels > 0) return ReportAutoplay(*pilot, options.levels, done);
-    return 0;
+    if (pilot && options.levels > 0) return sound.Finish(ReportAutoplay(*pilot, options.levels, done));
+    return sound.Finish(0);
 }
 
 }  // namespace
@@ -236,6 +267,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", options.screenshot, "Write a PNG of the last frame to this file");
     app.add_flag("--autoplay", options.autoplay,
                  "Let the bot play, through the same touch input a player uses (in a window, through its events)");
+    app.add_option("--audio-out", options.audioOut,
+                   "Write the mixed sound of the run to this WAV file (headless: in simulated time)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")
         ->check(CLI::PositiveNumber);
     app.add_flag("--stats", options.stats, "At exit, print the frame times, draw calls and triangles as one JSON line");

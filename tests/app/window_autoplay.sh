@@ -46,12 +46,15 @@ errors() { grep -E '^\[huck\] E ' "$1/huck.log"; }
 
 # Levels 1 to 3 by the bot.
 "$huck" --autoplay --levels 3 --seed 6 --window 540x960 --data-dir "$work/play" --screenshot "$work/play.png" \
-    >"$work/play.out" 2>&1
+    --audio-out "$work/play.wav" >"$work/play.out" 2>&1
 rc=$?
 [ $rc -eq 0 ] || { tail -n 20 "$work/play.out" >&2; fail "autoplay exited with $rc"; }
 grep -q '"level":4,' "$work/play/data/USER_DATA.json" || fail "the saved level is not 4"
 errors "$work/play" && fail "errors in the log"
 [ -s "$work/play.png" ] || fail "no screenshot"
+# With or without a sound device the run plays; the log says which in one line.
+[ "$(grep -c '^\[huck\] I audio: ' "$work/play/huck.log")" -eq 1 ] || fail "not one audio line in the log"
+[ "$(stat -c %s "$work/play.wav")" -gt 100000 ] || fail "the window run's sound was not recorded"
 
 # A click of the X server's mouse on the start screen's call to play.
 if [ -n "$xvfb" ] && command -v xdotool >/dev/null 2>&1; then

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.hpp"
+#include "engine/render/RenderSystem.hpp"
 
 namespace engine {
 
@@ -52,12 +53,14 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
 }
 
 Camera* Camera::Main(const Scene& scene) {
-    Camera* best = nullptr;
-    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (!best || c->depth > best->depth) best = c;
-    }
-    return best;
+    const RenderSystem* rs = scene.FindSystem<RenderSystem>();
+    return rs ? rs->MainCamera() : nullptr;
+}
+
+void Camera::OnEnable() { scene().GetSystem<RenderSystem>().Add(*this); }
+
+void Camera::OnDisable() {
+    if (RenderSystem* rs = scene().FindSystem<RenderSystem>()) rs->Remove(*this);
 }
 
 }  // namespace engine

@@ -38,6 +38,9 @@ public:
 
     // The camera that draws: enabled and active, highest depth; null when none.
     static Camera* Main(const Scene& scene);
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -21,6 +21,7 @@ bool Material::HasColor(const std::string& name) const {
 }
 
 void Material::SetTexture(const std::string& name, std::shared_ptr<const Texture> texture) {
+    if (name == "_MainTex") mainTexture_ = texture;
     textures_[name] = std::move(texture);
 }
 

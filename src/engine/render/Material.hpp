@@ -33,7 +33,7 @@ public:
 
     void SetTexture(const std::string& name, std::shared_ptr<const Texture> texture);
     std::shared_ptr<const Texture> GetTexture(const std::string& name) const;
-    std::shared_ptr<const Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    const std::shared_ptr<const Texture>& mainTexture() const { return mainTexture_; }
     void SetMainTexture(std::shared_ptr<const Texture> texture) {
         SetTexture("_MainTex", std::move(texture));
     }
@@ -44,6 +44,7 @@ public:
 private:
     std::unordered_map<std::string, glm::vec4> colors_;
     std::unordered_map<std::string, std::shared_ptr<const Texture>> textures_;
+    std::shared_ptr<const Texture> mainTexture_;  // "_MainTex", read by every draw
 };
 
 // The background gradient. The scene's sky is RenderSettings::skybox; swapping the pointer swaps the sky.

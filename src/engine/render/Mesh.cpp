@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.hpp"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -94,24 +95,24 @@ Mesh MakeBox() {
     return m;
 }
 
-Mesh MakeSphere() {
+Mesh MakeSphere(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, 0.0f, -PI / 2, PI / 2, 16);
-    Lathe(m, profile, 32);
+    AddArc(profile, 0.5f, 0.0f, -PI / 2, PI / 2, segments / 2);
+    Lathe(m, profile, segments);
     return m;
 }
 
-Mesh MakeCapsule() {
+Mesh MakeCapsule(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, -0.5f, -PI / 2, 0.0f, 8);
-    AddArc(profile, 0.5f, 0.5f, 0.0f, PI / 2, 8);
-    Lathe(m, profile, 32);
+    AddArc(profile, 0.5f, -0.5f, -PI / 2, 0.0f, segments / 4);
+    AddArc(profile, 0.5f, 0.5f, 0.0f, PI / 2, segments / 4);
+    Lathe(m, profile, segments);
     return m;
 }
 
-Mesh MakeCylinder() {
+Mesh MakeCylinder(int segments) {
     Mesh m;
     Lathe(m,
           {{0.0f, -1.0f, 0, -1},
@@ -120,32 +121,34 @@ Mesh MakeCylinder() {
            {0.5f, 1.0f, 1, 0},
            {0.5f, 1.0f, 0, 1, true},
            {0.0f, 1.0f, 0, 1}},
-          32);
+          segments);
     return m;
 }
 
-Mesh MakeCone() {
+Mesh MakeCone(int segments) {
     Mesh m;
     // Side normal of a cone 1 high with radius 0.5: perpendicular to the slant (0.5, -1).
     Lathe(m,
           {{0.0f, -0.5f, 0, -1}, {0.5f, -0.5f, 0, -1}, {0.5f, -0.5f, 1, 0.5f, true}, {0.0f, 0.5f, 1, 0.5f}},
-          32);
+          segments);
     return m;
 }
 
-Mesh MakeDisc() {
+Mesh MakeDisc(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile{{0.0f, -0.05f, 0, -1}, {0.44f, -0.05f, 0, -1}};
     // Rounded rim from underneath, round the outside, to the top.
-    for (int i = 0; i <= 8; ++i) {
-        const float a = -PI / 2 + PI * static_cast<float>(i) / 8.0f;
+    const int rimSteps = std::max(4, segments / 4);
+    for (int i = 0; i <= rimSteps; ++i) {
+        const float a = -PI / 2 + PI * static_cast<float>(i) / static_cast<float>(rimSteps);
         const float c = std::cos(a);
         const float s = std::sin(a);
         profile.push_back({0.44f + 0.06f * c, -0.01f + 0.04f * s, c, s, i == 0});
     }
     profile.push_back({0.25f, 0.04f, 0.05f, 1});
     profile.push_back({0.0f, 0.05f, 0, 1});
-    Lathe(m, profile, 40);
+    // A little finer than the other shapes (it is the disc in play), and even, so it spans its full width.
+    Lathe(m, profile, (segments * 5 / 4 + 1) / 2 * 2);
     return m;
 }
 
@@ -190,29 +193,66 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     indices.insert(indices.end(), {a, b, c});
 }
 
-Mesh Mesh::Create(PrimitiveType type) {
+int Mesh::Segments(MeshDetail detail) {
+    static constexpr std::array<int, MESH_DETAIL_COUNT> SEGMENTS{8, 12, 20, 32};
+    return SEGMENTS[static_cast<std::size_t>(detail)];
+}
+
+MeshDetail Mesh::DetailForPixelRadius(float radiusPixels) {
+    // A polygon of n sides inside a circle of radius r strays r (1 - cos(pi / n)) from it.
+    constexpr float TOLERANCE_PIXELS = 1.25f;
+    for (int d = 0; d + 1 < MESH_DETAIL_COUNT; ++d) {
+        const auto detail = static_cast<MeshDetail>(d);
+        const float n = static_cast<float>(Segments(detail));
+        if (radiusPixels * (1.0f - std::cos(PI / n)) <= TOLERANCE_PIXELS) return detail;
+    }
+    return MeshDetail::Full;
+}
+
+void Mesh::AppendPlaced(const Mesh& source, const glm::mat4& placement) {
+    const glm::mat3 linear(placement);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const bool mirrored = glm::determinant(linear) < 0.0f;
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (const MeshVertex& v : source.vertices) {
+        MeshVertex w = v;
+        w.position = glm::vec3(placement * glm::vec4(v.position, 1.0f));
+        const glm::vec3 n = normalMatrix * v.normal;
+        const float length = glm::length(n);
+        w.normal = length > 0.0f ? n / length : v.normal;
+        vertices.push_back(w);
+    }
+    for (std::size_t i = 0; i + 2 < source.indices.size(); i += 3) {
+        // A mirroring placement turns the winding over.
+        indices.insert(indices.end(), {base + source.indices[i], base + source.indices[i + (mirrored ? 2 : 1)],
+                                       base + source.indices[i + (mirrored ? 1 : 2)]});
+    }
+}
+
+Mesh Mesh::Create(PrimitiveType type, MeshDetail detail) {
     Mesh m;
+    const int segments = Segments(detail);
     switch (type) {
         case PrimitiveType::Box:
             m = MakeBox();
             break;
         case PrimitiveType::Sphere:
-            m = MakeSphere();
+            m = MakeSphere(segments);
             break;
         case PrimitiveType::Capsule:
-            m = MakeCapsule();
+            m = MakeCapsule(segments);
             break;
         case PrimitiveType::Cylinder:
-            m = MakeCylinder();
+            m = MakeCylinder(segments);
             break;
         case PrimitiveType::Disc:
-            m = MakeDisc();
+            m = MakeDisc(segments);
             break;
         case PrimitiveType::Plane:
             m = MakePlane();
             break;
         case PrimitiveType::Cone:
-            m = MakeCone();
+            m = MakeCone(segments);
             break;
         case PrimitiveType::Quad:
             m = MakeQuad();
@@ -223,10 +263,13 @@ Mesh Mesh::Create(PrimitiveType type) {
     return m;
 }
 
-std::shared_ptr<const Mesh> Mesh::Primitive(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 8> cache;
-    auto& slot = cache[static_cast<std::size_t>(type)];
-    if (!slot) slot = std::make_shared<const Mesh>(Create(type));
+const std::shared_ptr<const Mesh>& Mesh::Primitive(PrimitiveType type, MeshDetail detail) {
+    // Boxes, planes and quads look the same at every detail: one mesh serves them all.
+    if (type == PrimitiveType::Box || type == PrimitiveType::Plane || type == PrimitiveType::Quad)
+        detail = MeshDetail::Full;
+    static std::array<std::array<std::shared_ptr<const Mesh>, MESH_DETAIL_COUNT>, 8> cache;
+    auto& slot = cache[static_cast<std::size_t>(type)][static_cast<std::size_t>(detail)];
+    if (!slot) slot = std::make_shared<const Mesh>(Create(type, detail));
     return slot;
 }
 

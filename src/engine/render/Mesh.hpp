@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
@@ -10,6 +11,12 @@ namespace engine {
 // capsule and cylinder 2 high and 1 across, plane 10x10 facing +y, quad 1x1 facing -z, cone 1 high
 // with a base 1 across, disc 1 across and 0.1 thick (a frisbee profile). All are centred on the origin.
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Disc, Plane, Cone, Quad };
+
+// How finely the round primitives are cut: segments around the axis (8, 12, 20 and 32). Renderers
+// pick the coarsest cut whose outline stays within about a pixel of the true round shape at the size
+// the object is drawn; boxes, planes and quads have one cut.
+enum class MeshDetail { Coarse, Low, Medium, Full };
+inline constexpr int MESH_DETAIL_COUNT = 4;
 
 struct MeshVertex {
     glm::vec3 position{0.0f};
@@ -35,10 +42,18 @@ public:
 
     // Appends a triangle, flipping it if needed so its face points along its vertices' normals.
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
+    // Appends another mesh as placed by `placement` (normals turned with it, faces kept outward under a
+    // mirroring placement). Call MarkChanged when done.
+    void AppendPlaced(const Mesh& source, const glm::mat4& placement);
 
-    static Mesh Create(PrimitiveType type);
-    // One shared instance per type, built on first use.
-    static std::shared_ptr<const Mesh> Primitive(PrimitiveType type);
+    static Mesh Create(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
+    // One shared instance per type and detail, built on first use.
+    static const std::shared_ptr<const Mesh>& Primitive(PrimitiveType type, MeshDetail detail = MeshDetail::Full);
+    // Segments around the axis of a round primitive at a detail.
+    static int Segments(MeshDetail detail);
+    // The coarsest detail whose outline strays at most about a pixel from a circle of this radius
+    // in pixels.
+    static MeshDetail DetailForPixelRadius(float radiusPixels);
 
 private:
     std::uint64_t id_;
@@ -46,5 +61,8 @@ private:
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
 };
+
+// One shape at every detail, coarsest first (indexed by MeshDetail).
+using MeshDetails = std::array<std::shared_ptr<const Mesh>, MESH_DETAIL_COUNT>;
 
 }  // namespace engine

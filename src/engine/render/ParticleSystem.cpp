@@ -16,7 +16,7 @@ void ParticleSystem::Awake() {
     lastPosition_ = transform().position();
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnRendererEnable() {
     if (playOnAwake && !playing_) Play();
 }
 

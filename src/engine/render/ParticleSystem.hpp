@@ -73,7 +73,7 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void Awake() override;
-    void OnEnable() override;
+    void OnRendererEnable() override;
     void Update() override;
     void Collect(RenderContext& context) const override;
 

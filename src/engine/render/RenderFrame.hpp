@@ -65,6 +65,9 @@ struct MeshDraw {
     BlendMode blend = BlendMode::Opaque;
     bool unlit = false;
     float sortDepth = 0.0f;  // distance along the view, for transparent ordering
+    // Among opaque meshes, lower first (drawing what covers others first spares the shading of what
+    // it hides); 0 for meshes that stand on the ground, above the static surfaces.
+    int drawOrder = 0;
 };
 
 struct StripVertex {
@@ -115,7 +118,7 @@ struct RenderFrame {
     SkyData sky;
     LightData light;
     FogData fog;
-    std::vector<MeshDraw> meshes;     // opaque first in any order, then the blended far to near
+    std::vector<MeshDraw> meshes;     // in any order: the backend sorts them
     std::vector<SpriteQuad> shadows;  // flat on the ground
     std::vector<StripDraw> strips;
     std::vector<SpriteQuad> worldSprites;  // far to near

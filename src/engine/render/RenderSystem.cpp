@@ -5,20 +5,72 @@
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
 #include "engine/render/Light.hpp"
-#include "engine/render/Renderer.hpp"
+#include "engine/render/StaticBatch.hpp"
 
 namespace engine {
-namespace {
 
-void CollectTree(const GameObject& object, RenderContext& context) {
-    if (!object.activeInHierarchy()) return;
-    for (const auto& c : object.components()) {
-        if (const auto* r = dynamic_cast<const Renderer*>(c.get()); r && r->enabled()) r->Collect(context);
+void RenderContext::SetView(const glm::mat4& viewProjection, const glm::mat4& projection, float heightPixels,
+                            float near) {
+    // Planes of the clip volume -w <= x, y, z <= w, read off the rows of the matrix.
+    const glm::mat4 m = glm::transpose(viewProjection);
+    frustum = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+    for (glm::vec4& p : frustum) {
+        const float length = glm::length(glm::vec3(p));
+        if (length > 0.0f) p /= length;
     }
-    for (const Transform* child : object.transform().children()) CollectTree(child->gameObject(), context);
+    focalPixels = projection[1][1] * heightPixels * 0.5f;
+    nearPlane = near;
 }
 
-}  // namespace
+void Renderer::OnEnable() {
+    scene().GetSystem<RenderSystem>().Add(*this);
+    OnRendererEnable();
+}
+
+void Renderer::OnDisable() {
+    OnRendererDisable();
+    if (RenderSystem* rs = scene().FindSystem<RenderSystem>()) rs->Remove(*this);
+}
+
+void RenderSystem::Add(Renderer& renderer) {
+    if (renderer.listIndex_ >= 0) return;
+    renderer.listIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+    if (renderer.listIndex_ < 0) return;
+    const auto i = static_cast<std::size_t>(renderer.listIndex_);
+    renderers_[i] = renderers_.back();
+    renderers_[i]->listIndex_ = static_cast<int>(i);
+    renderers_.pop_back();
+    renderer.listIndex_ = -1;
+}
+
+void RenderSystem::Add(Camera& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+
+void RenderSystem::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderSystem::Add(Light& light) {
+    if (std::find(lights_.begin(), lights_.end(), &light) == lights_.end()) lights_.push_back(&light);
+}
+
+void RenderSystem::Remove(Light& light) { std::erase(lights_, &light); }
+
+void RenderSystem::QueueBuild(StaticBatch& batch) {
+    // Headless runs never build a frame: keep the queue from filling up with batches long gone.
+    std::erase_if(pendingBatches_, [](const Ref<StaticBatch>& b) { return !b; });
+    pendingBatches_.emplace_back(batch);
+}
+
+Camera* RenderSystem::MainCamera() const {
+    Camera* best = nullptr;
+    for (Camera* c : cameras_)
+        if (!best || c->depth > best->depth) best = c;
+    return best;
+}
 
 void RenderSystem::OnRender() {
     if (device_) RenderNow();
@@ -40,7 +92,11 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
     frame.pictures = &pictures_;
     scene().SetScreenSize(frame.width, frame.height);
 
-    if (Camera* cam = Camera::Main(scene())) {
+    for (const Ref<StaticBatch>& batch : pendingBatches_)
+        if (StaticBatch* b = batch.Get(); b && b->isActiveAndEnabled()) b->Build();
+    pendingBatches_.clear();
+
+    if (Camera* cam = MainCamera()) {
         const Transform& ct = cam->transform();
         frame.hasCamera = true;
         frame.view = cam->worldToCameraMatrix();
@@ -55,34 +111,31 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
         frame.fog = settings.fog;
         frame.light.ambientSky = settings.ambientSky;
         frame.light.ambientGround = settings.ambientGround;
-        for (Light* light : scene().FindObjectsOfType<Light>()) {
-            if (!light->isActiveAndEnabled()) continue;
+        if (const Light* light = MainLight()) {
             frame.light.direction = light->transform().forward();
             frame.light.color = glm::vec3(light->color) * light->intensity;
-            break;
         }
 
-        RenderContext context{frame, settings, {}, {}, {}, {}, 0.0, {}};
+        RenderContext context(frame, settings);
         context.cameraPosition = frame.cameraPosition;
         context.cameraRight = ct.right();
         context.cameraUp = ct.up();
         context.cameraForward = ct.forward();
         context.time = scene().time().time;
-        for (const GameObject* root : scene().roots()) CollectTree(*root, context);
+        context.SetView(frame.projection * frame.view, frame.projection, static_cast<float>(frame.height),
+                        std::max(cam->nearClipPlane, 1e-4f));
+        context.sprites = std::move(spriteScratch_);
+        context.sprites.clear();
+        for (const Renderer* r : renderers_) r->Collect(context);
 
-        // Opaque meshes keep their order; blended ones follow far to near.
-        std::stable_partition(frame.meshes.begin(), frame.meshes.end(),
-                              [](const MeshDraw& d) { return d.blend == BlendMode::Opaque; });
-        auto firstBlended = std::find_if(frame.meshes.begin(), frame.meshes.end(),
-                                         [](const MeshDraw& d) { return d.blend != BlendMode::Opaque; });
-        std::stable_sort(firstBlended, frame.meshes.end(),
-                         [](const MeshDraw& a, const MeshDraw& b) { return a.sortDepth > b.sortDepth; });
-        std::stable_sort(context.sprites.begin(), context.sprites.end(),
-                         [](const RenderContext::SortedSprite& a, const RenderContext::SortedSprite& b) {
-                             return a.depth > b.depth;
-                         });
+        // The backend orders the meshes; world sprites go far to near, each item's quads in their order.
+        std::sort(context.sprites.begin(), context.sprites.end(),
+                  [](const RenderContext::SortedSprite& a, const RenderContext::SortedSprite& b) {
+                      return a.depth != b.depth ? a.depth > b.depth : a.order < b.order;
+                  });
         frame.worldSprites.reserve(context.sprites.size());
         for (const auto& s : context.sprites) frame.worldSprites.push_back(s.quad);
+        spriteScratch_ = std::move(context.sprites);
     }
     if (overlay_) overlay_->AppendOverlay(frame);
 }

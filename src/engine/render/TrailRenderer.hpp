@@ -23,7 +23,7 @@ public:
     void Clear() { points_.clear(); }
     int positionCount() const { return static_cast<int>(points_.size()); }
 
-    void OnEnable() override { Clear(); }
+    void OnRendererEnable() override { Clear(); }
     void LateUpdate() override;
     void Collect(RenderContext& context) const override;
 

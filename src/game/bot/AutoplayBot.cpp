@@ -197,108 +197,108 @@ float AutoplayBot::FingerXFor(float bend) const {
     return std::clamp(fingerStart_.x - signedDx + scatter_, 1.0f, width - 1.0f);
 }
 
-void AutoplayBot::Reset() {
-    phase_ = Phase::Idle;
-    timer_ = 0.0f;
-    hasPlan_ = false;
+bool AutoplayBot::CanStart() const {
+    const GameData& d = *gameData;
+    return d.isPlaying && d.CanAim && !d.isAiming;
 }
 
+void AutoplayBot::Press() {
+    const glm::vec2 screen(static_cast<float>(scene().screenWidth()), static_cast<float>(scene().screenHeight()));
+    fingerStart_ = pressPointShare * screen + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
+                                                        Uniform(-pressSpreadPixels, pressSpreadPixels));
+    finger_ = fingerStart_;
+    scatter_ = Scatter();
+    Input().QueuePointerDown(finger_);
+}
+
+bool AutoplayBot::DragToward(float targetX) {
+    const float step = dragPixelsPerSecond * Time().unscaledDeltaTime;
+    finger_.x += std::clamp(targetX - finger_.x, -step, step);
+    Input().QueuePointerMove(finger_);
+    return std::abs(targetX - finger_.x) <= AT_TARGET_PIXELS;
+}
+
+void AutoplayBot::OnEnable() { throwCoroutine = StartRoutine(ThrowCoroutine()); }
+
 void AutoplayBot::Update() {
-    if (!gameData) return;
-    TrackFigures();
-    GameData& d = *gameData;
-    engine::Input& input = Input();
-    const float realDt = Time().unscaledDeltaTime;
-    const Frisbee* disc = d.CurrentFrisbee.Get();
+    if (gameData) TrackFigures();
+    // The look is measured as the sum of the frames' real times, the measure the bot's timing was
+    // tuned with (over 1.2 s it comes out a frame longer than the clock's difference).
+    if (looking_) lookedSeconds_ += Time().unscaledDeltaTime;
+}
 
-    // Learn how long the throw clip holds the disc after the finger lifts.
-    if (phase_ == Phase::Released) {
-        if (disc && disc->isThrowed) {
-            const float delay = static_cast<float>(Time().time - releaseGameTime_);
-            releaseDelayEstimate_ += (delay - releaseDelayEstimate_) * DELAY_LEARNING;
-            ++releases_;
-            Reset();
-        } else if (!d.isPlaying || Time().time - releaseGameTime_ > GIVE_UP_WAITING_FOR_RELEASE) {
-            Reset();
-        }
-        return;
-    }
+engine::Routine AutoplayBot::ThrowCoroutine() {
+    for (;;) {
+        co_await engine::NextFrame();
+        hasPlan_ = false;
+        if (!gameData || !CanStart() || Input().GetPointer()) continue;
 
-    if (!d.isPlaying && (phase_ == Phase::Dragging || phase_ == Phase::Holding)) {
-        input.QueuePointerUp(finger_);
-        Reset();
-        return;
-    }
-    const bool canStart = d.isPlaying && d.CanAim && !d.isAiming;
-
-    switch (phase_) {
-        case Phase::Idle:
-            if (canStart && !input.GetPointer()) {
-                phase_ = Phase::Thinking;
-                timer_ = Uniform(thinkSecondsMin, thinkSecondsMax);
-                thought_ = 0.0f;
-            }
-            break;
-        case Phase::Thinking: {
-            if (!canStart) {
-                Reset();
-                break;
-            }
-            timer_ -= realDt;
-            thought_ += realDt;
-            if (timer_ > 0.0f) break;
-            // Looked long enough: press when a lane will be open by the time the disc flies, or when
-            // waiting longer is no use.
+        // Think: a human moment's look at the field. Then press when a lane will be open by the time
+        // the disc flies, or when waiting longer is no use.
+        looking_ = true;
+        lookedSeconds_ = 0.0f;
+        co_await engine::RealSeconds(Uniform(thinkSecondsMin, thinkSecondsMax));
+        bool press = false;
+        for (; CanStart(); co_await engine::NextFrame()) {
             UpdatePlan(pressToLiftSeconds);
-            if (plan_.clearance < openingClearance && thought_ < waitForOpeningSeconds) break;
-            const glm::vec2 screen(static_cast<float>(scene().screenWidth()), static_cast<float>(scene().screenHeight()));
-            fingerStart_ = pressPointShare * screen + glm::vec2(Uniform(-pressSpreadPixels, pressSpreadPixels),
-                                                                Uniform(-pressSpreadPixels, pressSpreadPixels));
-            finger_ = fingerStart_;
-            scatter_ = Scatter();
-            input.QueuePointerDown(finger_);
-            framesSincePress_ = 0;
-            aimed_ = 0.0f;
-            phase_ = Phase::Dragging;
-            break;
+            if (plan_.clearance >= openingClearance || lookedSeconds_ >= waitForOpeningSeconds) {
+                press = true;
+                break;
+            }
         }
-        case Phase::Dragging:
-        case Phase::Holding: {
-            ++framesSincePress_;
-            aimed_ += realDt;
-            if (!d.isAiming) {
-                if (framesSincePress_ > FRAMES_FOR_AIM_TO_START) {
-                    // The press did not start an aim (the disc was taken meanwhile): lift and start over.
-                    input.QueuePointerUp(finger_);
-                    Reset();
-                }
+        looking_ = false;
+        if (!press) continue;
+        Press();
+
+        // Drag frame by frame to the target, hold a moment, lift.
+        int framesSincePress = 0;
+        float aimedSeconds = 0.0f;   // real time since the press
+        float holdSeconds = -1.0f;   // real time left to hold; negative while dragging
+        bool lifted = false;
+        while (!lifted) {
+            co_await engine::NextFrame();
+            if (!gameData->isPlaying) {
+                Input().QueuePointerUp(finger_);
                 break;
             }
-            UpdatePlan(phase_ == Phase::Holding ? std::max(timer_, 0.0f) * Time().timeScale : pressToLiftSeconds * 0.5f);
-            const float target = FingerXFor(plan_.bend);
-            const float step = dragPixelsPerSecond * realDt;
-            finger_.x += std::clamp(target - finger_.x, -step, step);
-            input.QueuePointerMove(finger_);
-            const bool atTarget = std::abs(target - finger_.x) <= AT_TARGET_PIXELS;
-            if (phase_ == Phase::Dragging) {
-                if (atTarget) {
-                    phase_ = Phase::Holding;
-                    timer_ = Uniform(holdSecondsMin, holdSecondsMax);
-                }
+            ++framesSincePress;
+            aimedSeconds += Time().unscaledDeltaTime;
+            if (!gameData->isAiming) {
+                if (framesSincePress <= FRAMES_FOR_AIM_TO_START) continue;
+                // The press did not start an aim (the disc was taken meanwhile): lift and start over.
+                Input().QueuePointerUp(finger_);
                 break;
             }
-            timer_ -= realDt;
+            const bool holding = holdSeconds >= 0.0f;
+            UpdatePlan(holding ? holdSeconds * Time().timeScale : pressToLiftSeconds * 0.5f);
+            const bool atTarget = DragToward(FingerXFor(plan_.bend));
+            if (!holding) {
+                if (atTarget) holdSeconds = Uniform(holdSecondsMin, holdSecondsMax);
+                continue;
+            }
+            holdSeconds = std::max(holdSeconds - Time().unscaledDeltaTime, 0.0f);
             // A lane that closed while aiming: hold on for it to open again, as long as is sensible.
-            const bool open = plan_.clearance >= releaseClearance || aimed_ >= maxAimSeconds;
-            if (timer_ <= 0.0f && atTarget && open) {
-                input.QueuePointerUp(finger_);
-                releaseGameTime_ = Time().time;
-                phase_ = Phase::Released;
+            const bool open = plan_.clearance >= releaseClearance || aimedSeconds >= maxAimSeconds;
+            if (holdSeconds <= 0.0f && atTarget && open) {
+                Input().QueuePointerUp(finger_);
+                lifted = true;
             }
-            break;
         }
-        case Phase::Released:
-            break;
+        if (!lifted) continue;
+
+        // Learn how long the throw clip holds the disc after the finger lifts.
+        const double liftedAt = Time().time;
+        for (;;) {
+            co_await engine::NextFrame();
+            const Frisbee* disc = gameData->CurrentFrisbee.Get();
+            if (disc && disc->isThrowed) {
+                const auto delay = static_cast<float>(Time().time - liftedAt);
+                releaseDelayEstimate_ += (delay - releaseDelayEstimate_) * DELAY_LEARNING;
+                ++releases_;
+                break;
+            }
+            if (!gameData->isPlaying || Time().time - liftedAt > GIVE_UP_WAITING_FOR_RELEASE) break;
+        }
     }
 }
 

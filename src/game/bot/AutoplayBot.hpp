@@ -8,6 +8,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/device/Random.hpp"
+#include "engine/time/Routine.hpp"
 #include "game/bot/AimPlanner.hpp"
 
 namespace engine {
@@ -24,7 +25,9 @@ class Stickman;
 
 // Plays the throws the way a person does, through the same pointer input: while the teammate
 // holds the disc it looks for an opening (waiting a human moment, longer while the lanes are shut),
-// puts the finger down, drags sideways toward the bend it has chosen, holds briefly and lifts. The
+// puts the finger down, drags sideways toward the bend it has chosen, holds briefly and lifts. Each
+// throw is one pass of a routine that runs for the bot's life; its Update keeps track of the
+// defenders' movement and of how long it has looked. The
 // bend comes from the AimPlanner, fed with the defenders' and obstacles' places and measured
 // velocities; once chosen it is kept unless another bend becomes clearly better. Its hand is not
 // perfect: where the finger stops scatters by a few pixels.
@@ -60,6 +63,9 @@ public:
     void Seed(std::uint64_t seed) { random_.Seed(seed); }
 
     void Awake() override;
+    // Starts the throwing routine. Started before any round's routines, it resumes ahead of them each
+    // frame and sees the frame as the updates left it.
+    void OnEnable() override;
     void Update() override;
 
     // Releases that threw the disc, since creation.
@@ -69,7 +75,6 @@ public:
     AimSituation CurrentSituation(float extraDelay = 0.0f) const;
 
 private:
-    enum class Phase { Idle, Thinking, Dragging, Holding, Released };
     struct Track {
         std::uint32_t generation = 0;  // of the figure in the slot; a new figure there starts afresh
         glm::vec3 position{0.0f};
@@ -88,23 +93,26 @@ private:
     // are skipped while hidden) instead of searching the whole scene every frame.
     void ListLevelObjects() const;
     void TrackFigures();
-    void Reset();
+    // The throws, one after another: think with a real-time wait, press, drag frame by frame to the
+    // target, hold, release, then watch the disc leave the hand.
+    engine::Routine ThrowCoroutine();
+    bool CanStart() const;
+    void Press();
+    // One frame's drag of the finger toward `targetX`; true once it is there.
+    bool DragToward(float targetX);
     // Re-plans and keeps the chosen bend unless another is clearly better.
     void UpdatePlan(float extraDelay);
     float FingerXFor(float bend) const;
     float Scatter();
     float Uniform(float lo, float hi) { return lo + (hi - lo) * random_.Value(); }
 
-    Phase phase_ = Phase::Idle;
-    float timer_ = 0.0f;     // real seconds left in the current wait
-    float thought_ = 0.0f;   // real seconds spent looking before this press
+    engine::RoutineHandle throwCoroutine;
     glm::vec2 fingerStart_{0.0f};
     glm::vec2 finger_{0.0f};
     float scatter_ = 0.0f;
-    int framesSincePress_ = 0;
-    float aimed_ = 0.0f;     // real seconds since the press
     int releases_ = 0;
-    double releaseGameTime_ = 0.0;
+    bool looking_ = false;        // thinking or waiting for an opening before the press
+    float lookedSeconds_ = 0.0f;  // real seconds of that look
     float releaseDelayEstimate_ = 0.3f;  // game seconds from lifting the finger to the disc leaving
     AimChoice plan_;
     bool hasPlan_ = false;

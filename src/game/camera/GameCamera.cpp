@@ -12,6 +12,7 @@
 #include "engine/render/Camera.hpp"
 #include "game/camera/CameraFraming.hpp"
 #include "game/data/GameData.hpp"
+#include "game/data/RoundControl.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/Stickman.hpp"
@@ -28,6 +29,7 @@ void GameCamera::Awake() {
     _rigidbody = GetComponent<engine::Rigidbody>();
     _camera = GetComponent<engine::Camera>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!gameCore) gameCore = FindObjectOfType<RoundControl>();
 }
 
 engine::Camera* GameCamera::Camera() {
@@ -262,7 +264,7 @@ void GameCamera::PreThrowFov() {
                                 right ? cameraPreThrowRotRight : cameraPreThrowRotLeft);
 
     StopFovChanging();
-    camSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(pose.fov, fovChangeToPreThrowTimer));
+    camSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(pose.fov, fovChangeToPreThrowTimer));
     StopMoving();
     if (!current) return;
     camFollowCoroutine =
@@ -271,18 +273,18 @@ void GameCamera::PreThrowFov() {
 
 void GameCamera::StartThrowFov() {
     StopFovChanging();
-    camSwithcFovCoroutine = StartRoutine(ThrowFovCoroutine());
+    camSwitchFovCoroutine = StartRoutine(ThrowFovCoroutine());
 }
 
 void GameCamera::StopFovChanging() {
-    StopRoutine(localCamSwithcFovCoroutine);
-    StopRoutine(camSwithcFovCoroutine);
+    StopRoutine(localCamSwitchFovCoroutine);
+    StopRoutine(camSwitchFovCoroutine);
 }
 
 void GameCamera::ResetFovToDefault() {
     StopFovChanging();
     if (CurrentFov() != cameraFollowFov)
-        camSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowHardTimer));
+        camSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowHardTimer));
 }
 
 // ---- Routines ------------------------------------------------------------------------------------
@@ -386,10 +388,10 @@ engine::Routine GameCamera::SwitchFovCoroutine(float targetFov, float timer) {
 }
 
 engine::Routine GameCamera::ThrowFovCoroutine() {
-    localCamSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraThrowFov, fovChangeToThrowTimer));
-    co_await localCamSwithcFovCoroutine;
-    StopRoutine(localCamSwithcFovCoroutine);
-    localCamSwithcFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowTimer));
+    localCamSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraThrowFov, fovChangeToThrowTimer));
+    co_await localCamSwitchFovCoroutine;
+    StopRoutine(localCamSwitchFovCoroutine);
+    localCamSwitchFovCoroutine = StartRoutine(SwitchFovCoroutine(cameraFollowFov, fovChangeToFollowTimer));
 }
 
 }  // namespace huck

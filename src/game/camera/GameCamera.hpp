@@ -20,6 +20,7 @@ class Rigidbody;
 namespace huck {
 
 class GameData;
+class RoundControl;
 
 // The gameplay camera. It sits on the camera object with a rigid body (no gravity; its damping
 // settles the velocity-driven disc follow) and a lens whose vertical FOV it animates, and frames in
@@ -74,12 +75,13 @@ public:
     glm::vec3 levelPassedRot{40.0f, 0.0f, 0.0f};
     engine::RoutineHandle camFollowCoroutine;
     engine::RoutineHandle camSwitchAttachingCoroutine;
-    engine::RoutineHandle camSwithcFovCoroutine;
-    engine::RoutineHandle localCamSwithcFovCoroutine;
+    engine::RoutineHandle camSwitchFovCoroutine;
+    engine::RoutineHandle localCamSwitchFovCoroutine;
     engine::Ref<engine::Camera> _camera;
     engine::Ref<engine::Transform> _transform;
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<GameData> gameData;
+    engine::Ref<RoundControl> gameCore;  // the round controller, found at creation
 
     void Awake() override;
     void LateUpdate() override;

@@ -184,6 +184,7 @@ void GameCore::StartFrisbeeThrow() {
         d.lineManager->UpdateLineHammer();
         d.IsLastThrowWasFeverThrow = true;
         gameUI->feverGainUI->GainToOn();
+        if (huck::AudioManager* audio = d.AudioManager().Get()) audio->FeverStart();
     }
     // The throw keeps its own copy: the line is cleared right below.
     std::vector<glm::vec3> points = d.lineManager->pointList;
@@ -210,6 +211,8 @@ void GameCore::StartFrisbeeThrow() {
 }
 
 void GameCore::FrisbeeThrowed() {
+    if (huck::AudioManager* audio = gameData->AudioManager().Get())
+        gameData->IsLastThrowWasFeverThrow ? audio->HammerThrow() : audio->FrisbeeThrow();
     const bool finishThrow = gameData->IsFinishThrow();
     if (gameData->IsLastThrowWasFeverThrow || finishThrow) gameCamera->FollowFrisbeeFinishThrow();
 }
@@ -217,6 +220,7 @@ void GameCore::FrisbeeThrowed() {
 void GameCore::RiskyMoment() {
     // Not clamped here: the gauge may pass 1 until the next frame's clamp.
     gameData->FeverProgression += gameData->FeverIncrementPerRisk;
+    if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->RiskyPass();
     gameUI->feverGainUI->PopUpFever();
 }
 
@@ -236,6 +240,7 @@ void GameCore::FrisbeeArrived() {
     GameData& d = *gameData;
     Stickman* receiver = Receiver(d);
     CatchAnim();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->FrisbeeCatch();
     d.CurrentFrisbee->AttachToStickman(*receiver);
     NextZone();
     if (d.IsLastThrowWasFeverThrow) {
@@ -293,6 +298,7 @@ void GameCore::LevelPassed() {
     d.velkor->FireRoundEndEvent(d.userData.level, d.userData.attempt, d.velkor->GetRoundSeconds());
     HapticManager::HapticLevelPassed();
     d.audioManager->LevelPassed();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->Cheer();
     gameCamera->LevelPassedCam();
     d.prefabSpawner->StopPrefabSpawning();
     d.isPlaying = false;
@@ -324,6 +330,7 @@ void GameCore::GameOver() {
         gameInput->StopRoutine(gameInput->touchHandleCoroutine);
     d.velkor->FireRoundFailEvent(d.userData.level, d.userData.attempt, d.velkor->GetRoundSeconds());
     HapticManager::HapticGameOver();
+    if (huck::AudioManager* audio = d.AudioManager().Get()) audio->GameOver();
     d.prefabSpawner->StopPrefabSpawning();
     gameUI->ActivateGameOverUI();
     d.currentLevel->DeactivateCurrentOpponents();
@@ -519,6 +526,7 @@ void GameCore::AddMoneyIfShould() {
     const int pos = d.userData.currentLeaguePos;
     if (pos < 0 || pos >= static_cast<int>(money.size())) return;
     d.SetMoney(d.userData.money + money[static_cast<std::size_t>(pos)]);
+    if (huck::AudioManager* audio = d.AudioManager().Get(); audio && money[static_cast<std::size_t>(pos)] > 0) audio->Coin();
 }
 
 void GameCore::CheckScore() {

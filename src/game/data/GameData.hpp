@@ -10,6 +10,7 @@
 #include "engine/core/Template.hpp"
 #include "game/data/GameDataFwd.hpp"
 #include "game/data/GameState.hpp"
+#include "game/data/SoundSetting.hpp"
 #include "game/data/UserData.hpp"
 #include "game/data/VibrationSetting.hpp"
 
@@ -29,7 +30,7 @@ namespace huck {
 // headers. Its values derived from the level in play (the figures, the finish, the distances) are
 // defined beside the playfield (playfield/GameDataRound.cpp), CanGetReward beside the section
 // manager it asks.
-class GameData : public engine::Component, public VibrationSetting {
+class GameData : public engine::Component, public VibrationSetting, public SoundSetting {
 public:
     GameData();
     ~GameData() override;
@@ -170,7 +171,7 @@ public:
     void SetAttempt(int value) { Persist(userData.attempt, value); }
     int Money() const { return userData.money; }
     void SetMoney(int value) { Persist(userData.money, value); }
-    bool Sound() const { return userData.sound; }
+    bool Sound() const override { return userData.sound; }
     void SetSound(bool value) { Persist(userData.sound, value); }
     bool Vibration() const override { return userData.vibration; }
     void SetVibration(bool value) { Persist(userData.vibration, value); }

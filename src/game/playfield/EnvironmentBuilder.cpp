@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Scene.hpp"
+#include "engine/core/Transform.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
+#include "engine/render/StaticBatch.hpp"
 #include "engine/render/TextMesh.hpp"
 #include "game/playfield/Fan.hpp"
 #include "game/playfield/MeshParts.hpp"
@@ -24,12 +28,20 @@ constexpr float FENCE_HEIGHT = 1.0f;
 constexpr float FENCE_OFFSET = 2.0f;  // from the field's edge
 constexpr float FAN_DEPTH_IN_ROW = 0.55f;
 
+// A part of the stadium that never moves: merged with the others of its material when first drawn.
+GameObject& StaticPart(GameObject& parent, const char* name, PrimitiveType shape, const glm::vec3& localPosition,
+                       const glm::vec3& scale, const MaterialPtr& material,
+                       const glm::vec3& localEulerDegrees = glm::vec3(0.0f)) {
+    GameObject& go = AddMeshPart(parent, name, shape, localPosition, scale, material, localEulerDegrees);
+    go.GetComponent<engine::MeshRenderer>()->isStatic = true;
+    return go;
+}
+
 // A flat box lying on the ground: x and z extents, a little thickness, top at `top`.
 GameObject& Slab(GameObject& parent, const char* name, float x0, float x1, float z0, float z1, float top,
                  const MaterialPtr& material, float thickness = 0.04f) {
-    return AddMeshPart(parent, name, PrimitiveType::Box,
-                       {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
-                       {x1 - x0, thickness, z1 - z0}, material);
+    return StaticPart(parent, name, PrimitiveType::Box, {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
+                      {x1 - x0, thickness, z1 - z0}, material);
 }
 
 void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
@@ -78,15 +90,15 @@ void BuildFence(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     const MaterialPtr& boards = m.Environment("zabor");
     const float t = 0.2f;
     for (float side : {-1.0f, 1.0f}) {
-        AddMeshPart(fence, "boards", PrimitiveType::Box, {side * x, FENCE_HEIGHT * 0.5f, (z0 + z1) * 0.5f},
+        StaticPart(fence, "boards", PrimitiveType::Box, {side * x, FENCE_HEIGHT * 0.5f, (z0 + z1) * 0.5f},
                     {t, FENCE_HEIGHT, z1 - z0}, boards);
-        AddMeshPart(fence, "cap", PrimitiveType::Box, {side * x, FENCE_HEIGHT + 0.04f, (z0 + z1) * 0.5f},
+        StaticPart(fence, "cap", PrimitiveType::Box, {side * x, FENCE_HEIGHT + 0.04f, (z0 + z1) * 0.5f},
                     {t + 0.1f, 0.08f, z1 - z0}, m.lines);
     }
     for (float z : {z0, z1}) {
-        AddMeshPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z},
+        StaticPart(fence, "boards", PrimitiveType::Box, {0.0f, FENCE_HEIGHT * 0.5f, z},
                     {2 * x, FENCE_HEIGHT, t}, boards);
-        AddMeshPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z},
+        StaticPart(fence, "cap", PrimitiveType::Box, {0.0f, FENCE_HEIGHT + 0.04f, z},
                     {2 * x + 0.1f, 0.08f, t + 0.1f}, m.lines);
     }
 }
@@ -104,7 +116,7 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
         const float x0 = static_cast<float>(r) * c.rowDepth;
         const float top = static_cast<float>(r + 1) * c.rowRise;
         // The concrete step of the row.
-        AddMeshPart(stand, "step", PrimitiveType::Box,
+        StaticPart(stand, "step", PrimitiveType::Box,
                     {Back(x0 + c.rowDepth * 0.5f), top * 0.5f, length * 0.5f}, {c.rowDepth, top, length},
                     platform);
         const MaterialPtr& seatMaterial = m.Environment(r % 2 == 0 ? "sit1" : "sit2");
@@ -116,19 +128,19 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
             if (s > aisleStart + 1) {
                 const float za = (static_cast<float>(aisleStart) + 0.5f) * step,
                             zb = (static_cast<float>(s) - 0.5f) * step;
-                AddMeshPart(stand, "bench", PrimitiveType::Box,
+                StaticPart(stand, "bench", PrimitiveType::Box,
                             {Back(x0 + c.rowDepth * 0.62f), top + 0.18f, (za + zb) * 0.5f},
                             {0.55f, 0.36f, zb - za}, seatMaterial);
-                AddMeshPart(stand, "backrest", PrimitiveType::Box,
+                StaticPart(stand, "backrest", PrimitiveType::Box,
                             {Back(x0 + c.rowDepth * 0.9f), top + 0.45f, (za + zb) * 0.5f},
                             {0.12f, 0.5f, zb - za}, seatMaterial);
             }
             // The stairway: two treads per row.
             const float za = static_cast<float>(s) * step;
-            AddMeshPart(stand, "stairs", PrimitiveType::Box,
+            StaticPart(stand, "stairs", PrimitiveType::Box,
                         {Back(x0 + c.rowDepth * 0.25f), top - c.rowRise * 0.5f + 0.02f, za},
                         {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
-            AddMeshPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za},
+            StaticPart(stand, "stairs", PrimitiveType::Box, {Back(x0 + c.rowDepth * 0.75f), top + 0.02f, za},
                         {c.rowDepth * 0.5f, 0.06f, 0.9f}, stairs);
             aisleStart = s;
         }
@@ -148,16 +160,16 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
     // The walkway behind the top row, with a railing.
     const float back = static_cast<float>(c.standRows) * c.rowDepth;
     const float height = static_cast<float>(c.standRows) * c.rowRise;
-    AddMeshPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f},
+    StaticPart(stand, "platform", PrimitiveType::Box, {Back(back + 1.5f), height * 0.5f, length * 0.5f},
                 {3.0f, height, length + 6.0f}, platform);
-    AddMeshPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f},
+    StaticPart(stand, "railing", PrimitiveType::Box, {Back(back + 2.9f), height + 0.55f, length * 0.5f},
                 {0.12f, 1.1f, length + 6.0f}, m.Environment("zabor"));
     // The roof over the stand, on pillars.
     const float roofHeight = height + 5.5f;
-    AddMeshPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f},
+    StaticPart(stand, "roof", PrimitiveType::Box, {Back(back * 0.55f), roofHeight, length * 0.5f},
                 {back + 4.0f, 0.35f, length + 6.0f}, m.Environment("stage"), {0.0f, 0.0f, 6.0f});
     for (float z = 0.0f; z <= length + 1e-3f; z += length / 4.0f)
-        AddMeshPart(stand, "pillar", PrimitiveType::Cylinder,
+        StaticPart(stand, "pillar", PrimitiveType::Cylinder,
                     {Back(back + 2.4f), (height + roofHeight) * 0.5f, z},
                     {0.45f, (roofHeight - height) * 0.5f + 0.2f, 0.45f}, m.Environment("stage"));
 }
@@ -165,15 +177,15 @@ void BuildStand(GameObject& stand, const EnvironmentContent& c, const PlayfieldM
 void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
     GameObject& stage = AddChild(env, "stage", {0.0f, 0.0f, c.fieldEndZ + FENCE_OFFSET + 5.0f});
     const MaterialPtr& deck = m.Environment("stage");
-    AddMeshPart(stage, "deck", PrimitiveType::Box, {0.0f, 0.6f, 0.0f}, {18.0f, 1.2f, 6.0f}, deck);
-    AddMeshPart(stage, "front", PrimitiveType::Box, {0.0f, 0.6f, -3.05f}, {18.2f, 0.3f, 0.12f}, m.lines);
+    StaticPart(stage, "deck", PrimitiveType::Box, {0.0f, 0.6f, 0.0f}, {18.0f, 1.2f, 6.0f}, deck);
+    StaticPart(stage, "front", PrimitiveType::Box, {0.0f, 0.6f, -3.05f}, {18.2f, 0.3f, 0.12f}, m.lines);
     for (float x : {-8.5f, 8.5f}) {
-        AddMeshPart(stage, "tower", PrimitiveType::Box, {x, 6.0f, 1.5f}, {1.0f, 12.0f, 1.0f}, deck);
-        AddMeshPart(stage, "speaker", PrimitiveType::Box, {x, 2.3f, -1.6f}, {1.6f, 2.2f, 1.4f}, m.screen);
+        StaticPart(stage, "tower", PrimitiveType::Box, {x, 6.0f, 1.5f}, {1.0f, 12.0f, 1.0f}, deck);
+        StaticPart(stage, "speaker", PrimitiveType::Box, {x, 2.3f, -1.6f}, {1.6f, 2.2f, 1.4f}, m.screen);
     }
-    AddMeshPart(stage, "truss", PrimitiveType::Box, {0.0f, 12.2f, 1.5f}, {18.0f, 0.8f, 1.0f}, deck);
-    AddMeshPart(stage, "screenFrame", PrimitiveType::Box, {0.0f, 7.6f, 1.6f}, {14.0f, 7.0f, 0.4f}, deck);
-    AddMeshPart(stage, "screen", PrimitiveType::Box, {0.0f, 7.6f, 1.35f}, {13.0f, 6.2f, 0.1f}, m.screen);
+    StaticPart(stage, "truss", PrimitiveType::Box, {0.0f, 12.2f, 1.5f}, {18.0f, 0.8f, 1.0f}, deck);
+    StaticPart(stage, "screenFrame", PrimitiveType::Box, {0.0f, 7.6f, 1.6f}, {14.0f, 7.0f, 0.4f}, deck);
+    StaticPart(stage, "screen", PrimitiveType::Box, {0.0f, 7.6f, 1.35f}, {13.0f, 6.2f, 0.1f}, m.screen);
     GameObject& title = AddChild(stage, "title", {0.0f, 7.6f, 1.25f});
     auto& text = title.AddComponent<engine::TextMesh>();
     text.text = "HUCK!";
@@ -182,9 +194,52 @@ void BuildStage(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
     text.color = {1.0f, 0.92156863f, 0.015686275f, 1.0f};
     // Steps up to the deck.
     for (int i = 0; i < 3; ++i)
-        AddMeshPart(stage, "stairs", PrimitiveType::Box,
+        StaticPart(stage, "stairs", PrimitiveType::Box,
                     {6.0f, 0.2f + 0.4f * static_cast<float>(i), -3.6f + 0.45f * static_cast<float>(i)},
                     {3.0f, 0.4f, 0.5f}, m.Environment("stairs"));
+}
+
+}  // namespace
+
+namespace {
+
+// One piece of a spectator's body, placed in the body.
+struct BodyPiece {
+    PrimitiveType shape;
+    glm::vec3 position;
+    glm::vec3 scale;
+    MaterialPtr material;
+    glm::vec3 euler{0.0f};
+};
+
+// A spectator's pieces merged into one mesh per material, at every detail: a fan costs one object and
+// a renderer or three, whatever it wears.
+struct MergedBody {
+    MaterialPtr material;
+    std::shared_ptr<const engine::MeshDetails> meshes;
+};
+
+std::vector<MergedBody> MergeBody(const std::vector<BodyPiece>& pieces) {
+    std::vector<MergedBody> out;
+    for (const BodyPiece& piece : pieces) {
+        if (std::any_of(out.begin(), out.end(), [&](const MergedBody& b) { return b.material == piece.material; }))
+            continue;
+        auto details = std::make_shared<engine::MeshDetails>();
+        for (int d = 0; d < engine::MESH_DETAIL_COUNT; ++d) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            for (const BodyPiece& p : pieces) {
+                if (p.material != piece.material) continue;
+                const glm::mat4 placement = glm::translate(glm::mat4(1.0f), p.position) *
+                                            glm::mat4_cast(engine::Transform::FromEuler(p.euler)) *
+                                            glm::scale(glm::mat4(1.0f), p.scale);
+                mesh->AppendPlaced(*engine::Mesh::Primitive(p.shape, static_cast<engine::MeshDetail>(d)), placement);
+            }
+            mesh->MarkChanged();
+            (*details)[static_cast<std::size_t>(d)] = std::move(mesh);
+        }
+        out.push_back({piece.material, std::move(details)});
+    }
+    return out;
 }
 
 }  // namespace
@@ -206,34 +261,35 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
     std::vector<engine::Template> out;
     int index = 0;
     for (const Variant& v : variants) {
-        out.emplace_back("Spectator" + std::to_string(index++), [materials, v](GameObject& root) {
-            const PlayfieldMaterials& m = *materials;
-            const MaterialPtr& shirt =
-                v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
-            const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
-            AddMeshPart(root, "torso", PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f},
-                        shirt);
-            AddMeshPart(root, "head", PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin);
-            if (v.scarf != -1) {
-                const MaterialPtr& scarf = v.scarf == -2 ? m.Environment("fanat")
-                                                         : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
-                AddMeshPart(root, "scarf", PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f},
-                            scarf);
+        const PlayfieldMaterials& m = *materials;
+        const MaterialPtr& shirt =
+            v.shirt < 0 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.shirt)];
+        const MaterialPtr& skin = m.fanSkins[static_cast<std::size_t>(v.skin)];
+        std::vector<BodyPiece> pieces{{PrimitiveType::Capsule, {0.0f, 0.55f, 0.0f}, {0.62f, 0.42f, 0.45f}, shirt},
+                                      {PrimitiveType::Sphere, {0.0f, 1.22f, 0.0f}, glm::vec3(0.46f), skin}};
+        if (v.scarf != -1) {
+            const MaterialPtr& scarf =
+                v.scarf == -2 ? m.Environment("fanat") : m.crowdAccents[static_cast<std::size_t>(v.scarf)];
+            pieces.push_back({PrimitiveType::Cylinder, {0.0f, 0.95f, 0.0f}, {0.5f, 0.07f, 0.42f}, scarf});
+        }
+        if (v.armsUp) {
+            for (float x : {-0.34f, 0.34f})
+                pieces.push_back({PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f}, shirt,
+                                  {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f}});
+        }
+        if (v.flag) {
+            pieces.push_back({PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f}, m.crowdAccents[2]});
+            pieces.push_back({PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f}, m.crowdAccents[1]});
+        }
+        if (v.cap)
+            pieces.push_back({PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f}, m.crowdAccents[1]});
+        auto merged = std::make_shared<const std::vector<MergedBody>>(MergeBody(pieces));
+        out.emplace_back("Spectator" + std::to_string(index++), [merged](GameObject& root) {
+            for (const MergedBody& body : *merged) {
+                auto& r = root.AddComponent<engine::MeshRenderer>();
+                r.detailMeshes = body.meshes;
+                r.sharedMaterial = body.material;
             }
-            if (v.armsUp) {
-                for (float x : {-0.34f, 0.34f})
-                    AddMeshPart(root, "arm", PrimitiveType::Capsule, {x, 1.25f, 0.0f}, {0.16f, 0.32f, 0.16f},
-                                shirt, {0.0f, 0.0f, x > 0 ? 18.0f : -18.0f});
-            }
-            if (v.flag) {
-                AddMeshPart(root, "pole", PrimitiveType::Cylinder, {0.4f, 1.3f, 0.0f}, {0.05f, 0.75f, 0.05f},
-                            m.crowdAccents[2]);
-                AddMeshPart(root, "flag", PrimitiveType::Box, {0.4f, 1.8f, 0.38f}, {0.04f, 0.5f, 0.72f},
-                            m.crowdAccents[1]);
-            }
-            if (v.cap)
-                AddMeshPart(root, "cap", PrimitiveType::Sphere, {0.0f, 1.35f, 0.0f}, {0.48f, 0.28f, 0.48f},
-                            m.crowdAccents[1]);
         });
     }
     return out;
@@ -241,6 +297,8 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
 
 void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const PlayfieldMaterials& m,
                       const std::vector<engine::Template>& spectators) {
+    // The stadium's fixed parts draw as a few merged meshes; the fans stay apart (they jump).
+    root.AddComponent<engine::StaticBatch>();
     BuildField(root, c, m);
     BuildFence(root, c, m);
     BuildStage(root, c, m);

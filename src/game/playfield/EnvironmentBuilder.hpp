@@ -9,7 +9,8 @@
 
 namespace huck {
 
-// The spectator bodies a fan is dressed with (the Fan's miniHumans), built facing +z.
+// The spectator bodies a fan is dressed with (the Fan's miniHumans), built facing +z: each one object
+// whose pieces are merged into one mesh per material, at every detail.
 std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMaterials> materials);
 
 // The stadium: field, markings, ground, fence, stands with seats, stairs and platforms, the stage

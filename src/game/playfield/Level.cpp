@@ -7,6 +7,7 @@
 #include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "game/playfield/Zone.hpp"
+#include "game/settings/AudioManager.hpp"
 
 namespace huck {
 
@@ -91,6 +92,8 @@ void Level::SpawnFireworks() {
     const std::vector<engine::Transform*> markers = fireworksSpawnPointsParent->children();
     for (engine::Transform* marker : markers)
         scene().Instantiate(gameData->fireWorksPrefab, marker->position(), glm::quat(1, 0, 0, 0), marker);
+    if (!markers.empty())
+        if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->Fireworks();
 }
 
 }  // namespace huck

@@ -30,6 +30,7 @@
 #include "game/scene/ScreenBuilder.hpp"
 #include "game/settings/AudioManager.hpp"
 #include "game/settings/HapticManager.hpp"
+#include "game/settings/SoundContent.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
@@ -50,6 +51,7 @@ struct Content {
     std::vector<Championship> championships;
     OutfitColors outfitColors;
     engine::AnimationLibrary screens;
+    std::optional<SoundContent> sounds;
 };
 
 bool LoadContent(const std::string& assets, const GameData& defaults, Content& content,
@@ -58,6 +60,7 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
     content.camera = LoadCameraContent(assets + "/camera", defaults.FeverQualityResultIndex, errors);
     content.themes = ColorThemeContent::Load(assets, errors);
     content.tuning = ThrowTuning::Load(ThrowTuning::DefaultPath(assets), errors);
+    content.sounds = SoundContent::Load(assets, errors);
     try {
         content.championships = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(assets),
                                                               static_cast<int>(defaults.DotsStack.size()));
@@ -113,6 +116,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         auto& lines = ThrowPrefabs::BuildAimLine(scene);
         auto& slowMotion = game.AddComponent<SlowMotionManager>();
         auto& audio = game.AddComponent<AudioManager>();
+        content.sounds->ApplyTo(audio);
         auto& cheats = game.AddComponent<CheatManager>();
         auto& spawner = game.AddComponent<PrefabSpawner>();
         auto& colors = game.AddComponent<ColorsManager>();

@@ -19,23 +19,53 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
         {PrimitiveType::Cone, {1, 1, 1}},    {PrimitiveType::Plane, {10, 0, 10}},
         {PrimitiveType::Quad, {1, 1, 0}},    {PrimitiveType::Disc, {1, 0.1f, 1}},
     };
+    for (int detail = 0; detail < MESH_DETAIL_COUNT; ++detail)
     for (const Case& c : cases) {
-        const auto mesh = Mesh::Primitive(c.type);
+        const int d = detail;
+        const auto mesh = Mesh::Primitive(c.type, static_cast<MeshDetail>(d));
         const glm::vec3 size = mesh->boundsMax() - mesh->boundsMin();
-        EXPECT_NEAR(glm::distance(size, c.size), 0.0f, 0.01f) << static_cast<int>(c.type);
+        // The coarse cuts of a round shape lie inside it: the depth across shrinks a little.
+        EXPECT_NEAR(size.x, c.size.x, 0.01f) << static_cast<int>(c.type) << " detail " << d;
+        EXPECT_NEAR(size.y, c.size.y, 0.01f) << static_cast<int>(c.type) << " detail " << d;
+        EXPECT_NEAR(size.z, c.size.z, c.size.z * 0.08f) << static_cast<int>(c.type) << " detail " << d;
         EXPECT_NEAR(glm::length(mesh->boundsMax() + mesh->boundsMin()), 0.0f, 0.01f) << "centred";
         // Closed shapes: every face points away from the centre.
         if (c.type == PrimitiveType::Plane || c.type == PrimitiveType::Quad) continue;
         for (std::size_t i = 0; i < mesh->indices.size(); i += 3) {
             const glm::vec3 a = mesh->vertices[mesh->indices[i]].position;
             const glm::vec3 b = mesh->vertices[mesh->indices[i + 1]].position;
-            const glm::vec3 d = mesh->vertices[mesh->indices[i + 2]].position;
-            const glm::vec3 n = glm::cross(b - a, d - a);
+            const glm::vec3 e = mesh->vertices[mesh->indices[i + 2]].position;
+            const glm::vec3 n = glm::cross(b - a, e - a);
             if (glm::length(n) < 1e-7f) continue;
-            ASSERT_GE(glm::dot(n, (a + b + d) / 3.0f), -1e-6f)
+            ASSERT_GE(glm::dot(n, (a + b + e) / 3.0f), -1e-6f)
                 << static_cast<int>(c.type) << " face " << i / 3;
         }
     }
+}
+
+TEST(Mesh, DetailFollowsTheSizeOnScreen) {
+    // Triangles grow with the detail; boxes have one cut for every detail.
+    for (PrimitiveType type : {PrimitiveType::Sphere, PrimitiveType::Capsule, PrimitiveType::Cylinder,
+                               PrimitiveType::Cone, PrimitiveType::Disc}) {
+        std::size_t previous = 0;
+        for (int d = 0; d < MESH_DETAIL_COUNT; ++d) {
+            const std::size_t n = Mesh::Primitive(type, static_cast<MeshDetail>(d))->indices.size();
+            EXPECT_GT(n, previous) << static_cast<int>(type) << " detail " << d;
+            previous = n;
+        }
+    }
+    EXPECT_EQ(Mesh::Primitive(PrimitiveType::Box, MeshDetail::Coarse), Mesh::Primitive(PrimitiveType::Box));
+    // The full cut of a sphere is the 32 x 16 one; a coarse one is a small fraction of it.
+    EXPECT_LE(Mesh::Primitive(PrimitiveType::Sphere, MeshDetail::Coarse)->indices.size() * 10,
+              Mesh::Primitive(PrimitiveType::Sphere)->indices.size());
+    struct Case {
+        float radiusPixels;
+        MeshDetail detail;
+    };
+    const Case cases[] = {{0.0f, MeshDetail::Coarse},   {10.0f, MeshDetail::Coarse}, {25.0f, MeshDetail::Low},
+                          {60.0f, MeshDetail::Medium}, {150.0f, MeshDetail::Full},  {4000.0f, MeshDetail::Full}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Mesh::DetailForPixelRadius(c.radiusPixels), c.detail) << c.radiusPixels;
 }
 
 TEST(Utf8, DecodesEncodesAndSurvivesBadBytes) {

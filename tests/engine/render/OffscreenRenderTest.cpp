@@ -9,6 +9,7 @@
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/RenderTestUtil.hpp"
 #include "engine/render/Screenshot.hpp"
+#include "engine/render/gl/GlRenderer.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -113,6 +114,21 @@ TEST_F(OffscreenScene, SharedMaterialRepaintsEveryRenderer) {
     EXPECT_GT(pic.At(W / 2, H / 2).b, 0.5f);
     EXPECT_LT(pic.At(W / 2, H / 2).r, 0.1f);
     EXPECT_EQ(pic.Count(W / 2 + 20, H / 2 - 20, W, H / 2 + 20, {0, 0.9f, 0}, 0.35f), 0);
+}
+
+TEST_F(OffscreenScene, CountsTheDrawCallsAndTrianglesOfTheLastFrame) {
+    Render();
+    const RenderStats first = offscreen->renderer().LastFrameStats();
+    EXPECT_GT(first.drawCalls, 0);
+    // The two boxes (12 triangles each) and the sky at least; the UI adds its quads.
+    EXPECT_GE(first.triangles, 25);
+    // Each frame counts afresh.
+    Render();
+    EXPECT_EQ(offscreen->renderer().LastFrameStats().drawCalls, first.drawCalls);
+    EXPECT_EQ(offscreen->renderer().LastFrameStats().triangles, first.triangles);
+    scene.FindObjectOfType<MeshRenderer>()->SetEnabled(false);
+    Render();
+    EXPECT_EQ(offscreen->renderer().LastFrameStats().triangles, first.triangles - 12);
 }
 
 TEST_F(OffscreenScene, ScreenshotWritesAPngAndKeepsTheScreenSize) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <optional>
 
 #include "game/bot/AutoplayBot.hpp"
+#include "game/core/GameInput.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "support/GameSceneFixture.hpp"
 #include "support/TempDataFolder.hpp"
@@ -65,4 +67,42 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
     ASSERT_TRUE(now.has_value());
     EXPECT_FALSE(now->shuttles);
     EXPECT_EQ(now->velocity, glm::vec3(0.0f)) << "it has stood still since it was made";
+}
+
+// One throw through the finger, as a person gives it: a look of the set real time before pressing,
+// a drag of at most the set speed over many frames to where the bend wants the finger, a hold there,
+// and the lift that throws.
+TEST_F(AutoplayBotTest, LooksPressesDragsFrameByFrameHoldsAndLifts) {
+    huck_test::GameSceneRun s{*services};
+    ASSERT_TRUE(s.built);
+    s.Start();
+    ASSERT_TRUE(s.data->isPlaying);
+    AutoplayBot& bot = AutoplayBot::AddTo(s.scene, 2);
+    bot.thinkSecondsMin = bot.thinkSecondsMax = 0.5f;
+    bot.openingClearance = 0.0f;    // any lane will do: it presses once it has looked
+    bot.dragPixelsPerSecond = 120.0f;  // 2 pixels a frame
+    bot.aimScatterPixels = 300.0f;     // the finger stops far from where it pressed
+    bot.holdSecondsMin = bot.holdSecondsMax = 0.5f;
+
+    s.StepSeconds(0.45);
+    EXPECT_FALSE(s.data->isAiming) << "pressed before its look";
+    s.StepUntil([&] { return s.data->isAiming; }, 0.3, "never pressed");
+
+    const float stepPixels = bot.dragPixelsPerSecond / 60.0f;
+    float x = s.input->fingerCurrentPosition.x, travelled = 0.0f, largestStep = 0.0f;
+    double stoppedAt = 0.0;
+    s.StepUntil(
+        [&] {
+            const float now = s.input->fingerCurrentPosition.x;
+            if (std::abs(now - x) > 0.0f) stoppedAt = s.scene.time().unscaledTime;
+            largestStep = std::max(largestStep, std::abs(now - x));
+            travelled += std::abs(now - x);
+            x = now;
+            return !s.data->isAiming;
+        },
+        10.0, "never lifted");
+    EXPECT_GT(travelled, 10.0f * stepPixels) << "dragged over many frames";
+    EXPECT_LE(largestStep, stepPixels + 0.01f) << "the finger never jumps";
+    EXPECT_GE(s.scene.time().unscaledTime - stoppedAt, 0.45) << "held before lifting";
+    s.StepUntil([&] { return bot.releases() == 1; }, 2.0, "the disc never left the hand");
 }

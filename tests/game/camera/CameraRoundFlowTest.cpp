@@ -92,7 +92,7 @@ TEST_F(CameraRoundFlowTest,
     round->Step();
     round->FingerUp();  // a finish throw: pre-throw now, the disc follow at the release
     EXPECT_TRUE(camera->IsRunning(camera->camFollowCoroutine));
-    EXPECT_TRUE(camera->IsRunning(camera->camSwithcFovCoroutine));
+    EXPECT_TRUE(camera->IsRunning(camera->camSwitchFovCoroutine));
     round->core->FrisbeeThrowed();
     EXPECT_TRUE(camera->CamProfile == camera->FinalCamProfileLeft ||
                 camera->CamProfile == camera->FinalCamProfileRight ||

@@ -289,14 +289,14 @@ TEST_F(GameCameraTest, ResetFovToDefaultStopsChangesAndStartsNoneAtTheFollowFov)
     EXPECT_GT(Fov(), 60.0f);
     camera->Camera()->fieldOfView = 60.0f;
     camera->ResetFovToDefault();
-    EXPECT_FALSE(camera->IsRunning(camera->camSwithcFovCoroutine));
-    EXPECT_FALSE(camera->IsRunning(camera->localCamSwithcFovCoroutine));
+    EXPECT_FALSE(camera->IsRunning(camera->camSwitchFovCoroutine));
+    EXPECT_FALSE(camera->IsRunning(camera->localCamSwitchFovCoroutine));
     Seconds(1.0);
     EXPECT_FLOAT_EQ(60.0f, Fov());  // the widening was stopped and nothing else started
 
     camera->Camera()->fieldOfView = 72.0f;
     camera->ResetFovToDefault();
-    EXPECT_TRUE(camera->IsRunning(camera->camSwithcFovCoroutine));
+    EXPECT_TRUE(camera->IsRunning(camera->camSwitchFovCoroutine));
     Seconds(0.2);
     EXPECT_GT(Fov(), 60.0f);
     Seconds(0.15);
@@ -329,7 +329,7 @@ TEST_F(GameCameraTest, ThrowWideningStartsFromTheFovThePreThrowReached) {
     EXPECT_NEAR(80.0f - 20.0f * time().deltaTime / 0.3f, Fov(), 1e-3f);
     Seconds(0.3);
     EXPECT_FLOAT_EQ(60.0f, Fov());
-    EXPECT_FALSE(camera->IsRunning(camera->localCamSwithcFovCoroutine));
+    EXPECT_FALSE(camera->IsRunning(camera->localCamSwitchFovCoroutine));
 }
 
 TEST_F(GameCameraTest, LevelPassedTwiceRestartsTheBlendFromThePoseTheFirstCallReached) {

@@ -7,8 +7,6 @@
 #include "engine/sdk/LocalHaptics.hpp"
 #include "engine/services/Services.hpp"
 #include "game/data/VibrationSetting.hpp"
-#include "game/settings/AudioListener.hpp"
-#include "game/settings/AudioManager.hpp"
 #include "support/TempDataFolder.hpp"
 
 namespace {
@@ -81,21 +79,6 @@ TEST_F(HapticManagerTest, WithoutADataHubNoCueIsFelt) {
     EXPECT_TRUE(capture.Contains("no data hub"));
     HapticManager::HapticLevelPassed();
     EXPECT_EQ(haptics->totalPlayed(), 0);
-}
-
-TEST(AudioManagerTest, FindsItsPartnersAndItsCuesPlayNothing) {
-    engine::Scene scene;
-    auto& hub = scene.CreateGameObject("GameData").AddComponent<Hub>();
-    auto& camera = scene.CreateGameObject("Camera");
-    camera.AddComponent<huck::AudioListener>();
-    auto& audio = scene.CreateGameObject("AudioManager").AddComponent<huck::AudioManager>();
-
-    EXPECT_EQ(audio.gameData.Get(), &hub);
-    EXPECT_EQ(audio.audioListenerTransform.Get(), &camera.transform());
-    audio.Tap();
-    audio.GameOver();
-    audio.Fireworks();
-    audio.LevelPassed();
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ namespace {
 constexpr std::string_view ES_PRELUDE = "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 constexpr std::string_view DESKTOP_PRELUDE = "#version 330 core\n";
 
-GLuint Compile(GLenum type, std::string_view source, bool desktopGl, std::string* error) {
-    const std::string text = std::string(desktopGl ? DESKTOP_PRELUDE : ES_PRELUDE) + std::string(source);
+GLuint Compile(GLenum type, std::string_view common, std::string_view source, bool desktopGl, std::string* error) {
+    const std::string text =
+        std::string(desktopGl ? DESKTOP_PRELUDE : ES_PRELUDE) + std::string(common) + std::string(source);
     GLuint shader = glCreateShader(type);
     const char* ptr = text.c_str();
     glShaderSource(shader, 1, &ptr, nullptr);
@@ -35,10 +36,10 @@ GlProgram::~GlProgram() {
 }
 
 bool GlProgram::Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
-                      bool desktopGl, std::string* error) {
+                      bool desktopGl, std::string* error, std::string_view common) {
     std::string detail;
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, desktopGl, &detail);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, fragmentSource, desktopGl, &detail) : 0;
+    GLuint vs = Compile(GL_VERTEX_SHADER, common, vertexSource, desktopGl, &detail);
+    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, common, fragmentSource, desktopGl, &detail) : 0;
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (error) *error = std::string(name) + " " + detail;

@@ -14,9 +14,10 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
     ~GlProgram();
 
-    // False (and `error` filled) when compiling or linking fails.
+    // False (and `error` filled) when compiling or linking fails. `common` (declarations both stages
+    // share, such as a uniform block) goes in front of both sources.
     bool Build(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource,
-               bool desktopGl, std::string* error);
+               bool desktopGl, std::string* error, std::string_view common = {});
     void Use() const;
     int Uniform(const char* name);
     unsigned handle() const { return program_; }

@@ -2,10 +2,12 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <unordered_map>
@@ -28,6 +30,46 @@ struct SpriteVertex {
     glm::vec4 shape;
     glm::vec4 fill;
     float additive;
+};
+
+// One instance of the lit pass: the rows of its affine placement, its colour, its texture scale and offset.
+struct InstanceData {
+    glm::vec4 rows[3];
+    glm::vec4 color;
+    glm::vec4 uvScaleOffset;
+};
+
+// The Frame uniform block of the shaders (std140).
+struct FrameBlock {
+    glm::mat4 viewProj;
+    glm::vec4 cameraPos;
+    glm::vec4 lightDir;
+    glm::vec4 lightColor;
+    glm::vec4 ambientSky;
+    glm::vec4 ambientGround;
+    glm::vec4 fog;
+    glm::vec4 fogColor;
+};
+
+constexpr GLuint FRAME_BLOCK_BINDING = 0;
+constexpr GLuint FIRST_INSTANCE_ATTRIBUTE = 3;
+constexpr GLuint INSTANCE_ATTRIBUTES = 5;  // three rows, colour, texture scale and offset
+
+// Where one draw of the frame stands in the order the lit pass draws in.
+struct DrawOrder {
+    int order;
+    std::uint64_t mesh;
+    std::uint64_t texture;
+    bool unlit;
+    bool mirrored;
+    BlendMode blend;
+    float depth;
+    std::uint32_t index;
+
+    bool SameBatch(const DrawOrder& o) const {
+        return order == o.order && mesh == o.mesh && texture == o.texture && unlit == o.unlit && mirrored == o.mirrored &&
+               blend == o.blend;
+    }
 };
 
 struct GpuMesh {
@@ -76,15 +118,28 @@ std::string SpriteSourceWith(const PictureLibrary& library) {
     return source;
 }
 
+// The three builds of the sprite fragment shader (see GlShaderSources.hpp).
+enum SpriteProgram { SPRITE_FULL = 0, SPRITE_BASIC = 1, SPRITE_GLYPH = 2 };
+
+SpriteProgram ProgramFor(const SpriteQuad& q) {
+    const bool simpleFill = q.fill != FillMethod::Radial360;
+    if (q.shape == SpriteShape::Glyph) return simpleFill ? SPRITE_GLYPH : SPRITE_FULL;
+    const bool basicShape = q.shape == SpriteShape::Rect || q.shape == SpriteShape::RoundedRect ||
+                            q.shape == SpriteShape::Circle || q.shape == SpriteShape::Ring ||
+                            q.shape == SpriteShape::Glow;
+    return basicShape && simpleFill ? SPRITE_BASIC : SPRITE_FULL;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
     GlSurface& surface;
-    RenderStats stats;
     bool ok = false;
     std::string error;
-    GlProgram sky, lit, strip, sprite;
-    // The sprite program with the frame's registered pictures, rebuilt when the library changes.
+    GlProgram sky, strip;
+    GlProgram lit[2];  // plain, textured
+    GlProgram sprites[3];  // by SpriteProgram
+    // The full build with the frame's registered pictures, rebuilt when the library changes.
     std::unique_ptr<GlProgram> pictureSprite;
     std::uint64_t pictureLibraryId = 0;
     std::uint64_t pictureVersion = 0;
@@ -92,6 +147,11 @@ struct GlRenderer::Impl {
     GLuint stripVao = 0, stripVbo = 0;
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
     std::size_t spriteQuadCapacity = 0;
+    GLuint frameUbo = 0;
+    GLuint instanceVbo = 0;
+    bool instancing = true;
+    std::vector<InstanceData> instanceScratch;
+    std::vector<DrawOrder> opaqueOrder, blendedOrder;
     GLuint whiteTexture = 0;
     GLuint atlasTexture = 0;
     std::uint64_t atlasFontId = 0;
@@ -101,6 +161,12 @@ struct GlRenderer::Impl {
     std::vector<SpriteVertex> spriteScratch;
     std::vector<StripVertex> stripScratch;
     int frameCounter = 0;
+    RenderStats stats;
+
+    void Counted(long long triangles) {
+        ++stats.drawCalls;
+        stats.triangles += triangles;
+    }
 
     explicit Impl(GlSurface& s) : surface(s) {}
 
@@ -111,16 +177,18 @@ struct GlRenderer::Impl {
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
     void BindAtlas(const std::shared_ptr<const Font>& font);
     void DrawSky(const RenderFrame& f);
-    void DrawMeshes(const RenderFrame& f, const glm::mat4& viewProj, bool blended);
-    void DrawStrips(const RenderFrame& f, const glm::mat4& viewProj);
+    void UploadFrameBlock(const RenderFrame& f, const glm::mat4& viewProj);
+    void OrderMeshes(const RenderFrame& f);
+    void DrawMeshes(const RenderFrame& f, const std::vector<DrawOrder>& order, bool blended);
+    void DrawStrips(const RenderFrame& f);
     void DrawSprites(const std::vector<SpriteQuad>& quads, const glm::mat4& matrix, const RenderFrame& f);
     void SetBlend(BlendMode mode);
-    GlProgram& SpriteProgram(const RenderFrame& f);
+    GlProgram& FullSprite(const RenderFrame& f);
 };
 
-GlProgram& GlRenderer::Impl::SpriteProgram(const RenderFrame& f) {
+GlProgram& GlRenderer::Impl::FullSprite(const RenderFrame& f) {
     const PictureLibrary* library = f.pictures;
-    if (!library || library->pictures().empty()) return sprite;
+    if (!library || library->pictures().empty()) return sprites[SPRITE_FULL];
     if (library->id() != pictureLibraryId || library->version() != pictureVersion) {
         pictureLibraryId = library->id();
         pictureVersion = library->version();
@@ -135,20 +203,37 @@ GlProgram& GlRenderer::Impl::SpriteProgram(const RenderFrame& f) {
             pictureSprite.reset();
         }
     }
-    return pictureSprite ? *pictureSprite : sprite;
+    return pictureSprite ? *pictureSprite : sprites[SPRITE_FULL];
 }
 
 void GlRenderer::Impl::Init() {
     const bool desktop = surface.IsDesktopGl();
     std::string err;
     ok = sky.Build("sky", shaders::SKY_VS, shaders::SKY_FS, desktop, &err) &&
-         lit.Build("lit", shaders::LIT_VS, shaders::LIT_FS, desktop, &err) &&
-         strip.Build("strip", shaders::STRIP_VS, shaders::STRIP_FS, desktop, &err) &&
-         sprite.Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err);
+         lit[0].Build("lit", shaders::LIT_VS, shaders::LIT_FS, desktop, &err, shaders::FRAME_BLOCK) &&
+         lit[1].Build("lit textured", shaders::LIT_VS, shaders::LIT_FS, desktop, &err,
+                      std::string("#define LIT_TEXTURED\n") + shaders::FRAME_BLOCK) &&
+         strip.Build("strip", shaders::STRIP_VS, shaders::STRIP_FS, desktop, &err, shaders::FRAME_BLOCK) &&
+         sprites[SPRITE_FULL].Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err) &&
+         sprites[SPRITE_BASIC].Build("sprite basic", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
+                                     "#define SPRITE_BASIC\n") &&
+         sprites[SPRITE_GLYPH].Build("sprite glyph", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
+                                     "#define SPRITE_GLYPH\n");
     if (!ok) {
         error = err;
         Log::Error("render", "shader build failed: " + err);
     }
+    if (ok) {
+        for (GlProgram* program : {&lit[0], &lit[1], &strip}) {
+            const GLuint block = glGetUniformBlockIndex(program->handle(), "Frame");
+            if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->handle(), block, FRAME_BLOCK_BINDING);
+        }
+    }
+    glGenBuffers(1, &frameUbo);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof(FrameBlock), nullptr, GL_DYNAMIC_DRAW);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glGenBuffers(1, &instanceVbo);
     glGenVertexArrays(1, &emptyVao);
 
     glGenVertexArrays(1, &stripVao);
@@ -200,6 +285,8 @@ void GlRenderer::Impl::Destroy() {
     glDeleteBuffers(1, &spriteVbo);
     glDeleteBuffers(1, &spriteIbo);
     glDeleteTextures(1, &whiteTexture);
+    glDeleteBuffers(1, &frameUbo);
+    glDeleteBuffers(1, &instanceVbo);
     if (atlasTexture) glDeleteTextures(1, &atlasTexture);
 }
 
@@ -241,6 +328,12 @@ GpuMesh* GlRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
         VertexAttrib(0, 3, STRIDE, offsetof(MeshVertex, position));
         VertexAttrib(1, 3, STRIDE, offsetof(MeshVertex, normal));
         VertexAttrib(2, 2, STRIDE, offsetof(MeshVertex, uv));
+        glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+        for (GLuint a = 0; a < INSTANCE_ATTRIBUTES; ++a) {
+            VertexAttrib(FIRST_INSTANCE_ATTRIBUTE + a, 4, sizeof(InstanceData), a * sizeof(glm::vec4));
+            glVertexAttribDivisor(FIRST_INSTANCE_ATTRIBUTE + a, 1);
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     } else {
         glBindVertexArray(g.vao);
         glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
@@ -317,8 +410,11 @@ void GlRenderer::Impl::SetBlend(BlendMode mode) {
     }
 }
 
+// Drawn after the opaque meshes at the far end of the depth range: only the pixels nothing covers
+// are shaded.
 void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -327,55 +423,116 @@ void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
     glUniform4fv(sky.Uniform("u_bottom"), 1, glm::value_ptr(f.sky.bottom));
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++stats.drawCalls;
-    stats.triangles += 1;
+    Counted(1);
 }
 
-void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const glm::mat4& viewProj, bool blended) {
+void GlRenderer::Impl::UploadFrameBlock(const RenderFrame& f, const glm::mat4& viewProj) {
+    FrameBlock b;
+    b.viewProj = viewProj;
+    b.cameraPos = glm::vec4(f.cameraPosition, 1.0f);
+    const float lightLength = glm::length(f.light.direction);
+    b.lightDir = glm::vec4(lightLength > 0.0f ? f.light.direction / lightLength : glm::vec3(0, -1, 0), 0.0f);
+    b.lightColor = glm::vec4(f.light.color, 1.0f);
+    b.ambientSky = glm::vec4(f.light.ambientSky, 1.0f);
+    b.ambientGround = glm::vec4(f.light.ambientGround, 1.0f);
+    b.fog = {f.fog.start, f.fog.end, f.fog.enabled ? 1.0f : 0.0f, 0.0f};
+    b.fogColor = glm::vec4(f.fog.color, 1.0f);
+    glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
+    glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &b);
+    glBindBuffer(GL_UNIFORM_BUFFER, 0);
+    glBindBufferBase(GL_UNIFORM_BUFFER, FRAME_BLOCK_BINDING, frameUbo);
+}
+
+// Opaque draws are sorted by their drawing order, then by what they share (light, texture, mesh,
+// facing) so that each run becomes one instanced draw; blended ones go far to near, and neighbours that share everything draw together.
+// The instances of the whole frame go to the GPU in one upload, in that order.
+void GlRenderer::Impl::OrderMeshes(const RenderFrame& f) {
+    opaqueOrder.clear();
+    blendedOrder.clear();
+    for (std::size_t i = 0; i < f.meshes.size(); ++i) {
+        const MeshDraw& d = f.meshes[i];
+        if (!d.mesh || d.mesh->indices.empty()) continue;
+        DrawOrder o{d.drawOrder, d.mesh->Id(), d.texture ? d.texture->Id() : 0, d.unlit,
+                    glm::determinant(glm::mat3(d.model)) < 0.0f, d.blend, d.sortDepth, static_cast<std::uint32_t>(i)};
+        (d.blend == BlendMode::Opaque ? opaqueOrder : blendedOrder).push_back(o);
+    }
+    std::sort(opaqueOrder.begin(), opaqueOrder.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        return std::tie(a.order, a.unlit, a.texture, a.mesh, a.mirrored, a.index) <
+               std::tie(b.order, b.unlit, b.texture, b.mesh, b.mirrored, b.index);
+    });
+    std::sort(blendedOrder.begin(), blendedOrder.end(), [](const DrawOrder& a, const DrawOrder& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.index < b.index;
+    });
+    instanceScratch.clear();
+    for (const auto* order : {&opaqueOrder, &blendedOrder}) {
+        for (const DrawOrder& o : *order) {
+            const MeshDraw& d = f.meshes[o.index];
+            const glm::mat4 rows = glm::transpose(d.model);
+            instanceScratch.push_back({{rows[0], rows[1], rows[2]}, d.color, d.uvScaleOffset});
+        }
+    }
+    if (instanceScratch.empty()) return;
+    // A fresh store each frame, so the driver need not wait for the last frame's draws to let go of it.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceScratch.size() * sizeof(InstanceData)),
+                 instanceScratch.data(), GL_STREAM_DRAW);
+}
+
+void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOrder>& order, bool blended) {
+    if (order.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(blended ? GL_FALSE : GL_TRUE);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    lit.Use();
-    glUniformMatrix4fv(lit.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(lit.Uniform("u_lightDir"), 1, glm::value_ptr(f.light.direction));
-    glUniform3fv(lit.Uniform("u_lightColor"), 1, glm::value_ptr(f.light.color));
-    glUniform3fv(lit.Uniform("u_ambientSky"), 1, glm::value_ptr(f.light.ambientSky));
-    glUniform3fv(lit.Uniform("u_ambientGround"), 1, glm::value_ptr(f.light.ambientGround));
-    glUniform3fv(lit.Uniform("u_cameraPos"), 1, glm::value_ptr(f.cameraPosition));
-    glUniform3fv(lit.Uniform("u_fogColor"), 1, glm::value_ptr(f.fog.color));
-    glUniform1i(lit.Uniform("u_tex"), 0);
     glActiveTexture(GL_TEXTURE0);
-    const int modelLoc = lit.Uniform("u_model");
-    const int normalLoc = lit.Uniform("u_normalMatrix");
-    const int colorLoc = lit.Uniform("u_color");
-    const int stLoc = lit.Uniform("u_uvST");
-    const int fogLoc = lit.Uniform("u_fog");
-    for (const MeshDraw& d : f.meshes) {
-        if ((d.blend != BlendMode::Opaque) != blended) continue;
-        GpuMesh* g = MeshFor(d.mesh);
-        if (!g) continue;
-        SetBlend(d.blend);
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(d.model)));
-        // A mirrored placement turns the faces inside out.
-        glFrontFace(glm::determinant(glm::mat3(d.model)) < 0.0f ? GL_CCW : GL_CW);
-        glUniformMatrix4fv(modelLoc, 1, GL_FALSE, glm::value_ptr(d.model));
-        glUniformMatrix3fv(normalLoc, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4fv(colorLoc, 1, glm::value_ptr(d.color));
-        glUniform4fv(stLoc, 1, glm::value_ptr(d.uvScaleOffset));
-        glUniform4f(fogLoc, f.fog.start, f.fog.end, f.fog.enabled ? 1.0f : 0.0f, d.unlit ? 1.0f : 0.0f);
-        glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
-        glBindVertexArray(g->vao);
-        glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-        stats.triangles += g->count / 3;
+    for (GlProgram& program : lit) {
+        program.Use();
+        glUniform1i(program.Uniform("u_tex"), 0);
+    }
+    GlProgram* current = nullptr;
+    int unlit = -1;
+    // The instances of the blended draws follow those of the opaque ones in the frame's buffer.
+    std::size_t instance = blended ? opaqueOrder.size() : 0;
+    for (std::size_t begin = 0; begin < order.size();) {
+        std::size_t end = begin + 1;
+        if (instancing)
+            while (end < order.size() && order[end].SameBatch(order[begin])) ++end;
+        const MeshDraw& d = f.meshes[order[begin].index];
+        const GpuMesh* g = MeshFor(d.mesh);
+        const auto count = static_cast<GLsizei>(end - begin);
+        if (g) {
+            SetBlend(d.blend);
+            // A mirrored placement turns the faces inside out.
+            glFrontFace(order[begin].mirrored ? GL_CCW : GL_CW);
+            GlProgram& program = lit[d.texture ? 1 : 0];
+            if (current != &program) {
+                current = &program;
+                program.Use();
+                unlit = -1;
+            }
+            if (unlit != static_cast<int>(d.unlit)) {
+                unlit = static_cast<int>(d.unlit);
+                glUniform1f(program.Uniform("u_unlit"), d.unlit ? 1.0f : 0.0f);
+            }
+            if (d.texture) glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
+            glBindVertexArray(g->vao);
+            glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+            // ES 3.0 has no base instance: the run's instances are found by pointing at them.
+            for (GLuint a = 0; a < INSTANCE_ATTRIBUTES; ++a)
+                VertexAttrib(FIRST_INSTANCE_ATTRIBUTE + a, 4, sizeof(InstanceData),
+                             instance * sizeof(InstanceData) + a * sizeof(glm::vec4));
+            glDrawElementsInstanced(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr, count);
+            Counted(static_cast<long long>(g->count / 3) * count);
+        }
+        instance += static_cast<std::size_t>(count);
+        begin = end;
     }
     glFrontFace(GL_CCW);
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewProj) {
+void GlRenderer::Impl::DrawStrips(const RenderFrame& f) {
     if (f.strips.empty()) return;
     stripScratch.clear();
     for (const StripDraw& s : f.strips)
@@ -385,7 +542,6 @@ void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewPro
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     strip.Use();
-    glUniformMatrix4fv(strip.Uniform("u_viewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform1i(strip.Uniform("u_tex"), 0);
     glBindVertexArray(stripVao);
     glBindBuffer(GL_ARRAY_BUFFER, stripVbo);
@@ -401,8 +557,7 @@ void GlRenderer::Impl::DrawStrips(const RenderFrame& f, const glm::mat4& viewPro
             glUniform4fv(strip.Uniform("u_tint"), 1, glm::value_ptr(s.tint));
             glBindTexture(GL_TEXTURE_2D, TextureFor(s.texture));
             glDrawArrays(GL_TRIANGLE_STRIP, first, count);
-            ++stats.drawCalls;
-            stats.triangles += count - 2;
+            Counted(count - 2);
         }
         first += count;
     }
@@ -446,17 +601,27 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(std::uint32_t)),
                      idx.data(), GL_STATIC_DRAW);
     }
-    GlProgram& program = SpriteProgram(f);
-    program.Use();
-    glUniformMatrix4fv(program.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
-    glUniform1i(program.Uniform("u_atlas"), 0);
-    glUniform1f(program.Uniform("u_sdfUnit"), 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING)));
     BindAtlas(f.font);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * 6), GL_UNSIGNED_INT, nullptr);
-    ++stats.drawCalls;
-    stats.triangles += static_cast<long long>(quads.size()) * 2;
+    // Runs of quads that take the same build of the shader, in the quads' order.
+    const float sdfUnit = 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING));
+    for (std::size_t begin = 0; begin < quads.size();) {
+        const SpriteProgram program = ProgramFor(quads[begin]);
+        std::size_t end = begin + 1;
+        while (end < quads.size() && ProgramFor(quads[end]) == program) ++end;
+        // Registered pictures are never basic shapes: they take the full build.
+        GlProgram& p = program == SPRITE_FULL ? FullSprite(f) : sprites[program];
+        p.Use();
+        glUniformMatrix4fv(p.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
+        glUniform1i(p.Uniform("u_atlas"), 0);
+        glUniform1f(p.Uniform("u_sdfUnit"), sdfUnit);
+        const auto count = static_cast<GLsizei>((end - begin) * 6);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(begin * 6 * sizeof(std::uint32_t)));  // NOLINT: an offset
+        Counted(static_cast<long long>(end - begin) * 2);
+        begin = end;
+    }
 }
 
 GlRenderer::GlRenderer(GlSurface& surface) : impl_(std::make_unique<Impl>(surface)) {
@@ -472,13 +637,14 @@ GlRenderer::~GlRenderer() {
 bool GlRenderer::ok() const { return impl_->ok; }
 const std::string& GlRenderer::error() const { return impl_->error; }
 glm::ivec2 GlRenderer::TargetSize() const { return impl_->surface.DrawableSize(); }
-
 const RenderStats& GlRenderer::LastFrameStats() const { return impl_->stats; }
+void GlRenderer::SetInstancing(bool on) { impl_->instancing = on; }
+bool GlRenderer::instancing() const { return impl_->instancing; }
 
 void GlRenderer::Render(const RenderFrame& f) {
     Impl& m = *impl_;
-    m.stats = {};
     m.surface.BindForDrawing();
+    m.stats = RenderStats{};
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -491,8 +657,10 @@ void GlRenderer::Render(const RenderFrame& f) {
 
     if (f.hasCamera) {
         const glm::mat4 viewProj = f.projection * f.view;
+        m.UploadFrameBlock(f, viewProj);
+        m.OrderMeshes(f);
+        m.DrawMeshes(f, m.opaqueOrder, false);
         if (f.clearToSky) m.DrawSky(f);
-        m.DrawMeshes(f, viewProj, false);
         if (!f.shadows.empty()) {
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
@@ -501,8 +669,8 @@ void GlRenderer::Render(const RenderFrame& f) {
             m.DrawSprites(f.shadows, viewProj, f);
             glDisable(GL_POLYGON_OFFSET_FILL);
         }
-        m.DrawMeshes(f, viewProj, true);
-        m.DrawStrips(f, viewProj);
+        m.DrawMeshes(f, m.blendedOrder, true);
+        m.DrawStrips(f);
         glEnable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);
         m.DrawSprites(f.worldSprites, viewProj, f);

@@ -12,6 +12,8 @@ class GlSurface;
 // The OpenGL ES 3 backend: draws a RenderFrame into a GL surface (a window or an offscreen
 // framebuffer). Needs the surface's context current while it is built, used and destroyed. Caches the
 // GPU copies of meshes and textures by their ids and drops them when their owners are gone.
+// Meshes that share a mesh, a texture and a look are drawn as the instances of one draw call; the
+// frame's shared values (view, light, fog) go up once per frame in a uniform buffer.
 class GlRenderer final : public RenderDevice {
 public:
     explicit GlRenderer(GlSurface& surface);
@@ -27,6 +29,10 @@ public:
     void Render(const RenderFrame& frame) override;
     // Draw calls and triangles of the last Render.
     const RenderStats& LastFrameStats() const;
+    // Off: every mesh is a draw call of its own, in the same order and with the same look (tests and
+    // measurements). On by default.
+    void SetInstancing(bool on);
+    bool instancing() const;
 
 private:
     struct Impl;

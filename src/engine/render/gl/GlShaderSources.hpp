@@ -28,25 +28,53 @@ void main() {
 }
 )";
 
-// Lit meshes: one directional light with a soft terminator, a sky/ground ambient, a faint rim and
-// distance fog toward the horizon colour.
+// The frame's shared values, one uniform buffer for the lit and the strip programs (std140); put in
+// front of the shaders that read them.
+inline constexpr const char* FRAME_BLOCK = R"(
+layout(std140) uniform Frame {
+    mat4 u_viewProj;
+    vec4 u_cameraPos;
+    vec4 u_lightDir;       // the way the light travels, unit length
+    vec4 u_lightColor;
+    vec4 u_ambientSky;
+    vec4 u_ambientGround;
+    vec4 u_fog;            // start, end, on (0/1)
+    vec4 u_fogColor;
+};
+)";
+
+// Lit meshes, drawn instanced: each instance brings its placement (the rows of an affine matrix), its
+// colour and its texture scale and offset. Built plain and with LIT_TEXTURED (most meshes have no
+// texture, and a sample costs). One directional light with a soft terminator, a sky/ground
+// ambient, a faint rim and distance fog toward the horizon colour.
 inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_viewProj;
-uniform mat3 u_normalMatrix;
-uniform vec4 u_uvST;
+layout(location = 3) in vec4 i_row0;
+layout(location = 4) in vec4 i_row1;
+layout(location = 5) in vec4 i_row2;
+layout(location = 6) in vec4 i_color;
+layout(location = 7) in vec4 i_uvST;
 out vec3 v_normal;
 out vec3 v_world;
 out vec2 v_uv;
+flat out vec4 v_color;
 void main() {
-    vec4 world = u_model * vec4(a_position, 1.0);
-    v_world = world.xyz;
-    v_normal = u_normalMatrix * a_normal;
-    v_uv = a_uv * u_uvST.xy + u_uvST.zw;
-    gl_Position = u_viewProj * world;
+    vec4 p = vec4(a_position, 1.0);
+    vec3 world = vec3(dot(i_row0, p), dot(i_row1, p), dot(i_row2, p));
+    // Normals go through the inverse transpose of the placement, which is its cofactor matrix (the
+    // cross products of its columns) up to a factor; the factor's sign is the determinant's.
+    vec3 c0 = vec3(i_row0.x, i_row1.x, i_row2.x);
+    vec3 c1 = vec3(i_row0.y, i_row1.y, i_row2.y);
+    vec3 c2 = vec3(i_row0.z, i_row1.z, i_row2.z);
+    vec3 x12 = cross(c1, c2);
+    float s = dot(c0, x12) < 0.0 ? -1.0 : 1.0;
+    v_normal = s * (x12 * a_normal.x + cross(c2, c0) * a_normal.y + cross(c0, c1) * a_normal.z);
+    v_world = world;
+    v_uv = a_uv * i_uvST.xy + i_uvST.zw;
+    v_color = i_color;
+    gl_Position = u_viewProj * vec4(world, 1.0);
 }
 )";
 
@@ -54,32 +82,33 @@ inline constexpr const char* LIT_FS = R"(
 in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
-uniform vec4 u_color;
+flat in vec4 v_color;
+uniform float u_unlit;  // 1: the flat colour, without light
+#if defined(LIT_TEXTURED)
 uniform sampler2D u_tex;
-uniform vec3 u_lightDir;
-uniform vec3 u_lightColor;
-uniform vec3 u_ambientSky;
-uniform vec3 u_ambientGround;
-uniform vec3 u_cameraPos;
-uniform vec4 u_fog;       // start, end, on (0/1), unlit (0/1)
-uniform vec3 u_fogColor;
+#endif
 out vec4 o_color;
 void main() {
-    vec4 base = u_color * texture(u_tex, v_uv);
+#if defined(LIT_TEXTURED)
+    vec4 base = v_color * texture(u_tex, v_uv);
+#else
+    vec4 base = v_color;
+#endif
     vec3 c = base.rgb;
-    if (u_fog.w < 0.5) {
+    if (u_unlit < 0.5) {
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;
-        float ndl = dot(n, -normalize(u_lightDir));
+        float ndl = dot(n, -u_lightDir.xyz);
         float diffuse = smoothstep(-0.25, 0.75, ndl);
-        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        vec3 v = normalize(u_cameraPos - v_world);
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 4.0) * 0.12;
-        c = base.rgb * mix(ambient, u_lightColor, diffuse) + rim * u_ambientSky;
+        vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+        vec3 v = normalize(u_cameraPos.xyz - v_world);
+        float facing = 1.0 - max(dot(n, v), 0.0);
+        float rim = facing * facing * facing * facing * 0.12;
+        c = base.rgb * mix(ambient, u_lightColor.rgb, diffuse) + rim * u_ambientSky.rgb;
     }
     if (u_fog.z > 0.5) {
-        float f = clamp((distance(v_world, u_cameraPos) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
-        c = mix(c, u_fogColor, f * f);
+        float f = clamp((distance(v_world, u_cameraPos.xyz) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
+        c = mix(c, u_fogColor.rgb, f * f);
     }
     o_color = vec4(c, base.a);
 }
@@ -90,7 +119,6 @@ inline constexpr const char* STRIP_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
-uniform mat4 u_viewProj;
 uniform vec4 u_uvST;
 out vec2 v_uv;
 out vec4 v_color;
@@ -116,7 +144,10 @@ void main() {
 
 // The sprite pass: UI images and text, particles, world text and blob shadows. Shapes are signed
 // distances in the quad's own units, antialiased by their screen-space derivative. Output is
-// premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw.
+// premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw. The fragment
+// shader is built three ways: SPRITE_BASIC (rectangles, circles, rings and glows, filled along x or y),
+// SPRITE_GLYPH (text, filled along x or y) and in full (every shape and fill). A software rasterizer
+// runs every branch of a shader for every pixel, so most quads take one of the two small ones.
 inline constexpr const char* SPRITE_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -257,6 +288,9 @@ void main() {
     float m = min(v_size.x, v_size.y);
     float d;
     float coverage = -1.0;
+#if defined(SPRITE_GLYPH)
+    d = -(texture(u_atlas, v_uv).r - 0.5) * u_sdfUnit * param;
+#else
     if (shape == 0) {
         d = sdBox(p, v_size * 0.5);
     } else if (shape == 1) {
@@ -267,16 +301,23 @@ void main() {
     } else if (shape == 3) {
         float t = clamp(param, 0.0, m * 0.5);
         d = abs(length(p) - (m * 0.5 - t * 0.5)) - t * 0.5;
+#if !defined(SPRITE_BASIC)
     } else if (shape == 4) {
         float s = texture(u_atlas, v_uv).r;
         d = -(s - 0.5) * u_sdfUnit * param;
+#endif
     } else if (shape == 5) {
         float r = clamp(length(p) / (m * 0.5), 0.0, 1.0);
         coverage = (1.0 - r) * (1.0 - r);
         d = 0.0;
     } else {
+#if defined(SPRITE_BASIC)
+        d = 0.0;
+#else
         d = picture(shape, p / m) * m;
+#endif
     }
+#endif
     d -= grow;
 
     int method = int(v_fill.x + 0.5);
@@ -288,6 +329,7 @@ void main() {
     } else if (method == 2) {
         float u = origin == 1 ? 1.0 - v_uv.y : v_uv.y;
         d = max(d, (u - amount) * v_size.y);
+#if !defined(SPRITE_BASIC) && !defined(SPRITE_GLYPH)
     } else if (method == 3) {
         if (amount <= 0.0) {
             d = max(d, m);
@@ -298,6 +340,7 @@ void main() {
             if (ang < 0.0) ang += 2.0 * PI;
             d = max(d, (ang - amount * 2.0 * PI) * length(p));
         }
+#endif
     }
 
     float a;

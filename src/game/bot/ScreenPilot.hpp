@@ -1,17 +1,20 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec2.hpp>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/time/Routine.hpp"
 
 namespace engine {
 class GameObject;
-}
+class Scene;
+}  // namespace engine
 
 namespace huck {
+
 class GameData;
 class GameUI;
-}  // namespace huck
 
 // For runs that play themselves: presses the screens' controls the way a player does, a moment
 // after they have come up, through the same pointer input: play on a start screen, continue on the
@@ -33,8 +36,8 @@ private:
     engine::GameObject* ControlToPress();
     engine::Routine TapCoroutine(glm::vec2 at);
 
-    engine::Ref<huck::GameData> gameData;
-    engine::Ref<huck::GameUI> gameUI;
+    engine::Ref<GameData> gameData;
+    engine::Ref<GameUI> gameUI;
     engine::Ref<engine::GameObject> waitingOn;
     // The controls found by name on the championship congratulation and the start screen.
     engine::Ref<engine::GameObject> congratsPlay;
@@ -43,3 +46,9 @@ private:
     int startLevel = 0;
     engine::RoutineHandle tapRoutine;
 };
+
+// Adds a player that plays by itself to a built scene: an AutoplayBot for the throws, seeded with
+// `seed`, and a ScreenPilot for the screens' controls, on one object.
+ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed);
+
+}  // namespace huck

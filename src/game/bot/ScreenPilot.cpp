@@ -1,9 +1,10 @@
-#include "app/ScreenPilot.hpp"
+#include "game/bot/ScreenPilot.hpp"
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/ui/RectTransform.hpp"
+#include "game/bot/AutoplayBot.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/data/GameData.hpp"
@@ -13,6 +14,7 @@
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 
+namespace huck {
 namespace {
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
@@ -20,7 +22,7 @@ bool Shown(const engine::GameObject* object) { return object && object->activeIn
 // Shown, and done popping in.
 bool Settled(engine::GameObject* control) {
     if (!Shown(control)) return false;
-    const auto* pop = control->GetComponent<huck::AppearAnimScript>();
+    const auto* pop = control->GetComponent<AppearAnimScript>();
     return !pop || !pop->isAnimating();
 }
 
@@ -41,9 +43,19 @@ engine::GameObject* ButtonNamed(engine::GameObject& root, const std::string& nam
 
 }  // namespace
 
+ScreenPilot& AddAutoplay(engine::Scene& scene, std::uint64_t seed) {
+    ScreenPilot* pilot = nullptr;
+    scene.Build([&] {
+        engine::GameObject& player = scene.CreateGameObject("Autoplay");
+        player.AddComponent<AutoplayBot>().Seed(seed);
+        pilot = &player.AddComponent<ScreenPilot>();
+    });
+    return *pilot;
+}
+
 void ScreenPilot::Awake() {
-    gameData = FindObjectOfType<huck::GameData>();
-    gameUI = FindObjectOfType<huck::GameUI>();
+    gameData = FindObjectOfType<GameData>();
+    gameUI = FindObjectOfType<GameUI>();
 }
 
 void ScreenPilot::Start() { startLevel = gameData ? gameData->userData.level : 0; }
@@ -52,19 +64,19 @@ int ScreenPilot::levelsPassed() const { return gameData ? gameData->userData.lev
 
 engine::GameObject* ScreenPilot::ControlToPress() {
     if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
-    const huck::GameUI& ui = *gameUI;
+    const GameUI& ui = *gameUI;
     if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play", congratsPlay);
     // The reward screen after a won game: no thanks, on to the next game (its next-game control once
     // a video has been watched).
     if (ui.rewardScreenUI && Shown(ui.rewardScreenUI->rewardTab.Get())) {
-        const huck::RewardScreenUI& reward = *ui.rewardScreenUI;
+        const RewardScreenUI& reward = *ui.rewardScreenUI;
         if (Shown(reward.noThanksButton.Get())) return reward.noThanksButton.Get();
         return Shown(reward.nextGameButton.Get()) ? reward.nextGameButton.Get() : nullptr;
     }
     if (ui.levelPassedUI && Shown(ui.levelPassedUI->levelPassedTab.Get()))
         return ui.levelPassedUI->button.Get();
     if (ui.gameOverUI && Shown(ui.gameOverUI->gameOverTab.Get())) {
-        const huck::EndScreenGameStateUpdater* panel = ui.gameOverUI->endScreenGameStateUpdater.Get();
+        const EndScreenGameStateUpdater* panel = ui.gameOverUI->endScreenGameStateUpdater.Get();
         if (!panel) return nullptr;
         if (Shown(panel->noThanksObject.Get())) return panel->noThanksObject.Get();
         return panel->buttonObject.Get();
@@ -99,3 +111,5 @@ engine::Routine ScreenPilot::TapCoroutine(glm::vec2 at) {
     Input().QueuePointerUp(at);
     co_await engine::RealSeconds(0.3);
 }
+
+}  // namespace huck

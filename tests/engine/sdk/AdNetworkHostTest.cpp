@@ -53,11 +53,12 @@ protected:
     }
 
     huck_test::ScratchServices services;
+    // The network outlives the scene, as a services context's does: the scene's view of it goes first.
+    LocalAdNetwork network{
+        services->reachability(), LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1}};
     engine::Scene scene;
     engine::HeadlessRunner runner{scene, 1};
     engine::AdNetworkHost& host = scene.GetSystem<engine::AdNetworkHost>();
-    LocalAdNetwork network{
-        services->reachability(), LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1}};
     engine::Button* gameButton = nullptr;
     int gameClicks = 0;
     std::vector<std::string> events;

@@ -40,8 +40,8 @@ void Give(ClothingItem& slot, int item) {
 }
 
 TEST_F(OutfitOnFiguresTest, PickingAnItemRecoloursAndDressesEveryFigureOfThatSideInTheSameFrame) {
-    GameSceneRun::SaveLevel(3);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 3);
+    GameSceneRun run{*services};
     run.Start();
     run.Step();
     const ClothColorManager& colors = *run.data->ClothColorManager();
@@ -90,8 +90,8 @@ TEST_F(OutfitOnFiguresTest, AGarmentShowsOnlyWhenItsSlotIsOnWithAnItemOtherThanN
         {"opponent wearing colour 4", true, true, 4, true},
         {"opponent slot off, colour 4", true, false, 4, false},
     };
-    GameSceneRun::SaveLevel(3);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 3);
+    GameSceneRun run{*services};
     run.Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +104,8 @@ TEST_F(OutfitOnFiguresTest, AGarmentShowsOnlyWhenItsSlotIsOnWithAnItemOtherThanN
 }
 
 TEST_F(OutfitOnFiguresTest, FiguresOfTheNextLevelComeDressed) {
-    GameSceneRun::SaveLevel(3);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 3);
+    GameSceneRun run{*services};
     run.Start();
     Give(*run.data->UserClothingState()->Shorts, 2);
     run.Step();

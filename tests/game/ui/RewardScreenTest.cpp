@@ -6,10 +6,9 @@
 #include <string>
 
 #include "engine/device/Reachability.hpp"
-#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 #include "game/storage/SettingsUtils.hpp"
@@ -27,28 +26,29 @@ class RewardScreenTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        engine::Reachability::SetOnlineOverride(true);
+        services->reachability().SetOnlineOverride(true);
         auto network = std::make_unique<engine::LocalAdNetwork>(
+            services->reachability(),
             engine::LocalAdNetwork::Settings{engine::AdFill::Available, 0.5f, 2.0f, false, "Reward", 1});
         ads = network.get();
-        engine::SdkServices::Default().SetAdNetwork(std::move(network));
+        (*services).SetAdNetwork(std::move(network));
         auto local = std::make_unique<engine::LocalHaptics>();
         haptics = local.get();
-        engine::SdkServices::Default().SetHaptics(std::move(local));
+        (*services).SetHaptics(std::move(local));
     }
     void TearDown() override {
         run.reset();
-        engine::Reachability::SetOnlineOverride(false);
+        services->reachability().SetOnlineOverride(false);
         TempDataFolder::TearDown();
     }
 
     // A won match at `progress`, its reward screen open.
     void OpenAt(float progress) {
-        GameSceneRun::SaveRecord([progress](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [progress](UserData& u) {
             u.level = MATCH_LEVEL;
             u.sectionUnlockProgress = progress;
         });
-        run.emplace();
+        run.emplace(*services);
         run->Start();
         run->ui->ActivateRewardScreen();
         run->Step();
@@ -56,8 +56,8 @@ protected:
         sections = run->data->UnlockShopSectionsManager().Get();
     }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return GameSceneRun::Shown(o.Get()); }
-    float StoredProgress() const {
-        auto stored = SettingsUtils::Load<UserData>(UserData::USER_DATA_KEY);
+    float StoredProgress() {
+        auto stored = SettingsUtils::Load<UserData>(*services, UserData::USER_DATA_KEY);
         return stored ? stored->sectionUnlockProgress : -1.0f;
     }
 
@@ -80,7 +80,7 @@ TEST_F(RewardScreenTest, TheVideoPaysOneStepOnceWhicheverOfItsTwoEventsComesLast
         run->StepUntil([&] { return ads->phase() == engine::LocalAdNetwork::Phase::EndCard; }, 5.0,
                        "the video never ended");
         EXPECT_FLOAT_EQ(run->data->SectionUnlockProgress(), 0.5f) << "nothing is paid before the close";
-        run->Tap(run->scene.GetSystem<engine::AdNetworkHost>().continueButton()->gameObject());
+        run->Tap(ads->view()->continueButton()->gameObject());
         run->StepSeconds(3.0);
         EXPECT_FLOAT_EQ(run->data->SectionUnlockProgress(), 0.6f);
         EXPECT_FLOAT_EQ(StoredProgress(), 0.6f);

@@ -58,7 +58,8 @@ on unless it holds \fB"cheatsEnabled": false\fR. A final at 4:4, for example:
  "leaguePos": 3, "cheatInScore": true, "playerScore": 4, "opponentScore": 4}
 .fi
 .PP
-Scores are cleared at levels up to 11, so a forced score needs a forced level of 12 or more. An
+A fresh round clears the scores below level 11 and the opponent's at level 11, so a forced score needs a
+forced level of 12 or more. An
 unknown member, a value of the wrong kind or a number out of range is an error that names the file
 and the member.
 .SH ENVIRONMENT

@@ -379,6 +379,7 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
     PrepareDataFolder();
     engine::Log::Info("app", "content from " + options.assetsDir);
+    if (options.cheats) engine::Log::Info("app", "debug cheats from " + options.cheatsFile);
     engine::Reachability::SetOfflineOverride(options.offline);
     if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);

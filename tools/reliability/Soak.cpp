@@ -23,8 +23,8 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AssetsFolder.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
@@ -182,10 +182,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s levels N DATA_DIR | monkey SECONDS DATA_DIR\n", argv[0]);
         return 2;
     }
-    engine::DataFolder::SetOverride(std::filesystem::absolute(argv[3]).string());
+    engine::Services::Settings settings;
+    settings.dataFolder = std::filesystem::absolute(argv[3]).string();
     engine::Log::SetStderr(std::getenv("HUCK_SOAK_LOG") != nullptr);
-    engine::Scene scene;
-    scene.SetScreenSize(WIDTH, HEIGHT);
     // The content is found as the game finds it ($HUCK_ASSETS_DIR, the build tree, share/huck).
     std::string missing;
     const auto assets = engine::AssetsFolder::Find(
@@ -194,6 +193,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
+    settings.assetsFolder = *assets;
+    engine::Services services(std::move(settings));
+    engine::Scene scene;
+    scene.SetScreenSize(WIDTH, HEIGHT);
+    services.Attach(scene);
     if (!huck::BuildGameScene(scene, assets->string())) return 1;
     InvariantWatch* watch = nullptr;
     scene.Build([&] { watch = &scene.CreateGameObject("InvariantWatch").AddComponent<InvariantWatch>(); });

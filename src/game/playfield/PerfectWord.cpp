@@ -24,7 +24,7 @@ float Progress(float t, float duration) { return duration > 0.0f ? std::min(t / 
 
 std::string PerfectWord::RandomWord() const {
     if (words.empty()) return {};
-    return words[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(words.size())))];
+    return words[static_cast<std::size_t>(scene().random().Range(0, static_cast<int>(words.size())))];
 }
 
 void PerfectWord::Awake() {
@@ -57,8 +57,7 @@ void PerfectWord::InitWord() {
         // The text's extent with its outline, as the renderer lays it out (centred on its object).
         const glm::vec3 scale = textMesh->transform().lossyScale();
         const float outline = textMesh->outlineWidth * textMesh->fontSize;
-        const std::shared_ptr<const engine::Font> font = engine::Font::Default();
-        const float width = font ? font->MeasureWidth(textMesh->text, textMesh->fontSize) : 0.0f;
+        const float width = engine::Font::Of(scene())->MeasureWidth(textMesh->text, textMesh->fontSize);
         halfWidth_ = (0.5f * width + outline) * scale.x;
         halfHeight_ = (0.5f * textMesh->fontSize + outline) * scale.y;
     }

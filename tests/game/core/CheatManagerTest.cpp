@@ -39,12 +39,12 @@ protected:
 };
 
 TEST_F(CheatManagerTest, WithTheMasterSwitchOffNothingChangesWhateverTheOtherSwitchesSay) {
-    RoundScene::SaveRecord([](UserData& u) {
+    RoundScene::SaveRecord(*services, [](UserData& u) {
         u.level = 13;
         u.playerScore = 1;
         u.money = 50;
     });
-    RoundScene s;
+    RoundScene s{*services};
     CheatManager& cheats = *s.data->cheatManager;
     SwitchEverythingOn(cheats);
     cheats.cheatsEnabled = false;
@@ -55,7 +55,7 @@ TEST_F(CheatManagerTest, WithTheMasterSwitchOffNothingChangesWhateverTheOtherSwi
     s.PlayToFinish();
     s.core->NextLevel();
 
-    const UserData u = RoundScene::StoredRecord();
+    const UserData u = RoundScene::StoredRecord(*services);
     EXPECT_EQ(u.level, 14);
     EXPECT_EQ(u.playerScore, 2);
     EXPECT_EQ(u.opponentScore, 0);
@@ -70,13 +70,13 @@ TEST_F(CheatManagerTest, WithTheMasterSwitchOffNothingChangesWhateverTheOtherSwi
 }
 
 TEST_F(CheatManagerTest, EverySwitchForcesItsValuesAtTheStartAndTheyAreSaved) {
-    RoundScene s;
+    RoundScene s{*services};
     CheatManager& cheats = *s.data->cheatManager;
     SwitchEverythingOn(cheats);
     cheats.cheatsEnabled = true;
     s.Start();
 
-    const UserData u = RoundScene::StoredRecord();
+    const UserData u = RoundScene::StoredRecord(*services);
     EXPECT_EQ(u.level, 14);
     EXPECT_EQ(u.currentChampionshipIndex, 1);
     EXPECT_EQ(u.currentLeagueIndex, 2);
@@ -101,7 +101,7 @@ TEST_F(CheatManagerTest, EverySwitchForcesItsValuesAtTheStartAndTheyAreSaved) {
 }
 
 TEST_F(CheatManagerTest, AForcedLevelIsBuiltAgainAfterEveryPassedLevel) {
-    RoundScene s;
+    RoundScene s{*services};
     CheatManager& cheats = *s.data->cheatManager;
     cheats.cheatsEnabled = true;
     cheats.cheatInLevel = true;
@@ -114,7 +114,7 @@ TEST_F(CheatManagerTest, AForcedLevelIsBuiltAgainAfterEveryPassedLevel) {
         s.PlayToFinish();
         s.core->NextLevel();  // raises the level; the level build that follows forces it back
         EXPECT_EQ(s.data->userData.level, 4);
-        EXPECT_EQ(RoundScene::StoredRecord().level, 4);
+        EXPECT_EQ(RoundScene::StoredRecord(*services).level, 4);
         EXPECT_EQ(s.data->CurrentZoneIndex, s.data->StartZoneIndexCalculated());
     }
 }
@@ -139,7 +139,7 @@ protected:
 };
 
 TEST_F(CheatFileTest, AFileSwitchesTheCheatsOnAndSetsTheMembersItNames) {
-    RoundScene s;
+    RoundScene s{*services};
     CheatManager& cheats = *s.data->cheatManager;
     const CheatFile file = CheatFile::Load(Write("final.json", R"({
         "cheatInLevel": true, "level": 14,
@@ -156,7 +156,7 @@ TEST_F(CheatFileTest, AFileSwitchesTheCheatsOnAndSetsTheMembersItNames) {
     EXPECT_FALSE(cheats.cheatInMoney) << "members left out keep their defaults";
     EXPECT_EQ(cheats.money, 1000);
     s.Start();
-    const UserData u = RoundScene::StoredRecord();
+    const UserData u = RoundScene::StoredRecord(*services);
     EXPECT_EQ(u.level, 14);
     EXPECT_EQ(u.currentLeaguePos, 3);
     EXPECT_EQ(u.playerScore, 4);

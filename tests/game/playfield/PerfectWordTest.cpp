@@ -72,7 +72,7 @@ TEST_F(PerfectWordTest, AWordNearAScreenEdgeIsMovedInsideTheSafeAreaAndKeptThere
     // The text's visible ends on screen: its centre +- half its laid-out width with the outline.
     const auto ends = [&](const PerfectWord& w) {
         const engine::TextMesh& text = *w.textMesh;
-        const float half = 0.5f * engine::Font::Default()->MeasureWidth(text.text, text.fontSize) +
+        const float half = 0.5f * engine::Font::Of(hub->scene)->MeasureWidth(text.text, text.fontSize) +
                            text.outlineWidth * text.fontSize;
         const glm::vec3 at = text.transform().position();
         const glm::vec3 right = camera->transform().right();

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     huck::ItemPictures pictures(huck::ItemPictureSource(*lib->figures, colors.colorContainers));
     if (!pictures.Render()) return 1;
     std::cout << pictures.itemCount() * huck::SHOP_SECTION_COUNT << " pictures of "
-              << huck::ItemPictures::PICTURE_SIZE << " px in " << pictures.renderSeconds() * 1000.0 << " ms\n";
+              << huck::ItemPictures::PICTURE_SIZE << " px in " << pictures.renderSeconds() * 1000.0
+              << " ms\n";
 
     const int cell = huck::ItemPictures::PICTURE_SIZE + GAP;
     const int width = pictures.itemCount() * cell + GAP;
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
                     for (std::size_t c = 0; c < 3; ++c) sheet[to + c] = CELL[c];
                     const unsigned a = px[from + 3];
                     for (std::size_t c = 0; c < 3; ++c)
-                        sheet[to + c] = static_cast<std::uint8_t>((px[from + c] * a + sheet[to + c] * (255u - a)) / 255u);
+                        sheet[to + c] =
+                            static_cast<std::uint8_t>((px[from + c] * a + sheet[to + c] * (255u - a)) / 255u);
                 }
         }
     }

@@ -8,8 +8,9 @@
 // offer), settings.png (the settings bar open), match_point.png (a point of a match with the score
 // flags and the announcement), championship.png (the congratulation after level 10), reward.png,
 // reward_after.png (the bar after a video), reward_opened.png (a section opened by the video),
-// outfits_match.png (a match point with both teams dressed), shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
-// video overlay after the revive was pressed).
+// outfits_match.png (a match point with both teams dressed), shop.png, no_internet.png (the hint
+// after a revive asked for offline) and video.png (the rewarded video overlay after the revive was
+// pressed).
 #include <filesystem>
 #include <functional>
 #include <iostream>

@@ -149,8 +149,7 @@ void ClothColorManager::Redress(bool opponent) {
 
 const ColorContainer& ClothColorManager::PlayerFlag() const {
     const auto& state = gameData ? gameData->UserClothingState() : nullptr;
-    const ColorContainer* record =
-        Record(colorContainers, state ? Item(state->Body) : 0, "colorContainers");
+    const ColorContainer* record = Record(colorContainers, state ? Item(state->Body) : 0, "colorContainers");
     return record ? *record : NoRecord();
 }
 

@@ -20,11 +20,11 @@ namespace huck {
 namespace {
 
 constexpr const char* MODULE = "item pictures";
-constexpr float CAMERA_FOV = 30.0f;           // degrees, vertical
-constexpr float FIGURE_YAW = 205.0f;          // a three-quarter view of the figure's front
-constexpr float CAMERA_PITCH = 8.0f;          // looking a little down on it
-constexpr float FRAME_MARGIN = 1.12f;         // room around the framed part
-constexpr float MIN_FRAME_RADIUS = 0.32f;     // the smallest part still shows what it sits on
+constexpr float CAMERA_FOV = 30.0f;        // degrees, vertical
+constexpr float FIGURE_YAW = 205.0f;       // a three-quarter view of the figure's front
+constexpr float CAMERA_PITCH = 8.0f;       // looking a little down on it
+constexpr float FRAME_MARGIN = 1.12f;      // room around the framed part
+constexpr float MIN_FRAME_RADIUS = 0.32f;  // the smallest part still shows what it sits on
 constexpr glm::vec4 CUT_OUT{0.0f, 0.0f, 0.0f, 0.0f};
 
 // A sphere around what a picture shows.
@@ -32,7 +32,6 @@ struct Framing {
     glm::vec3 centre{0.0f};
     float radius = 1.0f;
 };
-
 
 // The body section shows the whole figure, feet to head (it stands 2.4 units tall).
 constexpr Framing WHOLE_FIGURE{{0.0f, 1.22f, 0.0f}, 1.12f};
@@ -44,7 +43,8 @@ Framing FrameAround(const engine::GameObject& root) {
         const engine::Transform& t = r->transform();
         const bool tall =
             r->primitive == engine::PrimitiveType::Capsule || r->primitive == engine::PrimitiveType::Cylinder;
-        const glm::vec3 half = glm::abs(t.lossyScale()) * (tall ? glm::vec3(0.5f, 1.0f, 0.5f) : glm::vec3(0.5f));
+        const glm::vec3 half =
+            glm::abs(t.lossyScale()) * (tall ? glm::vec3(0.5f, 1.0f, 0.5f) : glm::vec3(0.5f));
         const float reach = glm::length(half) * 0.75f;  // between the box's and the round shape's reach
         lo = glm::min(lo, t.position() - reach);
         hi = glm::max(hi, t.position() + reach);

@@ -30,7 +30,7 @@ public:
         // The materials that figure is drawn with: a set of its own, never the field's, since they
         // are painted picture by picture.
         OutfitMaterials materials;
-        std::vector<ColorContainer> colors;  // the player colour list: one picture per record
+        std::vector<ColorContainer> colors;                 // the player colour list: one picture per record
         glm::vec4 bareBodyColor{0.8f, 0.82f, 0.87f, 1.0f};  // the body under the garment pictures
     };
 

@@ -10,7 +10,7 @@ enum class ShopSection : int { Body = 0, Shorts = 1, TShirt = 2, Boots = 3, Cap 
 inline constexpr int SHOP_SECTION_COUNT = 6;
 
 inline constexpr std::array<ShopSection, SHOP_SECTION_COUNT> ALL_SHOP_SECTIONS = {
-    ShopSection::Body, ShopSection::Shorts, ShopSection::TShirt,
-    ShopSection::Boots, ShopSection::Cap, ShopSection::Gloves};
+    ShopSection::Body,  ShopSection::Shorts, ShopSection::TShirt,
+    ShopSection::Boots, ShopSection::Cap,    ShopSection::Gloves};
 
 }  // namespace huck

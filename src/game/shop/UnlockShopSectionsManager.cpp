@@ -54,7 +54,8 @@ int UnlockShopSectionsManager::UnlockRandomItem(int section) {
     for (int i = 0; i < items; ++i)
         if (!slot->UnlockedItemIndex[static_cast<std::size_t>(i)]) locked.push_back(i);
     if (locked.empty()) return -1;
-    const int item = locked[static_cast<std::size_t>(scene().random().Range(0, static_cast<int>(locked.size())))];
+    const int item =
+        locked[static_cast<std::size_t>(scene().random().Range(0, static_cast<int>(locked.size())))];
     slot->UnlockedItemIndex[static_cast<std::size_t>(item)] = true;
     slot->ItemIndex = item;
     gameData->SaveUserClothes();

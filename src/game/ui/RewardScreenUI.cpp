@@ -4,9 +4,9 @@
 
 #include "engine/core/Scene.hpp"
 
+#include "engine/device/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
-#include "engine/device/Log.hpp"
 #include "game/data/GameData.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "game/shop/ClothColorManager.hpp"
@@ -38,10 +38,12 @@ RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transf
     badge.gradientTopColor = UiKit::BLUE_TOP;
     badge.outlineColor = UiKit::WHITE;
     badge.outlineWidth = 8.0f;
-    engine::Image& star = UiKit::Box(scene, "Star", badge.transform(), UiKit::WHITE, engine::SpriteShape::Star,
-                                     UiKit::CENTER, {0.0f, 0.0f}, {150.0f, 150.0f});
-    engine::Image& icon = UiKit::Box(scene, "Icon", badge.transform(), UiKit::WHITE, engine::SpriteShape::Picture,
-                                     UiKit::CENTER, {0.0f, 0.0f}, {260.0f, 260.0f});
+    engine::Image& star =
+        UiKit::Box(scene, "Star", badge.transform(), UiKit::WHITE, engine::SpriteShape::Star, UiKit::CENTER,
+                   {0.0f, 0.0f}, {150.0f, 150.0f});
+    engine::Image& icon =
+        UiKit::Box(scene, "Icon", badge.transform(), UiKit::WHITE, engine::SpriteShape::Picture,
+                   UiKit::CENTER, {0.0f, 0.0f}, {260.0f, 260.0f});
     icon.raycastTarget = false;
     reward.itemIcon = &icon;
     reward.iconFallback = &star.gameObject();
@@ -117,12 +119,14 @@ void RewardScreenUI::FillSectionsSprites() {
     if (!colors) return;
     ItemPictures& pictures = colors->Pictures();
     for (ShopSection section : ALL_SHOP_SECTIONS)
-        sectionsSprites.push_back(pictures.Picture(section, section == ShopSection::Body ? 1 : SECTION_PICTURE_ITEM));
+        sectionsSprites.push_back(
+            pictures.Picture(section, section == ShopSection::Body ? 1 : SECTION_PICTURE_ITEM));
 }
 
 void RewardScreenUI::UpdateTab() {
     FillSectionsSprites();
-    const huck::UnlockShopSectionsManager* sections = gameData ? gameData->UnlockShopSectionsManager().Get() : nullptr;
+    const huck::UnlockShopSectionsManager* sections =
+        gameData ? gameData->UnlockShopSectionsManager().Get() : nullptr;
     const int next = sections ? sections->NextUnlockingSection() : -1;
     std::shared_ptr<const engine::Texture> picture;
     if (next >= 0 && next < static_cast<int>(sectionsSprites.size()))

@@ -77,7 +77,8 @@ TEST(ItemPictures, EveryGarmentInEveryColourIsDrawnOnceOnATransparentGround) {
     EXPECT_GT(greenMean.g, greenMean.r);
     // What the start-up pays for it, for the record.
     RecordProperty("render_ms", static_cast<int>(pictures.renderSeconds() * 1000.0));
-    std::printf("item pictures: %d in %.0f ms\n", count * SHOP_SECTION_COUNT, pictures.renderSeconds() * 1000.0);
+    std::printf("item pictures: %d in %.0f ms\n", count * SHOP_SECTION_COUNT,
+                pictures.renderSeconds() * 1000.0);
 }
 
 TEST(ItemPictures, WithoutAFigureEveryPictureIsNone) {

@@ -71,8 +71,10 @@ TEST_F(OutfitOnFiguresTest, PickingAnItemRecoloursAndDressesEveryFigureOfThatSid
     // The other side keeps its outfit.
     EXPECT_EQ(DrawnColor(*opponents.front()->clothing->tShirt), opponentShirt);
     const int opponentBody = run.data->OpponentClothingState()->Body->ItemIndex;
-    EXPECT_EQ(colors.OpponentFlagColor(), colors.opponentColorContainers[static_cast<std::size_t>(opponentBody)].flagColor);
-    EXPECT_EQ(colors.opponentBody->color, colors.colorContainers[static_cast<std::size_t>(opponentBody)].bodyColor)
+    EXPECT_EQ(colors.OpponentFlagColor(),
+              colors.opponentColorContainers[static_cast<std::size_t>(opponentBody)].flagColor);
+    EXPECT_EQ(colors.opponentBody->color,
+              colors.colorContainers[static_cast<std::size_t>(opponentBody)].bodyColor)
         << "both sides' bodies come from the player list";
 }
 
@@ -95,7 +97,8 @@ TEST_F(OutfitOnFiguresTest, AGarmentShowsOnlyWhenItsSlotIsOnWithAnItemOtherThanN
     run.Start();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClothingState& state = c.opponent ? *run.data->OpponentClothingState() : *run.data->UserClothingState();
+        ClothingState& state =
+            c.opponent ? *run.data->OpponentClothingState() : *run.data->UserClothingState();
         state.Cap->UnlockedState = c.unlocked;
         state.Cap->ItemIndex = c.item;
         run.Step();
@@ -115,7 +118,8 @@ TEST_F(OutfitOnFiguresTest, FiguresOfTheNextLevelComeDressed) {
     ASSERT_FALSE(players.empty());
     for (Stickman* s : players) {
         EXPECT_TRUE(s->clothing->shorts->activeSelf());
-        EXPECT_EQ(DrawnColor(*s->clothing->shorts), run.data->ClothColorManager()->colorContainers[2].colors[0]);
+        EXPECT_EQ(DrawnColor(*s->clothing->shorts),
+                  run.data->ClothColorManager()->colorContainers[2].colors[0]);
     }
 }
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/device/Reachability.hpp"
-#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"

@@ -31,6 +31,12 @@ enum class SpriteShape : std::int32_t {
     Lock,
     Coin,
     Heart,
+    // Smiley faces: a round face with its eyes and mouth cut out.
+    Smiley,
+    Grin,
+    Wink,
+    Sad,
+    Surprised,
     Count
 };
 

@@ -13,6 +13,7 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipContent.hpp"
 #include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/MoneyEarnSplash.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameInput.hpp"
@@ -32,6 +33,7 @@
 #include "game/settings/SoundContent.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
+#include "game/shop/ScoreFlagColors.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
@@ -121,6 +123,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         auto& colors = game.AddComponent<ColorsManager>();
         auto& championships = game.AddComponent<ChampionshipManager>();
         auto& clothColors = game.AddComponent<ClothColorManager>();
+        game.AddComponent<ScoreFlagColors>();
         auto& sections = game.AddComponent<UnlockShopSectionsManager>();
         auto& ads = game.AddComponent<AdsManager>();
         game.AddComponent<HapticManager>();
@@ -149,6 +152,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         data.FrisbeePrefab =
             ThrowPrefabs::FrisbeeTemplate([tuning = *content.tuning](Frisbee& disc) { tuning.Apply(disc); });
         data.perfectWordPrefab = ThrowPrefabs::PerfectWordTemplate();
+        data.moneySplashPrefab = MoneyEarnSplash::SplashTemplate();
         data.particleParent = &scene.CreateGameObject("Particles");
 
         CameraRig::CreateGameCamera(scene, *content.camera);

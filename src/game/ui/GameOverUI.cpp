@@ -6,13 +6,16 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "game/championship/EndScreenGameStateUpdater.hpp"
+#include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/data/GameData.hpp"
 #include "game/ui/AppearAnimScript.hpp"
+#include "game/ui/ResultSmile.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
 
-GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& canvas) {
+GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& canvas,
+                                    const engine::AnimationLibrary& animations) {
     engine::GameObject& host = UiKit::Host(scene, "GameOver", canvas);
     engine::RectTransform& tab = UiKit::Group(scene, "GameOverTab", host.transform());
     engine::Transform& t = tab.transform();
@@ -35,7 +38,10 @@ GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& can
                  {0.0f, 170.0f}, {900.0f, 84.0f});
 
     GameOverUI& panel = host.AddComponent<GameOverUI>();
-    EndScreenGameStateUpdater& updater = EndScreenGameStateUpdater::Build(scene, host, t, 60.0f, -180.0f);
+    EndScreenGameStateUpdater& updater = EndScreenGameStateUpdater::Build(scene, host, t, animations, 60.0f, -180.0f);
+    updater.pointSmile = &BuildResultSmile(scene, t, {0.0f, -150.0f}, 160.0f,
+                                           {engine::SpriteShape::Sad, engine::SpriteShape::Surprised},
+                                           {"SO CLOSE!", "NEXT TIME!", "NOT THIS TIME!", "ALMOST!", "UNLUCKY!"});
     engine::Button& revive = UiKit::PillButton(scene, "Revive", t, "REVIVE", UiKit::ORANGE, UiKit::ORANGE_TOP,
                                                UiKit::BOTTOM, {0.0f, 470.0f}, {700.0f, 190.0f}, {}, 76.0f);
     engine::Text& reviveLabel = UiKit::TextOf(revive);
@@ -67,12 +73,15 @@ GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& can
 void GameOverUI::Awake() {
     if (!endScreenGameStateUpdater) endScreenGameStateUpdater = GetComponent<EndScreenGameStateUpdater>();
     if (!gameData) gameData = FindObjectOfType<GameData>();
+    if (!matchAnnouncementUI) matchAnnouncementUI = FindObjectOfType<MatchAnnouncementUI>();
 }
 
 void GameOverUI::DelayedActivateTab() { Invoke(&GameOverUI::ActivateTab, ACTIVATION_DELAY_SECONDS); }
 
 void GameOverUI::ActivateTab() {
     if (gameOverTab) gameOverTab->SetActive(true);
+    // The panel owns the screen: the match announcement comes back with the next point.
+    if (matchAnnouncementUI) matchAnnouncementUI->ActivateTabIdle(false);
     if (endScreenGameStateUpdater) endScreenGameStateUpdater->UpdateEndScreenWithGameState();
 }
 

@@ -301,6 +301,26 @@ float picture(int shape, vec2 q) {
         return max(d, -groove);
     }
     if (shape == 17) return sdHeart(q * 1.22 + vec2(0.0, 0.55)) / 1.22;  // Heart
+    if (shape >= 18 && shape <= 22) {  // Smiley faces
+        float face = length(q) - 0.47;
+        vec2 e = vec2(abs(q.x), q.y);  // both eyes at once
+        float eyes = sdEllipse(e - vec2(0.16, 0.1), vec2(0.055, 0.085));
+        float smile = max(abs(length(q - vec2(0.0, 0.04)) - 0.25) - 0.045, q.y + 0.06);
+        float mouth = smile;
+        if (shape == 19) {  // Grin: eyes squeezed into arcs, the mouth wide open
+            eyes = max(abs(length(e - vec2(0.16, 0.04)) - 0.08) - 0.035, -(e.y - 0.05));
+            mouth = max(length(q - vec2(0.0, -0.03)) - 0.26, q.y + 0.03);
+        } else if (shape == 20) {  // Wink: the right eye shut
+            float open = sdEllipse(q - vec2(-0.16, 0.1), vec2(0.055, 0.085));
+            eyes = min(open, sdSegment(q, vec2(0.1, 0.1), vec2(0.23, 0.12), 0.032));
+        } else if (shape == 21) {  // Sad: the mouth turned down
+            mouth = max(abs(length(q - vec2(0.0, -0.36)) - 0.19) - 0.045, -(q.y + 0.21));
+        } else if (shape == 22) {  // Surprised: round eyes, a round mouth
+            eyes = length(e - vec2(0.16, 0.11)) - 0.075;
+            mouth = sdEllipse(q - vec2(0.0, -0.19), vec2(0.085, 0.11));
+        }
+        return max(face, -min(eyes, mouth));
+    }
     return length(q) - 0.5;
 }
 

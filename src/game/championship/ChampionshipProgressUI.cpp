@@ -21,6 +21,7 @@ constexpr float DOT_SIZE = 26.0f;
 constexpr float SLOT_GAP = 30.0f;    // between two championships
 constexpr float GOAL_SIZE = 74.0f;   // the cup at the end
 constexpr float ROW_Y = -18.0f;
+constexpr float WORLD_CUP_DOT_STEP = 46.0f;
 
 float SlotWidth(int leagues) { return FLAG_SIZE.x + FLAG_GAP + DOT_STEP * static_cast<float>(leagues); }
 
@@ -74,25 +75,24 @@ ChampionshipProgressUI& ChampionshipProgressUI::Build(engine::Scene& scene, engi
     goal.outlineWidth = 3.0f;
     progress.roadGoal = &goal.gameObject();
 
-    // The world cup itself: its flag and name, and its leagues.
+    // The world cup itself: its flag, its name under a crown's glory and its leagues.
     engine::RectTransform& cup = UiKit::Group(scene, "WorldCup", progressTab.transform());
-    engine::Image& crown = UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, SpriteShape::Crown,
-                                      UiKit::CENTER, {-300.0f, 0.0f}, {90.0f, 90.0f});
-    crown.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
-    crown.outlineWidth = 3.0f;
     progress.worldCupFlag =
-        &CountryFlag::Build(scene, cup.transform(), "Flag", UiKit::CENTER, {-190.0f, 22.0f}, {72.0f, 48.0f});
-    engine::Text& name = UiKit::Label(scene, "Name", cup.transform(), "WORLD CUP", 54.0f, UiKit::YELLOW,
-                                      UiKit::CENTER, {90.0f, 22.0f}, {440.0f, 70.0f});
-    name.alignment = engine::TextAnchor::MiddleLeft;
+        &CountryFlag::Build(scene, cup.transform(), "Flag", UiKit::CENTER, {-300.0f, 0.0f}, {84.0f, 56.0f});
+    engine::Text& name = UiKit::Label(scene, "Name", cup.transform(), "WORLD CUP", 56.0f, UiKit::YELLOW,
+                                      UiKit::CENTER, {0.0f, 20.0f}, {440.0f, 70.0f});
     name.outlineColor = {0.55f, 0.3f, 0.02f, 1.0f};
     name.outlineWidth = 4.0f;
     name.bestFit = true;
     name.minFontSize = 32.0f;
     progress.worldCupName = &name;
+    engine::Image& crown = UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, SpriteShape::Crown,
+                                      UiKit::CENTER, {300.0f, 4.0f}, {90.0f, 90.0f});
+    crown.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
+    crown.outlineWidth = 3.0f;
     for (int i = 0; i < MAX_LEAGUES; ++i)
-        progress.worldCupDots.emplace_back(&BuildDot(
-            scene, cup.transform(), "Dot" + std::to_string(i), {-140.0f + 44.0f * static_cast<float>(i), -36.0f}, 30.0f));
+        progress.worldCupDots.emplace_back(
+            &BuildDot(scene, cup.transform(), "Dot" + std::to_string(i), {0.0f, -36.0f}, 30.0f));
     cup.gameObject().SetActive(false);
 
     progress.championshipTab = &progressTab.gameObject();
@@ -155,6 +155,8 @@ void ChampionshipProgressUI::UpdateBar() {
             ChampionshipProgressBarDot* dot = worldCupDots[static_cast<std::size_t>(i)].Get();
             if (!dot) continue;
             dot->gameObject().SetActive(i < leagues);
+            dot->GetComponent<engine::RectTransform>()->anchoredPosition = {
+                WORLD_CUP_DOT_STEP * (static_cast<float>(i) - 0.5f * static_cast<float>(leagues - 1)), -36.0f};
             dot->UpdateDotState(StateOf(i, currentLeague));
         }
         return;

@@ -30,6 +30,9 @@ MatchAnnouncementUI::Parts MatchAnnouncementUI::Build(engine::Scene& scene, engi
         &CountryFlag::Build(scene, strip.transform(), "Flag", UiKit::CENTER, {-200.0f, 0.0f}, {66.0f, 44.0f});
     engine::Text& restingMatch = UiKit::Label(scene, "Match", strip.transform(), "", 42.0f, UiKit::YELLOW,
                                               UiKit::CENTER, {50.0f, 15.0f}, {390.0f, 52.0f});
+    // A light rim lifts the game's colour (a pure red for a final) off the dark strip.
+    restingMatch.outlineColor = {1.0f, 1.0f, 1.0f, 0.85f};
+    restingMatch.outlineWidth = 2.5f;
     restingMatch.bestFit = true;
     restingMatch.minFontSize = 28.0f;
     engine::Text& restingLeague = UiKit::Label(scene, "League", strip.transform(), "", 25.0f, UiKit::WHITE,

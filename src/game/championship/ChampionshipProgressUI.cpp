@@ -8,6 +8,7 @@
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/CountryFlag.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -69,7 +70,7 @@ ChampionshipProgressUI& ChampionshipProgressUI::Build(engine::Scene& scene, engi
             progress.dots.emplace_back(
                 &BuildDot(scene, slot.transform(), "Dot" + std::to_string(i), {0.0f, 0.0f}, DOT_SIZE));
     }
-    engine::Image& goal = UiKit::Box(scene, "Cup", road.transform(), UiKit::YELLOW, SpriteShape::Crown,
+    engine::Image& goal = UiKit::Box(scene, "Cup", road.transform(), UiKit::YELLOW, GameIcons::Of(scene).crown,
                                      UiKit::CENTER, {0.0f, ROW_Y + 4.0f}, {GOAL_SIZE, GOAL_SIZE});
     goal.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
     goal.outlineWidth = 3.0f;
@@ -86,7 +87,7 @@ ChampionshipProgressUI& ChampionshipProgressUI::Build(engine::Scene& scene, engi
     name.bestFit = true;
     name.minFontSize = 32.0f;
     progress.worldCupName = &name;
-    engine::Image& crown = UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, SpriteShape::Crown,
+    engine::Image& crown = UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, GameIcons::Of(scene).crown,
                                       UiKit::CENTER, {300.0f, 4.0f}, {90.0f, 90.0f});
     crown.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
     crown.outlineWidth = 3.0f;

@@ -8,6 +8,7 @@
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/CountryFlag.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -66,7 +67,7 @@ LeagueProgressBar& LeagueProgressBar::Build(engine::Scene& scene, engine::Transf
         disc.outlineWidth = 5.0f;
         disc.shadowColor = UiKit::SHADOW;
         stage.animatedImages.emplace_back(&disc);
-        engine::Image& crown = UiKit::Box(scene, "Crown", s, UiKit::YELLOW, SpriteShape::Crown, UiKit::CENTER,
+        engine::Image& crown = UiKit::Box(scene, "Crown", s, UiKit::YELLOW, GameIcons::Of(scene).crown, UiKit::CENTER,
                                           {0.0f, 4.0f}, {70.0f, 70.0f});
         crown.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
         crown.outlineWidth = 3.0f;

@@ -10,6 +10,7 @@
 #include "game/data/GameData.hpp"
 #include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/ResultSmile.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -20,7 +21,7 @@ GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& can
     engine::RectTransform& tab = UiKit::Group(scene, "GameOverTab", host.transform());
     engine::Transform& t = tab.transform();
     UiKit::Cover(scene, "Dim", t, {0.16f, 0.04f, 0.12f, 0.6f});
-    engine::Image& disc = UiKit::Box(scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, engine::SpriteShape::Disc,
+    engine::Image& disc = UiKit::Box(scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, GameIcons::Of(scene).disc,
                                      UiKit::CENTER, {0.0f, 560.0f}, {300.0f, 300.0f});
     disc.shadowColor = UiKit::SHADOW;
     engine::Image& cross =
@@ -40,7 +41,7 @@ GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& can
     GameOverUI& panel = host.AddComponent<GameOverUI>();
     EndScreenGameStateUpdater& updater = EndScreenGameStateUpdater::Build(scene, host, t, animations, 60.0f, -180.0f);
     updater.pointSmile = &BuildResultSmile(scene, t, {0.0f, -150.0f}, 160.0f,
-                                           {engine::SpriteShape::Sad, engine::SpriteShape::Surprised},
+                                           SorryFaces(scene),
                                            {"SO CLOSE!", "NEXT TIME!", "NOT THIS TIME!", "ALMOST!", "UNLUCKY!"});
     engine::Button& revive = UiKit::PillButton(scene, "Revive", t, "REVIVE", UiKit::ORANGE, UiKit::ORANGE_TOP,
                                                UiKit::BOTTOM, {0.0f, 470.0f}, {700.0f, 190.0f}, {}, 76.0f);

@@ -49,7 +49,7 @@ LevelPassedUI::Parts LevelPassedUI::Build(engine::Scene& scene, engine::Transfor
     EndScreenGameStateUpdater& updater = EndScreenGameStateUpdater::Build(scene, host, t, animations, 30.0f, -250.0f);
     updater.pointSmile = &BuildResultSmile(
         scene, t, {0.0f, -190.0f}, 190.0f,
-        {engine::SpriteShape::Smiley, engine::SpriteShape::Grin, engine::SpriteShape::Wink},
+        HappyFaces(scene),
         {"NICE THROW!", "GREAT PASS!", "UNSTOPPABLE!", "TOO EASY!", "KEEP IT UP!", "WHAT A CATCH!"});
     engine::Button& next = UiKit::PillButton(scene, "Continue", t, "CONTINUE", UiKit::GREEN, UiKit::GREEN_TOP,
                                              UiKit::BOTTOM, {0.0f, 360.0f}, {680.0f, 180.0f}, {}, 72.0f);

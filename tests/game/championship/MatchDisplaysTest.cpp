@@ -51,12 +51,12 @@ TEST_F(MatchDisplaysTest, TheFlagsShowOneDotPerPointToWinAndPopTheNewestDotAcros
     };
     for (const Case c : {Case{0, 3}, Case{3, 5}}) {
         SCOPED_TRACE("league position " + std::to_string(c.position));
-        GameSceneRun::SaveRecord([&](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [&](UserData& u) {
             u.level = 12;
             u.currentLeaguePos = c.position;
             u.playerTeamName = "night owls";
         });
-        GameSceneRun run;
+        GameSceneRun run{*services};
         run.Start();
         run.core->PlayButtonPressed();
         run.StepSeconds(0.5);
@@ -97,8 +97,8 @@ TEST_F(MatchDisplaysTest, TheFlagsShowOneDotPerPointToWinAndPopTheNewestDotAcros
 }
 
 TEST_F(MatchDisplaysTest, TheFlagsTakeEachSidesFlagColoursFromTheOutfitColourRecords) {
-    GameSceneRun::SaveRecord([](UserData& u) { u.level = 12; });
-    GameSceneRun run;
+    GameSceneRun::SaveRecord(*services, [](UserData& u) { u.level = 12; });
+    GameSceneRun run{*services};
     run.Start();
     // A light player body colour (the white record) and a yellow opponent: their records carry dark points.
     run.data->UserClothingState()->Body->ItemIndex = 9;
@@ -125,7 +125,7 @@ public:
 // The data hub with the shipped championships, a money counter and one league bar on a canvas.
 class BarScene {
 public:
-    BarScene() {
+    explicit BarScene(engine::Services& services) : hub(services) {
         std::string error;
         EXPECT_TRUE(animations.LoadFile(std::string(HUCK_ASSETS_DIR) + "/ui/screens.json", error)) << error;
         hub.scene.Build([&] {
@@ -148,7 +148,7 @@ public:
 };
 
 TEST_F(MatchDisplaysTest, AnAnimatedStageTintRunsOverHalfASecondAndARestartRunsOnFromTheColourReached) {
-    BarScene s;
+    BarScene s{*services};
     LeagueProgressStage& stage = *s.bar->stages[1];
     const engine::Image& disc = *stage.animatedImages.front();
     stage.SetStageSolid(State::Idle);
@@ -188,7 +188,7 @@ TEST_F(MatchDisplaysTest, AnAnimatedStageTintRunsOverHalfASecondAndARestartRunsO
 }
 
 TEST_F(MatchDisplaysTest, EveryPassedStagePopsTheMoneyOfTheGameAndRefreshesTheCounterOnce) {
-    BarScene s;
+    BarScene s{*services};
     LeagueProgressBar& bar = *s.bar;
     bar.ResetBar();
     bar.UpdateLeagueStagesSolid(0);
@@ -251,12 +251,12 @@ TEST_F(MatchDisplaysTest, TheRoadToTheWorldCupShowsEveryChampionshipOfTheContent
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSceneRun::SaveRecord([&](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [&](UserData& u) {
             u.level = 12;
             u.currentChampionshipIndex = c.championship;
             u.currentLeagueIndex = c.league;
         });
-        GameSceneRun run;
+        GameSceneRun run{*services};
         run.Start();
         run.StepSeconds(2.0);  // the bar comes up 1.5 s after the start screen
         const ChampionshipProgressUI& road = *run.ui->startScreenUI->championshipProgressUI;
@@ -275,12 +275,12 @@ TEST_F(MatchDisplaysTest, TheRoadToTheWorldCupShowsEveryChampionshipOfTheContent
     }
 
     // During the world cup: the world-cup panel with the cup's own leagues.
-    GameSceneRun::SaveRecord([](UserData& u) {
+    GameSceneRun::SaveRecord(*services, [](UserData& u) {
         u.level = 12;
         u.currentChampionshipIndex = 3;
         u.currentLeagueIndex = 1;
     });
-    GameSceneRun run;
+    GameSceneRun run{*services};
     run.Start();
     run.StepSeconds(2.0);
     const ChampionshipProgressUI& road = *run.ui->startScreenUI->championshipProgressUI;
@@ -329,13 +329,13 @@ TEST_F(MatchDisplaysTest, TheAnnouncementRestsAboveTheFieldAndNeverSitsUnderARes
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        GameSceneRun::SaveRecord([&](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [&](UserData& u) {
             u.level = 13;
             u.currentLeaguePos = 2;
             u.playerScore = c.playerScore;
             u.opponentScore = c.opponentScore;
         });
-        GameSceneRun run;
+        GameSceneRun run{*services};
         run.Start();
         run.core->PlayButtonPressed();
         MatchAnnouncementUI& announcement = *run.ui->matchAnnouncementUI;

@@ -44,23 +44,27 @@ constexpr const char* GASP = R"(
     float eyes = length(vec2(abs(q.x), q.y) - vec2(0.16, 0.11)) - 0.075;
     return sdFace(q, eyes, sdEllipse(q - vec2(0.0, -0.19), vec2(0.085, 0.11)));)";
 
+// The faces' shared functions go into the sprite program once: with a picture of their own, registered
+// before every face (a name registered again keeps its first registration).
 engine::PictureLibrary& Pictures(engine::Scene& scene) {
-    return scene.GetSystem<engine::RenderSystem>().pictures();
+    engine::PictureLibrary& pictures = scene.GetSystem<engine::RenderSystem>().pictures();
+    pictures.Register("huck.face.parts", FACE_HELPERS, "    return sdFace(q, 1.0, 1.0);");
+    return pictures;
 }
 
 }  // namespace
 
 std::vector<engine::SpriteShape> HappyFaces(engine::Scene& scene) {
     engine::PictureLibrary& pictures = Pictures(scene);
-    return {pictures.Register("huck.face.smile", FACE_HELPERS, SMILEY),
-            pictures.Register("huck.face.grin", FACE_HELPERS, GRIN),
-            pictures.Register("huck.face.wink", FACE_HELPERS, WINK)};
+    return {pictures.Register("huck.face.smile", "", SMILEY),
+            pictures.Register("huck.face.grin", "", GRIN),
+            pictures.Register("huck.face.wink", "", WINK)};
 }
 
 std::vector<engine::SpriteShape> SorryFaces(engine::Scene& scene) {
     engine::PictureLibrary& pictures = Pictures(scene);
-    return {pictures.Register("huck.face.frown", FACE_HELPERS, FROWN),
-            pictures.Register("huck.face.gasp", FACE_HELPERS, GASP)};
+    return {pictures.Register("huck.face.frown", "", FROWN),
+            pictures.Register("huck.face.gasp", "", GASP)};
 }
 
 engine::GameObject& BuildResultSmile(engine::Scene& scene, engine::Transform& parent, glm::vec2 position,

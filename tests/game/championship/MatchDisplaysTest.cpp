@@ -14,7 +14,9 @@
 #include "game/championship/MatchAnnouncementUI.hpp"
 #include "game/championship/MoneyEarnSplash.hpp"
 #include "game/championship/UI_Score.hpp"
+#include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/data/MoneyCounter.hpp"
+#include "game/playfield/Smile.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
@@ -361,6 +363,14 @@ TEST_F(MatchDisplaysTest, TheAnnouncementRestsAboveTheFieldAndNeverSitsUnderARes
             c.wonPoint ? *run.ui->levelPassedUI->levelPassedTab : *run.ui->gameOverUI->gameOverTab;
         ASSERT_TRUE(panel.activeInHierarchy());
         EXPECT_FALSE(tab.activeInHierarchy());
+        // A single point's result has its smiley; a decided game has the league bar in its place.
+        const bool decided = (c.wonPoint ? c.playerScore : c.opponentScore) == 2;
+        const EndScreenGameStateUpdater& updater =
+            c.wonPoint ? *run.ui->levelPassedUI->endScreenGameStateUpdater : *run.ui->gameOverUI->endScreenGameStateUpdater;
+        EXPECT_EQ(GameSceneRun::Shown(updater.pointSmile.Get()), !decided);
+        EXPECT_FALSE(updater.pointSmile->GetComponent<Smile>()->smileText->text.empty());
+        // The level-passed panel's burst has played and switched itself off.
+        if (c.wonPoint) EXPECT_FALSE(run.ui->levelPassedUI->resultBurst->activeSelf());
 
         // The next point brings it back, at rest; a decided game brings the next game's entrance.
         if (c.playerScore == 2 || c.opponentScore == 2) continue;

@@ -370,7 +370,9 @@ TEST_F(MatchDisplaysTest, TheAnnouncementRestsAboveTheFieldAndNeverSitsUnderARes
         EXPECT_EQ(GameSceneRun::Shown(updater.pointSmile.Get()), !decided);
         EXPECT_FALSE(updater.pointSmile->GetComponent<Smile>()->smileText->text.empty());
         // The level-passed panel's burst has played and switched itself off.
-        if (c.wonPoint) EXPECT_FALSE(run.ui->levelPassedUI->resultBurst->activeSelf());
+        if (c.wonPoint) {
+            EXPECT_FALSE(run.ui->levelPassedUI->resultBurst->activeSelf());
+        }
 
         // The next point brings it back, at rest; a decided game brings the next game's entrance.
         if (c.playerScore == 2 || c.opponentScore == 2) continue;

@@ -7,7 +7,7 @@
 // aim_fever.png (an aim with the fever gauge half full), level_passed.png, game_over.png (the revive
 // offer), settings.png (the settings bar open), match_point.png (a point of a match with the score
 // flags and the announcement), championship.png (the congratulation after level 10), point_won.png,
-// point_lost.png, match_won.png (after the bar's run), match_won_money.png (the money pop),
+// point_lost.png, match_lost.png (the bar crossed out), match_won.png (after the bar's run), match_won_money.png (the money pop),
 // league_won.png, final_point.png (a final at 4:4), road_first.png, road_last.png (the road to the
 // world cup in the first and the last championship before it), world_cup.png, reward.png,
 // shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
@@ -222,6 +222,12 @@ int main(int argc, char** argv) {
              r.Play();
              r.core->LevelPassed();
              r.Seconds(3.4);  // the semifinal's money pops from its stage
+         }},
+        {"match_lost", [](huck::UserData& u) { Match(u, 13, 2, 1, 2); },
+         [](Run& r) {
+             r.Play();
+             r.core->GameOver();
+             r.Seconds(4.0);  // the revive offer is up under the crossed-out bar
          }},
         {"league_won", [](huck::UserData& u) { Match(u, 16, 3, 4, 3); },
          [](Run& r) {

@@ -101,7 +101,9 @@ void LeagueProgressStage::UpdateCrownAnimator(const std::string& key) {
     engine::GameObject& crown = crownAnimator->gameObject();
     crown.SetActive(false);
     if (key == apperCrownKey || key == unlockedCrownKey) crown.SetActive(true);
-    if (crownAnimator->isActiveAndEnabled()) crownAnimator->SetTrigger(key);
+    if (!crownAnimator->isActiveAndEnabled()) return;
+    for (const char* other : {lockedCrownKey, apperCrownKey, unlockedCrownKey}) crownAnimator->ResetTrigger(other);
+    crownAnimator->SetTrigger(key);
 }
 
 void LeagueProgressStage::StagePopUp() {
@@ -121,8 +123,13 @@ void LeagueProgressStage::UpdateAnimatedImagesColorSmooth(const glm::vec4& color
 }
 
 void LeagueProgressStage::UpdateAnimators(const std::string& animKey) {
-    for (const engine::Ref<engine::Animator>& animator : currentStateAnimators)
-        if (animator && animator->isActiveAndEnabled()) animator->SetTrigger(animKey);
+    // Two looks asked for in one frame: the last one stands.
+    for (const engine::Ref<engine::Animator>& animator : currentStateAnimators) {
+        if (!animator || !animator->isActiveAndEnabled()) continue;
+        animator->ResetTrigger(idleKey);
+        animator->ResetTrigger(animCurrentKey);
+        animator->SetTrigger(animKey);
+    }
 }
 
 void LeagueProgressStage::ResetStroke() {

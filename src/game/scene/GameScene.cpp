@@ -14,6 +14,7 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipContent.hpp"
 #include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/MoneyEarnSplash.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameInput.hpp"
@@ -34,6 +35,7 @@
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
 #include "game/shop/ItemPictures.hpp"
+#include "game/shop/ScoreFlagColors.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
@@ -136,6 +138,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         auto& colors = game.AddComponent<ColorsManager>();
         auto& championships = game.AddComponent<ChampionshipManager>();
         auto& clothColors = game.AddComponent<ClothColorManager>();
+        game.AddComponent<ScoreFlagColors>();
         auto& sections = game.AddComponent<UnlockShopSectionsManager>();
         auto& ads = game.AddComponent<AdsManager>();
         game.AddComponent<HapticManager>();
@@ -167,6 +170,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         data.FrisbeePrefab =
             ThrowPrefabs::FrisbeeTemplate([tuning = *content.tuning](Frisbee& disc) { tuning.Apply(disc); });
         data.perfectWordPrefab = ThrowPrefabs::PerfectWordTemplate();
+        data.moneySplashPrefab = MoneyEarnSplash::SplashTemplate();
         data.particleParent = &scene.CreateGameObject("Particles");
 
         CameraRig::CreateGameCamera(scene, *content.camera);

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/device/Log.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.hpp"
+#endif
 
 extern char** environ;
 
@@ -24,6 +27,7 @@ bool& Headless() {
     return headless;
 }
 
+#ifndef __EMSCRIPTEN__  // a page opens links through the browser and starts no programs
 // Started openers not yet reaped; each Open collects those that have finished, so none lingers as
 // a zombie for longer than until the next link.
 std::vector<pid_t>& Running() {
@@ -37,6 +41,7 @@ void ReapFinished() {
         return ::waitpid(pid, &status, WNOHANG) != 0;
     });
 }
+#endif
 
 // The URL as it may appear in a log line: control bytes as \xNN, cut at 200 characters.
 std::string Printable(const std::string& url) {
@@ -86,6 +91,14 @@ bool LinkOpener::Open(const std::string& url) {
         Log::Info(MODULE, "would open " + url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    if (!web_page::OpenLink(url)) {
+        Log::Warning(MODULE, "the browser did not open a tab for " + url);
+        return false;
+    }
+    Log::Info(MODULE, "opening " + url);
+    return true;
+#else
     ReapFinished();
     std::string program = "xdg-open";
     std::string argument = url;
@@ -99,6 +112,7 @@ bool LinkOpener::Open(const std::string& url) {
     Running().push_back(pid);
     Log::Info(MODULE, "opening " + url);
     return true;
+#endif
 }
 
 void LinkOpener::SetHeadless(bool headless) { Headless() = headless; }

@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.hpp"
+#endif
+
 namespace engine {
 namespace {
 
@@ -54,6 +58,9 @@ std::optional<bool> Reachability::OverrideAnswer() {
 }
 
 bool Reachability::HasOnlineInterface() {
+#ifdef __EMSCRIPTEN__
+    return web_page::Online();  // a page sees no interfaces: the browser knows
+#else
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
     bool online = false;
@@ -61,6 +68,7 @@ bool Reachability::HasOnlineInterface() {
         online = CountsAsOnline(entry->ifa_flags, entry->ifa_addr);
     ::freeifaddrs(list);
     return online;
+#endif
 }
 
 void Reachability::SetOfflineOverride(bool offline) { Offline() = offline; }

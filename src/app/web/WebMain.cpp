@@ -16,18 +16,14 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/FileWriter.hpp"
-#include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
-#include "engine/device/Prefs.hpp"
-#include "engine/device/Random.hpp"
-#include "engine/device/Reachability.hpp"
 #include "engine/platform/web/WebCanvas.hpp"
 #include "engine/platform/web/WebPage.hpp"
 #include "engine/platform/web/WebStorage.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/bot/ScreenPilot.hpp"
 #include "game/core/GameUI.hpp"
@@ -113,11 +109,6 @@ public:
         engine::Log::Info(MODULE, "graphics: " + canvas_->GlVersion());
         canvas_->SetVisibilityHandler([this](bool hidden) { OnVisibility(hidden); });
         canvas_->SetGestureHandler([this] { StartSound(); });
-        engine::DataFolder::SetOverride(DATA_FOLDER);
-        engine::Reachability::SetOfflineOverride(options_.offline);
-        if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
-            ads->settings().fill = options_.ads;
-        engine::LinkOpener::SetHeadless(false);
         engine::WebStorage::Mount(DATA_FOLDER, [this](bool) { storageReady_ = true; });
         return true;
     }
@@ -138,8 +129,8 @@ public:
         scene_->RunFrame(dt);
         Observe();
         // Every save goes to the browser's storage as soon as it is written.
-        if (saves_.FilesWritten() != savesSynced_) {
-            savesSynced_ = saves_.FilesWritten();
+        if (saves_->FilesWritten() != savesSynced_) {
+            savesSynced_ = saves_->FilesWritten();
             engine::WebStorage::Sync();
         }
     }
@@ -155,7 +146,7 @@ public:
                       scene_ ? "true" : "false", watch_.frames, watch_.firstFrameMs, watch_.throws,
                       data && data->isAiming ? "true" : "false", data && data->isPlaying ? "true" : "false",
                       data ? data->userData.level : 0, data ? data->userData.level - watch_.startLevel : 0,
-                      static_cast<unsigned long long>(saves_.FilesWritten()), LevelPassedShown() ? "true" : "false",
+                      static_cast<unsigned long long>(saves_ ? saves_->FilesWritten() : 0), LevelPassedShown() ? "true" : "false",
                       static_cast<unsigned long long>(engine::WebStorage::syncsDone()),
                       engine::WebStorage::syncing() ? "true" : "false", sound_ ? "true" : "false",
                       canvas_ ? canvas_->DrawableSize().x : 0, canvas_ ? canvas_->DrawableSize().y : 0);
@@ -170,8 +161,8 @@ private:
     }
 
     // The data folder holds what the storage gave back: settle it as the desktop does at start.
-    void PrepareDataFolder() {
-        const std::string records = huck::SettingsUtils::FolderPath();
+    static void PrepareDataFolder() {
+        const std::string records = std::string(DATA_FOLDER) + huck::SettingsUtils::storageFolder;
         if (const std::optional<std::string> why = engine::DataFolder::CheckUsable(records)) {
             engine::Log::Error(MODULE, "progress will not be saved: " + records + ": " + *why);
             return;
@@ -182,18 +173,29 @@ private:
             engine::Log::Info(MODULE, "removed " + std::to_string(swept) + " temporary files of saves that never finished");
     }
 
+    // Once the storage is read: the services context reads its preferences from the data folder.
     bool Start() {
         PrepareDataFolder();
-        engine::Prefs::Default().SetWriter(&saves_);
+        engine::Services::Settings settings;
+        settings.dataFolder = DATA_FOLDER;
+        settings.assetsFolder = ASSETS_FOLDER;
+        services_ = std::make_unique<engine::Services>(std::move(settings));
+        services_->reachability().SetOfflineOverride(options_.offline);
+        if (engine::LocalAdNetwork* ads = services_->localAdNetwork()) ads->settings().fill = options_.ads;
+        services_->links().SetHeadless(false);
+        // Saves are written at once on the page's only thread; the copy to the storage is asynchronous.
+        saves_ = std::make_unique<engine::FileWriter>(engine::FileWriter::Mode::InPlace, &services_->fileFaults());
+        services_->prefs().SetWriter(saves_.get());
+        services_->SetFileWriter(saves_.get());
         gl_ = std::make_unique<engine::GlRenderer>(*canvas_);
         scene_ = std::make_unique<engine::Scene>();
-        scene_->SetFileWriter(&saves_);
-        engine::Random::Global().Seed(options_.seed);
+        services_->Attach(*scene_);
+        scene_->random().Seed(options_.seed);
         scene_->GetSystem<engine::AudioSystem>().SetOutput(sound_.get());
         const glm::ivec2 size = canvas_->DrawableSize();
         scene_->SetScreenSize(size.x, size.y);
         scene_->GetSystem<engine::RenderSystem>().SetDevice(gl_.get());
-        if (!huck::BuildGameScene(*scene_, ASSETS_FOLDER)) {
+        if (!huck::BuildGameScene(*scene_, services_->assetsFolder.string())) {
             scene_->GetSystem<engine::RenderSystem>().SetDevice(nullptr);
             engine::web_page::ShowFailure("The game's content did not load (the browser's console says why).");
             return false;
@@ -252,8 +254,8 @@ private:
     PageOptions options_;
     std::unique_ptr<engine::WebCanvas> canvas_;
     std::unique_ptr<engine::AudioOutput> sound_;  // before the scene, so it outlives it
-    // Saves are written at once on the page's only thread; the storage copy is asynchronous.
-    engine::FileWriter saves_{engine::FileWriter::Mode::InPlace};
+    std::unique_ptr<engine::Services> services_;
+    std::unique_ptr<engine::FileWriter> saves_;
     std::unique_ptr<engine::GlRenderer> gl_;
     std::unique_ptr<engine::Scene> scene_;
     huck::ScreenPilot* pilot_ = nullptr;

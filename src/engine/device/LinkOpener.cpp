@@ -22,11 +22,6 @@ namespace {
 constexpr const char* MODULE = "links";
 constexpr std::size_t MAX_URL_LENGTH = 8192;
 
-bool& Headless() {
-    static bool headless = false;
-    return headless;
-}
-
 #ifndef __EMSCRIPTEN__  // a page opens links through the browser and starts no programs
 // Started openers not yet reaped; each Open collects those that have finished, so none lingers as
 // a zombie for longer than until the next link.
@@ -87,7 +82,7 @@ bool LinkOpener::Open(const std::string& url) {
         Log::Warning(MODULE, "refused to open \"" + Printable(url) + "\": not a plain http(s) link");
         return false;
     }
-    if (Headless()) {
+    if (headless_) {
         Log::Info(MODULE, "would open " + url);
         return true;
     }
@@ -114,7 +109,5 @@ bool LinkOpener::Open(const std::string& url) {
     return true;
 #endif
 }
-
-void LinkOpener::SetHeadless(bool headless) { Headless() = headless; }
 
 }  // namespace engine

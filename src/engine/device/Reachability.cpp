@@ -13,20 +13,6 @@
 #endif
 
 namespace engine {
-namespace {
-
-bool& Offline() {
-    static bool offline = false;
-    return offline;
-}
-
-bool& Online() {
-    static bool online = false;
-    return online;
-}
-
-}  // namespace
-
 bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
     if (!address || (flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) return false;
     if (address->sa_family == AF_INET) {
@@ -46,14 +32,14 @@ bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
     return false;
 }
 
-bool Reachability::IsInternetReachable() {
+bool Reachability::IsInternetReachable() const {
     if (const std::optional<bool> answer = OverrideAnswer()) return *answer;
     return HasOnlineInterface();
 }
 
-std::optional<bool> Reachability::OverrideAnswer() {
-    if (Offline()) return false;
-    if (Online()) return true;
+std::optional<bool> Reachability::OverrideAnswer() const {
+    if (offline_) return false;
+    if (online_) return true;
     return std::nullopt;
 }
 
@@ -70,8 +56,5 @@ bool Reachability::HasOnlineInterface() {
     return online;
 #endif
 }
-
-void Reachability::SetOfflineOverride(bool offline) { Offline() = offline; }
-void Reachability::SetOnlineOverride(bool online) { Online() = online; }
 
 }  // namespace engine

@@ -130,7 +130,8 @@ async function main() {
     const before = await status(page);
     await page.goto(url + '?autoplay=1&levels=2');
     await page.waitForFunction(() => huck.status().frames > 0, {timeout: FIRST_FRAME_TIMEOUT_MS});
-    const startLevel = (await status(page)).level;
+    const autoplayStart = await status(page);
+    const startLevel = autoplayStart.level;
     const started = Date.now();
     let shotPassed = false;
     for (const end = started + LEVELS_TIMEOUT_MS; Date.now() < end; await sleep(50)) {
@@ -144,6 +145,7 @@ async function main() {
       s = null;
     }
     figures.twoLevelsSeconds = (Date.now() - started) / 1000;
+    if (s) figures.framesPerSecond = Math.round((s.frames - autoplayStart.frames) / figures.twoLevelsSeconds);
     check(s !== null, 'the bot passes two levels',
           s ? `level ${startLevel} to ${s.level} in ${figures.twoLevelsSeconds.toFixed(0)} s, ${s.throws} throws`
             : JSON.stringify(await status(page)));
@@ -188,6 +190,16 @@ async function main() {
     const aside = await page.evaluate(() => Module.FS.readdir('/data/data').filter(n => n.includes('.damaged')));
     check(s.level === level, 'a damaged save gives way to the last good copy', `level ${s.level}`);
     check(aside.length > 0, 'the damaged file is kept aside', aside.join(', '));
+    // Turned sideways: the drawing buffer follows the page, the game stays a portrait column.
+    await page.setViewport({...VIEWPORT, width: VIEWPORT.height, height: VIEWPORT.width});
+    const turned = await waitFor(page, t => t.height === VIEWPORT.width * 2, 3000);
+    check(turned !== null && turned.width < turned.height, 'a turned phone keeps a portrait column at the pixel ratio',
+          turned ? `${turned.width}x${turned.height}` : JSON.stringify(await status(page)));
+    await sleep(300);
+    await page.screenshot({path: path.join(shots, 'turned.png')});
+    await page.setViewport(VIEWPORT);
+    const back = await waitFor(page, t => t.width === VIEWPORT.width * 2 && t.height === VIEWPORT.height * 2, 3000);
+    check(back !== null, 'turned back, the canvas fills the screen again');
     const pageLog = await page.evaluate(() => huck.logText());
     check(/== \/data\/huck\.log/.test(pageLog) && /events\.jsonl/.test(pageLog), 'the downloadable log holds the log and the events');
     await page.close();

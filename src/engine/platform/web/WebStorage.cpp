@@ -1,6 +1,7 @@
 #include "engine/platform/web/WebStorage.hpp"
 
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <cstdlib>
 
@@ -14,9 +15,14 @@ void huck_storage_mount(const char* folder);
 void huck_storage_sync();
 }
 
+// A storage that has not answered by then (a browser holding the database for another tab, a
+// broken profile) is given up on: the game starts, keeping its files for this visit only.
+constexpr double MOUNT_PATIENCE_MS = 8000.0;
+
 struct State {
     std::function<void(bool)> ready;
     bool persistent = false;
+    bool gaveUp = false;  // the mount took too long; its late answer is only logged
     bool syncing = false;
     bool again = false;  // a change came while a sync ran
     bool reportedFailure = false;
@@ -51,11 +57,28 @@ namespace engine {
 void WebStorage::Mount(const std::string& folder, std::function<void(bool)> ready) {
     TheState().ready = std::move(ready);
     huck_storage_mount(folder.c_str());
+    emscripten_set_timeout(
+        [](void*) {
+            State& s = TheState();
+            if (!s.ready) return;  // answered in time
+            s.gaveUp = true;
+            Log::Error("storage", "the browser's storage gives no answer: progress lasts for this visit only");
+            auto ready = std::move(s.ready);
+            s.ready = nullptr;
+            ready(false);
+        },
+        MOUNT_PATIENCE_MS, nullptr);
 }
 
 void WebStorage::OnMounted(bool ok, const char* error) {
     State& s = TheState();
     const std::string why = TakeText(error);
+    if (s.gaveUp) {
+        // Too late: the game runs on the files it has; copying into the storage now would replace
+        // the progress kept there with this visit's.
+        Log::Warning("storage", std::string("the browser's storage answered too late (") + (ok ? "ok" : why) + ")");
+        return;
+    }
     s.persistent = ok;
     if (ok)
         Log::Info("storage", "saved progress read from the browser's storage");

@@ -13,8 +13,8 @@ class WebStorage {
 public:
     // Makes `folder` persistent and reads into it what the storage holds. `ready` runs once that is
     // done (asynchronously): with true when the stored files are in place, false when the browser
-    // keeps nothing (private windows of some browsers, storage turned off): the folder then works
-    // for this visit only.
+    // keeps nothing (private windows of some browsers, storage turned off) or gives no answer within
+    // a few seconds: the folder then works for this visit only.
     static void Mount(const std::string& folder, std::function<void(bool persistent)> ready);
     // Starts copying the folder's changes to the storage (at once, or after the sync that runs).
     static void Sync();

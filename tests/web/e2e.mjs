@@ -73,8 +73,19 @@ async function openPage(browser, url, log) {
   page.on('console', m => log.push(m.text()));
   page.on('pageerror', e => log.push('page error: ' + e.message));
   await page.goto(url);
-  await page.waitForFunction(() => window.huck && huck.status().frames > 0, {timeout: FIRST_FRAME_TIMEOUT_MS});
+  await waitForFirstFrame(page);
   return page;
+}
+
+// Polled from here rather than with waitForFunction, which can miss a page that navigated meanwhile.
+async function waitForFirstFrame(page) {
+  const end = Date.now() + FIRST_FRAME_TIMEOUT_MS;
+  for (;;) {
+    const s = await page.evaluate(() => (window.huck ? huck.status() : null)).catch(() => null);
+    if (s && s.frames > 0) return s;
+    if (Date.now() > end) throw new Error('no first frame within ' + FIRST_FRAME_TIMEOUT_MS / 1000 + ' s: ' + JSON.stringify(s));
+    await sleep(100);
+  }
 }
 
 const status = page => page.evaluate(() => huck.status());
@@ -129,7 +140,7 @@ async function main() {
     // 2. Two levels with the bot.
     const before = await status(page);
     await page.goto(url + '?autoplay=1&levels=2');
-    await page.waitForFunction(() => huck.status().frames > 0, {timeout: FIRST_FRAME_TIMEOUT_MS});
+    await waitForFirstFrame(page);
     const autoplayStart = await status(page);
     const startLevel = autoplayStart.level;
     const started = Date.now();
@@ -157,7 +168,7 @@ async function main() {
     check(saved !== null, 'the saves reach the browser storage');
     const level = saved ? saved.level : (await status(page)).level;
     await page.reload();
-    await page.waitForFunction(() => huck.status().frames > 0, {timeout: FIRST_FRAME_TIMEOUT_MS});
+    await waitForFirstFrame(page);
     s = await status(page);
     check(s.level === level, 'a reload reads the progress back', `level ${level} before, ${s.level} after`);
     // The mouse is a pointer too (a desktop browser).
@@ -170,6 +181,22 @@ async function main() {
     await page.mouse.up();
     const mouseThrow = mouseAim && await waitFor(page, t => t.throws > 0, 5000);
     check(mouseAim !== null && mouseThrow !== null, 'a mouse press, drag and release aims and throws');
+    // Hidden (another tab, the phone locked): no frames run and the saves are stored; shown, play goes on.
+    const shown = await status(page);
+    const setHidden = hidden => page.evaluate(h => {
+      Object.defineProperty(document, 'hidden', {value: h, configurable: true});
+      Object.defineProperty(document, 'visibilityState', {value: h ? 'hidden' : 'visible', configurable: true});
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await sleep(300);
+    const hidden1 = await status(page);
+    await sleep(700);
+    const hidden2 = await status(page);
+    check(hidden2.frames === hidden1.frames && hidden2.syncsDone > shown.syncsDone,
+          'a hidden page pauses the game and stores the saves', `frames ${hidden1.frames} -> ${hidden2.frames}`);
+    await setHidden(false);
+    check(await waitFor(page, t => t.frames > hidden2.frames + 5, 3000) !== null, 'shown again, the game goes on');
     await waitForStorage(page);
     await browser.close();
     browser = await openBrowser(profile);
@@ -185,7 +212,7 @@ async function main() {
     });
     check(await waitFor(page, t => t.syncsDone > synced && !t.syncing, 5000) !== null, 'the damaged file is stored');
     await page.reload();
-    await page.waitForFunction(() => huck.status().frames > 0, {timeout: FIRST_FRAME_TIMEOUT_MS});
+    await waitForFirstFrame(page);
     s = await status(page);
     const aside = await page.evaluate(() => Module.FS.readdir('/data/data').filter(n => n.includes('.damaged')));
     check(s.level === level, 'a damaged save gives way to the last good copy', `level ${s.level}`);

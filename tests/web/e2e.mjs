@@ -228,6 +228,15 @@ async function main() {
     const back = await waitFor(page, t => t.width === VIEWPORT.width * 2 && t.height === VIEWPORT.height * 2, 3000);
     check(back !== null, 'turned back, the canvas fills the screen again');
     const pageLog = await page.evaluate(() => huck.logText());
+    // The browser takes the graphics away: the page says how to go on, no frame draws into the void.
+    await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());
+    await sleep(500);
+    const lost1 = await status(page);
+    await sleep(500);
+    const lost2 = await status(page);
+    const lostNote = await page.evaluate(() => document.getElementById('note').textContent);
+    check(lost2.frames === lost1.frames && /Reload the page/.test(lostNote), 'a lost WebGL context stops the frames and says so',
+          lostNote);
     check(/== \/data\/huck\.log/.test(pageLog) && /events\.jsonl/.test(pageLog), 'the downloadable log holds the log and the events');
     await page.close();
   } finally {
@@ -235,7 +244,7 @@ async function main() {
     server.kill();
     fs.rmSync(profile, {recursive: true, force: true});
   }
-  const errors = log.filter(line => /page error|\bE [a-zA-Z]+:/.test(line));
+  const errors = log.filter(line => /page error|\bE [a-zA-Z]+:/.test(line) && !/WebGL context away/.test(line));
   check(errors.length === 0, 'no errors in the page log', errors.slice(0, 5).join(' | '));
   figures.download = sizes();
   const total = Object.values(figures.download).reduce((sum, f) => sum + f.gzip, 0);

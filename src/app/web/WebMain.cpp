@@ -109,6 +109,11 @@ public:
         engine::Log::Info(MODULE, "graphics: " + canvas_->GlVersion());
         canvas_->SetVisibilityHandler([this](bool hidden) { OnVisibility(hidden); });
         canvas_->SetGestureHandler([this] { StartSound(); });
+        // Every texture and mesh went with the context; the saves did not: a reload goes on from them.
+        canvas_->SetContextLostHandler([] {
+            engine::WebStorage::Sync();
+            engine::web_page::ShowFailure("The browser took the game's graphics away. Reload the page to go on.");
+        });
         engine::WebStorage::Mount(DATA_FOLDER, [this](bool) { storageReady_ = true; });
         return true;
     }
@@ -121,7 +126,7 @@ public:
                 return;
             }
         }
-        if (canvas_->hidden()) return;  // paused while nobody sees the page
+        if (canvas_->hidden() || canvas_->contextLost()) return;  // paused while nobody sees the page
         if (pilot_) Relay();
         canvas_->PumpEvents(*scene_);
         const float dt = watch_.frames == 0 ? FIRST_FRAME_SECONDS

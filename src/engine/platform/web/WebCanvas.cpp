@@ -109,6 +109,11 @@ EM_BOOL OnBlur(int, const EmscriptenFocusEvent*, void* userData) {
     return EM_FALSE;
 }
 
+EM_BOOL OnWebGlContextLost(int, const void*, void* userData) {
+    Of(userData).OnContextLost();
+    return EM_TRUE;
+}
+
 std::function<void(double)>& FrameCallback() {
     static std::function<void(double)> frame;
     return frame;
@@ -169,6 +174,7 @@ std::unique_ptr<WebCanvas> WebCanvas::Open(const WebCanvasOptions& options, std:
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnBlur);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE, OnResize);
     emscripten_set_orientationchange_callback(self, EM_FALSE, OnOrientation);  // not every browser has it
+    emscripten_set_webglcontextlost_callback(target, self, EM_FALSE, OnWebGlContextLost);
     EmscriptenVisibilityChangeEvent visibility{};
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
         canvas->hidden_ = visibility.hidden != 0;
@@ -190,6 +196,7 @@ WebCanvas::~WebCanvas() {
     emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
     emscripten_set_orientationchange_callback(nullptr, EM_FALSE, nullptr);
+    emscripten_set_webglcontextlost_callback(target, nullptr, EM_FALSE, nullptr);
     if (context_ > 0) emscripten_webgl_destroy_context(context_);
 }
 
@@ -275,6 +282,13 @@ void WebCanvas::OnVisibility(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
     if (onVisibility_) onVisibility_(hidden);
+}
+
+void WebCanvas::OnContextLost() {
+    if (contextLost_) return;
+    contextLost_ = true;
+    Log::Error(MODULE, "the browser took the WebGL context away");
+    if (onContextLost_) onContextLost_();
 }
 
 void WebCanvas::OnGesture() {

@@ -53,6 +53,11 @@ public:
     // where a page may start its sound; every gesture calls it.
     void SetGestureHandler(std::function<void()> handler) { onGesture_ = std::move(handler); }
 
+    // Called when the browser takes the WebGL context away (a phone short of graphics memory): every
+    // GL object is gone, nothing more can be drawn on this context.
+    void SetContextLostHandler(std::function<void()> handler) { onContextLost_ = std::move(handler); }
+    bool contextLost() const { return contextLost_; }
+
     // Runs `frame` at every frame the browser draws (requestAnimationFrame) with the seconds since
     // the previous one, for as long as the page lives. Returns at once.
     static void RunFrames(std::function<void(double seconds)> frame);
@@ -66,6 +71,7 @@ public:
     void OnVisibility(bool hidden);
     void OnGesture();
     void MarkResized() { resized_ = true; }
+    void OnContextLost();
 
 private:
     WebCanvas() = default;
@@ -77,6 +83,7 @@ private:
     glm::dvec2 cssSize_{1.0, 1.0};
     bool resized_ = true;
     bool hidden_ = false;
+    bool contextLost_ = false;
     bool pointerDown_ = false;
     bool touchActive_ = false;  // the pointer is a finger, followed by its id
     long touchId_ = 0;
@@ -84,6 +91,7 @@ private:
     std::vector<InputEvent> pending_;
     std::function<void(bool)> onVisibility_;
     std::function<void()> onGesture_;
+    std::function<void()> onContextLost_;
 };
 
 }  // namespace engine

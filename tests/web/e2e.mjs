@@ -156,7 +156,10 @@ async function main() {
       s = null;
     }
     figures.twoLevelsSeconds = (Date.now() - started) / 1000;
-    if (s) figures.framesPerSecond = Math.round((s.frames - autoplayStart.frames) / figures.twoLevelsSeconds);
+    if (s) {
+      figures.framesPerSecond = Math.round((s.frames - autoplayStart.frames) / figures.twoLevelsSeconds);
+      figures.pageMsPerFrame = s.frameMs;  // the game's own work; the rest of a frame is the browser's drawing
+    }
     check(s !== null, 'the bot passes two levels',
           s ? `level ${startLevel} to ${s.level} in ${figures.twoLevelsSeconds.toFixed(0)} s, ${s.throws} throws`
             : JSON.stringify(await status(page)));

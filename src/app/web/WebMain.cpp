@@ -90,6 +90,7 @@ PageOptions ReadOptions() {
 struct Watch {
     int frames = 0;
     double firstFrameMs = -1.0;
+    double frameMs = 0.0;
     int throws = 0;
     bool discFlying = false;
     int startLevel = 0;
@@ -131,7 +132,10 @@ public:
         canvas_->PumpEvents(*scene_);
         const float dt = watch_.frames == 0 ? FIRST_FRAME_SECONDS
                                             : std::min(static_cast<float>(seconds), LONGEST_FRAME_SECONDS);
+        const double begun = emscripten_get_now();
         scene_->RunFrame(dt);
+        // The page's own work per frame (the game and the GL calls' encoding), smoothed over about a second.
+        watch_.frameMs += (emscripten_get_now() - begun - watch_.frameMs) * 0.02;
         Observe();
         // Every save goes to the browser's storage as soon as it is written.
         if (saves_->FilesWritten() != savesSynced_) {
@@ -144,11 +148,11 @@ public:
         const huck::GameData* data = gameData_.Get();
         char text[512];
         std::snprintf(text, sizeof text,
-                      "{\"ready\":%s,\"frames\":%d,\"firstFrameMs\":%.1f,\"throws\":%d,\"aiming\":%s,"
+                      "{\"ready\":%s,\"frames\":%d,\"firstFrameMs\":%.1f,\"frameMs\":%.2f,\"throws\":%d,\"aiming\":%s,"
                       "\"playing\":%s,\"level\":%d,\"levelsPassed\":%d,\"savesWritten\":%llu,"
                       "\"levelPassedShown\":%s,\"syncsDone\":%llu,\"syncing\":%s,\"sound\":%s,\"width\":%d,"
                       "\"height\":%d}",
-                      scene_ ? "true" : "false", watch_.frames, watch_.firstFrameMs, watch_.throws,
+                      scene_ ? "true" : "false", watch_.frames, watch_.firstFrameMs, watch_.frameMs, watch_.throws,
                       data && data->isAiming ? "true" : "false", data && data->isPlaying ? "true" : "false",
                       data ? data->userData.level : 0, data ? data->userData.level - watch_.startLevel : 0,
                       static_cast<unsigned long long>(saves_ ? saves_->FilesWritten() : 0), LevelPassedShown() ? "true" : "false",

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 #include <filesystem>
+#include <optional>
 
 #include "app/BuildInfo.hpp"
 #include "app/ManPage.hpp"
@@ -33,6 +34,7 @@
 #include "game/bot/AutoplayRun.hpp"
 #include "game/bot/ScreenPilot.hpp"
 #include "game/camera/CameraRig.hpp"
+#include "game/core/CheatFile.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
@@ -55,6 +57,8 @@ struct Options {
     std::string assetsDir;  // --assets-dir as given (the folder found is the context's assetsFolder)
     bool stats = false;   // print the run's frame figures at exit
     bool render = false;  // headless: render every frame offscreen
+    std::string cheatsFile;
+    std::optional<huck::CheatFile> cheats;  // read from cheatsFile before anything runs
 };
 
 constexpr std::size_t STATS_RESERVE_FRAMES = std::size_t{1} << 17;  // half an hour at 60 frames a second
@@ -201,6 +205,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
         }
     } unplug{scene};
     if (!huck::BuildGameScene(scene, services.assetsFolder.string())) return 1;
+    if (options.cheats) options.cheats->ApplyTo(scene);
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
@@ -240,6 +245,7 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
         scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
         return 1;
     }
+    if (options.cheats) options.cheats->ApplyTo(scene);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     CollectStats(scene, stats, &gl);
@@ -308,6 +314,9 @@ int main(int argc, char** argv) {
         ->needs(autoplay);
     app.add_flag("--stats", options.stats, "At exit, print the frame times, draw calls and triangles as one JSON line");
     app.add_flag("--render", options.render, "Headless: render every frame offscreen");
+    app.add_option("--cheats", options.cheatsFile,
+                   "Testing: start with the debug cheats of this JSON file (level, league, score, money, outfits)")
+        ->type_name("FILE");
     std::string fillNames;  // "available, unavailable or fail"
     for (std::size_t i = 0; i < engine::AD_FILLS.size(); ++i) {
         if (i > 0) fillNames += i + 1 < engine::AD_FILLS.size() ? ", " : " or ";
@@ -341,6 +350,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
+    if (!options.cheatsFile.empty()) {
+        try {
+            options.cheats = huck::CheatFile::Load(options.cheatsFile);
+        } catch (const huck::CheatFileError& e) {
+            std::fprintf(stderr, "--cheats: %s\n", e.what());
+            return 2;
+        }
+    }
     if (app.count("--data-dir") > 0 && options.dataDir.empty()) {
         std::fprintf(stderr, "--data-dir: the folder name is empty\n");
         return 2;
@@ -360,6 +377,7 @@ int main(int argc, char** argv) {
     PrepareDataFolder(settings.dataFolder);
     engine::Services services(std::move(settings));
     engine::Log::Info("app", "content from " + services.assetsFolder.string());
+    if (options.cheats) engine::Log::Info("app", "debug cheats from " + options.cheatsFile);
     services.reachability().SetOfflineOverride(options.offline);
     if (engine::LocalAdNetwork* ads = services.localAdNetwork())
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);

@@ -125,6 +125,10 @@ void AdsManager::ShowRewardedFor(RewardFor state) {
 }
 
 void AdsManager::ShowRewardedVideo() {
+    // Each video is granted on its own two events: what an earlier one left behind (closed early,
+    // without its reward) must not pay this one on its reward event while it is still on screen.
+    rewardedIsWatched = false;
+    rewardedIsClosed = false;
     DebugLog("Showing rewarded...");
     adNetwork->ShowRewardedVideo();
 }

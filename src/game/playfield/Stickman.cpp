@@ -64,6 +64,8 @@ void Stickman::Start() {
 
 void Stickman::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().CompareTag(GameData::StickmanTag) || !hasFrisbeeAttached) return;
+    // After the round has ended the holder keeps the disc: the finish teammate celebrates with it.
+    if (!gameData || !gameData->isPlaying) return;
     engine::GameObject* other =
         collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
     if (!other || !other->CompareTag(GameData::OpponentTag)) return;

@@ -219,24 +219,31 @@ TEST_F(AdsManagerTest, TheRewardIsPaidOnceOnWhicheverOfItsTwoEventsComesSecond) 
     EXPECT_EQ(std::count(events.begin(), events.end(), "rv_watched"), 2);
 }
 
-TEST_F(AdsManagerTest, AVideoClosedBeforeItsEndPaysNothingAndLeavesTheNextToPayOnItsRewardEvent) {
+TEST_F(AdsManagerTest, AReviveVideoClosedBeforeItsEndPaysNothingAndTheNextPaysOnlyOnceClosed) {
+    core->PlayButtonPressed();
+    runner->Step();
+    core->GameOver();
+    runner->Step();
+    ASSERT_FALSE(data->isPlaying);
+
     WaitForVideo();
-    manager->ShowRewardedFor(RewardFor::Money);
+    manager->ShowRewardedFor(RewardFor::Revive);
     runner->StepSeconds(1.0);
     CloseVideo();
     runner->Step(2);
-    EXPECT_EQ(money->paid, 0);
-    EXPECT_TRUE(manager->rewardedIsClosed);
-    EXPECT_FALSE(manager->rewardedIsWatched);
+    EXPECT_FALSE(data->isPlaying) << "no revive for a video closed early";
 
+    // The next video is granted on its own two events, not on what the first one left behind.
     WaitForVideo();
-    manager->ShowRewardedFor(RewardFor::Money);
+    manager->ShowRewardedFor(RewardFor::Revive);
     WatchToEnd();
-    EXPECT_EQ(money->paid, 1);  // paid on the reward event, the video still on screen
-    EXPECT_TRUE(ads->isShowing());
+    EXPECT_TRUE(manager->rewardedIsWatched);
+    EXPECT_FALSE(data->isPlaying) << "not revived while the video is still on screen";
     CloseVideo();
     runner->Step(2);
-    EXPECT_EQ(money->paid, 1);
+    EXPECT_TRUE(data->isPlaying);
+    EXPECT_FALSE(manager->rewardedIsWatched);
+    EXPECT_FALSE(manager->rewardedIsClosed);
 }
 
 TEST_F(AdsManagerTest, TheRewardGoesToThePurposeOfTheLastRequest) {

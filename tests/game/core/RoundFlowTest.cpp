@@ -206,10 +206,9 @@ TEST_F(RoundFlowTest, TheGaugeDrainsByATenthOfAPercentPerFrameOnlyWhileTheTeamma
 }
 
 TEST_F(RoundFlowTest, ARoundLostAtZoneSixAndRevivedGoesOnFromZoneSix) {
+    // The first point of a game: the revive takes the score back to 0:0, in a game already announced.
     RoundScene::SaveRecord(*services, [](UserData& u) {
         u.level = 12;  // starts at zone 3
-        u.playerScore = 1;
-        u.opponentScore = 1;
         u.attempt = 7;
     });
     RoundScene s{*services};
@@ -218,7 +217,7 @@ TEST_F(RoundFlowTest, ARoundLostAtZoneSixAndRevivedGoesOnFromZoneSix) {
     s.LoseAtZone(6);
     ASSERT_FALSE(s.data->isPlaying);
     EXPECT_EQ(s.data->GameState, GameState::OpponentScored);
-    EXPECT_EQ(RoundScene::StoredRecord(*services).opponentScore, 2);
+    EXPECT_EQ(RoundScene::StoredRecord(*services).opponentScore, 1);
     const engine::Ref<Level> lostLevel = s.data->currentLevel;
     const std::size_t mark = RoundScene::Events(*services).size();
 
@@ -228,10 +227,11 @@ TEST_F(RoundFlowTest, ARoundLostAtZoneSixAndRevivedGoesOnFromZoneSix) {
     EXPECT_EQ(s.data->CurrentZoneIndex, 6);
     EXPECT_EQ(s.data->GameState, GameState::OpponentScored) << "a revive leaves the state as it was";
     const UserData stored = RoundScene::StoredRecord(*services);
-    EXPECT_EQ(stored.opponentScore, 1);
-    EXPECT_EQ(stored.playerScore, 1);
+    EXPECT_EQ(stored.opponentScore, 0);
+    EXPECT_EQ(stored.playerScore, 0);
     EXPECT_EQ(stored.attempt, 9);
-    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(*services, mark)), (std::vector<std::string>{"round_start"}));
+    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(*services, mark)), (std::vector<std::string>{"round_start"}))
+        << "the game and the championship run are not started again";
     ASSERT_TRUE(s.data->currentLevel);
     EXPECT_NE(s.data->currentLevel.Get(), lostLevel.Get());
     EXPECT_EQ(s.data->CurrentFrisbee->transform().position(), s.TeammateOfZone(6)->transform().position());
@@ -264,15 +264,16 @@ TEST_F(RoundFlowTest, AfterARevivedFeverThrowTheNextThrowIsAnOrdinaryOne) {
     EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "hammer"), 0);
 }
 
-TEST_F(RoundFlowTest, RestartAtLevelElevenClearsBothScoresAndFromLevelTwelveKeepsTheOpponentsPoint) {
+TEST_F(RoundFlowTest, RestartAtLevelElevenForgivesTheOpponentsPointAndFromLevelTwelveKeepsIt) {
     struct Case {
         int level;
         int playerScoreBefore;
         int playerScoreAfter;
         int opponentScoreAfter;
     };
-    for (const Case c : {Case{11, 1, 0, 0}, Case{12, 1, 1, 1}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
+    // At level 11 a point the player won there stays counted.
+    for (const Case c : {Case{11, 0, 0, 0}, Case{11, 1, 1, 0}, Case{12, 1, 1, 1}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " player score " + std::to_string(c.playerScoreBefore));
         RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.playerScore = c.playerScoreBefore;
@@ -292,6 +293,61 @@ TEST_F(RoundFlowTest, RestartAtLevelElevenClearsBothScoresAndFromLevelTwelveKeep
         EXPECT_EQ(stored.opponentScore, c.opponentScoreAfter);
         EXPECT_EQ(stored.level, c.level);
     }
+}
+
+TEST_F(RoundFlowTest, APointWonAtLevelElevenStaysCountedWhenTheGameIsClosedOnTheLevelPassedPanel) {
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 11; });
+    {
+        RoundScene s{*services};
+        s.Start();
+        s.core->PlayButtonPressed();
+        s.PlayToFinish();
+        ASSERT_EQ(RoundScene::StoredRecord(*services).playerScore, 1);
+    }  // closed on the level-passed panel: the level is still 11
+    RoundScene s{*services};
+    const std::size_t mark = RoundScene::Events(*services).size();
+    s.Start();
+    const UserData stored = RoundScene::StoredRecord(*services);
+    EXPECT_EQ(stored.level, 11);
+    EXPECT_EQ(stored.playerScore, 1);
+    EXPECT_EQ(stored.opponentScore, 0);
+    s.core->PlayButtonPressed();
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "game_start"), 0) << "the game goes on";
+}
+
+TEST_F(RoundFlowTest, AnOpponentRunningIntoTheFinishTeammateAfterThePassChangesNothing) {
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 12; });
+    RoundScene s{*services};
+    s.Start();
+    s.core->PlayButtonPressed();
+    s.PlayToFinish();
+    ASSERT_TRUE(s.data->isFinish());
+    Stickman* finishMate = s.data->CurrentStickman();
+    ASSERT_TRUE(finishMate->hasFrisbeeAttached);
+    const GameState state = s.data->GameState;
+
+    // The touch the physics would report: an opponent's body against the teammate holding the disc.
+    engine::GameObject* opponentObject = nullptr;
+    s.scene.Build([&] {
+        opponentObject = &s.scene.CreateGameObject("opponent");
+        opponentObject->tag = GameData::OpponentTag;
+        opponentObject->AddComponent<Stickman>().isOpponent = true;
+    });
+    engine::Collision touch;
+    touch.gameObject = opponentObject;
+    finishMate->OnCollisionEnter(touch);
+    s.core->GameOver();  // and the round controller asked directly
+    s.Step(5);
+
+    EXPECT_FALSE(s.data->isPlaying);
+    EXPECT_TRUE(s.data->CanAim) << "still the level-passed state";
+    EXPECT_EQ(s.data->GameState, state);
+    const UserData stored = RoundScene::StoredRecord(*services);
+    EXPECT_EQ(stored.playerScore, 1);
+    EXPECT_EQ(stored.opponentScore, 0);
+    EXPECT_TRUE(finishMate->hasFrisbeeAttached) << "the disc stays with the finish teammate";
+    EXPECT_EQ(s.data->CurrentFrisbee->transform().parent()->gameObject().GetComponentInParent<Stickman>(),
+              finishMate);
 }
 
 TEST_F(RoundFlowTest, NextLevelRaisesTheLevelAndBuildsAFreshRound) {

@@ -7,8 +7,9 @@
 // 1. the first frame comes; a finger pressed, dragged sideways and lifted aims and throws the disc;
 // 2. with the bot (?autoplay=1&levels=2) two levels are passed;
 // 3. the progress survives a reload of the page and a restart of the browser;
-// 4. a damaged save is moved aside and the last good copy is read instead.
-// Screenshots of the start, an aim and a level passed go to --shots. Exits 1 on the first failure.
+// 4. a damaged save is moved aside and the last good copy is read instead;
+// 5. the reward screen shows an item picture the game rendered offscreen in the page's WebGL context.
+// Screenshots of the start, an aim, a level passed and the reward screen go to --shots. Exits 1 on the first failure.
 import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -230,6 +231,17 @@ async function main() {
     await page.setViewport(VIEWPORT);
     const back = await waitFor(page, t => t.width === VIEWPORT.width * 2 && t.height === VIEWPORT.height * 2, 3000);
     check(back !== null, 'turned back, the canvas fills the screen again');
+    // 5. The reward screen: its badge is an item picture the game renders offscreen, in a framebuffer of
+    // its own inside the page's WebGL context; the page goes on drawing its own frames afterwards.
+    await page.evaluate(() => huck.showReward());
+    const rewarded = await waitFor(page, t => t.rewardShown && t.itemPicturesTried, 10000);
+    check(rewarded !== null && rewarded.itemPictures > 0 && rewarded.itemPictures % 6 === 0,
+          'the item pictures are rendered in the browser', rewarded ? `${rewarded.itemPictures} pictures`
+                                                                     : JSON.stringify(await status(page)));
+    check(rewarded !== null && await waitFor(page, t => t.frames > rewarded.frames + 10, 3000) !== null,
+          'the page draws on after the offscreen pictures');
+    await sleep(1200);  // the panel pops in
+    await page.screenshot({path: path.join(shots, 'reward.png')});
     const pageLog = await page.evaluate(() => huck.logText());
     // The browser takes the graphics away: the page says how to go on, no frame draws into the void.
     await page.evaluate(() => document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context').loseContext());

@@ -28,9 +28,12 @@
 #include "game/bot/ScreenPilot.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/scene/GameScene.hpp"
+#include "game/shop/ClothColorManager.hpp"
+#include "game/shop/ItemPictures.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
 namespace {
@@ -146,23 +149,38 @@ public:
 
     std::string Status() const {
         const huck::GameData* data = gameData_.Get();
-        char text[512];
+        const huck::ClothColorManager* colors = data ? data->ClothColorManager().Get() : nullptr;
+        const huck::ItemPictures* pictures = colors ? colors->itemPictures.get() : nullptr;
+        char text[640];
         std::snprintf(text, sizeof text,
                       "{\"ready\":%s,\"frames\":%d,\"firstFrameMs\":%.1f,\"frameMs\":%.2f,\"throws\":%d,\"aiming\":%s,"
                       "\"playing\":%s,\"level\":%d,\"levelsPassed\":%d,\"savesWritten\":%llu,"
                       "\"levelPassedShown\":%s,\"syncsDone\":%llu,\"syncing\":%s,\"sound\":%s,\"width\":%d,"
-                      "\"height\":%d}",
+                      "\"height\":%d,\"rewardShown\":%s,\"itemPicturesTried\":%s,\"itemPictures\":%d}",
                       scene_ ? "true" : "false", watch_.frames, watch_.firstFrameMs, watch_.frameMs, watch_.throws,
                       data && data->isAiming ? "true" : "false", data && data->isPlaying ? "true" : "false",
                       data ? data->userData.level : 0, data ? data->userData.level - watch_.startLevel : 0,
                       static_cast<unsigned long long>(saves_ ? saves_->FilesWritten() : 0), LevelPassedShown() ? "true" : "false",
                       static_cast<unsigned long long>(engine::WebStorage::syncsDone()),
                       engine::WebStorage::syncing() ? "true" : "false", sound_ ? "true" : "false",
-                      canvas_ ? canvas_->DrawableSize().x : 0, canvas_ ? canvas_->DrawableSize().y : 0);
+                      canvas_ ? canvas_->DrawableSize().x : 0, canvas_ ? canvas_->DrawableSize().y : 0,
+                      RewardShown() ? "true" : "false", pictures && pictures->tried() ? "true" : "false",
+                      pictures ? pictures->itemCount() * huck::SHOP_SECTION_COUNT : 0);
         return text;
     }
 
+    // The reward screen at once (the page's test hook): its badge shows a picture rendered offscreen.
+    void ShowReward() {
+        if (huck::GameUI* ui = gameUI_.Get()) ui->ActivateRewardScreen();
+    }
+
 private:
+    bool RewardShown() const {
+        const huck::GameUI* ui = gameUI_.Get();
+        const huck::RewardScreenUI* panel = ui ? ui->rewardScreenUI.Get() : nullptr;
+        return panel && panel->rewardTab && panel->rewardTab->activeInHierarchy();
+    }
+
     bool LevelPassedShown() const {
         const huck::GameUI* ui = gameUI_.Get();
         const huck::LevelPassedUI* panel = ui ? ui->levelPassedUI.Get() : nullptr;
@@ -287,6 +305,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* huck_test_status() {
     static std::string text;
     text = ThePage ? ThePage->Status() : std::string("{\"ready\":false}");
     return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void huck_test_show_reward() {
+    if (ThePage) ThePage->ShowReward();
 }
 
 // The same sync the game asks for after a save, for tests that change the stored files by hand.

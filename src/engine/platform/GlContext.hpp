@@ -10,10 +10,13 @@ namespace engine {
 
 // An offscreen OpenGL ES 3 context without any display (EGL surfaceless; Mesa's llvmpipe on machines
 // without a GPU) drawing into its own framebuffer: colour RGBA8 with depth and stencil, optionally
-// multisampled and resolved on read-back. Screenshots, render tests and benchmarks use it.
+// multisampled and resolved on read-back. Screenshots, render tests, benchmarks and the shop's item
+// pictures use it. In a browser it is a framebuffer of its own inside the page's WebGL 2 context
+// (platform/web/WebGlContext.cpp): `context_` then holds the page's context handle.
 class GlContext final : public GlSurface {
 public:
-    // Null when no EGL display or ES 3 context can be had; `error` says why.
+    // Null when no EGL display or ES 3 context can be had (in a browser: before the page's canvas has
+    // its context); `error` says why.
     static std::unique_ptr<GlContext> Create(int width, int height, int samples = 4,
                                              std::string* error = nullptr);
     ~GlContext() override;
@@ -38,7 +41,7 @@ private:
     bool MakeFramebuffer();
     void FreeFramebuffer();
 
-    void* display_ = nullptr;
+    [[maybe_unused]] void* display_ = nullptr;  // the EGL display (none in a browser)
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -1,0 +1,127 @@
+#include <GLES3/gl3.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/device/Log.hpp"
+#include "engine/platform/GlContext.hpp"
+
+// In a browser there is no context without a page: offscreen drawing takes a framebuffer of its own
+// inside the page's WebGL 2 context (the canvas's). The page's renderer binds the canvas's buffer
+// (framebuffer 0) and sets its viewport at the start of every frame, so drawing here between its
+// frames leaves it undisturbed; every call below still hands framebuffer 0 back when it is done.
+namespace engine {
+namespace {
+
+constexpr int MAX_SIDE = 4096;
+
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE HandleOf(void* context) {
+    return static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<std::intptr_t>(context));
+}
+
+}  // namespace
+
+std::unique_ptr<GlContext> GlContext::Create(int width, int height, int samples, std::string* error) {
+    auto fail = [&](const std::string& why) -> std::unique_ptr<GlContext> {
+        if (error) *error = why;
+        Log::Error("platform", "offscreen GL: " + why);
+        return nullptr;
+    };
+    // The canvas makes its context current when it opens and it stays the only one.
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE page = emscripten_webgl_get_current_context();
+    if (page <= 0) return fail("offscreen drawing needs the page's WebGL context");
+    if (emscripten_is_webgl_context_lost(page)) return fail("the page's WebGL context is lost");
+    std::unique_ptr<GlContext> ctx(new GlContext());
+    ctx->context_ = reinterpret_cast<void*>(static_cast<std::intptr_t>(page));
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    ctx->samples_ = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    if (ctx->samples_ == 1) ctx->samples_ = 0;
+    if (!ctx->Resize(width, height)) return fail("framebuffer size not usable");
+    return ctx;
+}
+
+GlContext::~GlContext() {
+    if (!context_) return;
+    emscripten_webgl_make_context_current(HandleOf(context_));
+    FreeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // The context itself is the page's.
+}
+
+void GlContext::BindForDrawing() {
+    emscripten_webgl_make_context_current(HandleOf(context_));
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+}
+
+bool GlContext::Resize(int width, int height) {
+    if (width <= 0 || height <= 0 || width > MAX_SIDE || height > MAX_SIDE) return false;
+    if (width == width_ && height == height_ && drawFbo_) return true;
+    emscripten_webgl_make_context_current(HandleOf(context_));
+    FreeFramebuffer();
+    width_ = width;
+    height_ = height;
+    const bool ok = MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return ok;
+}
+
+bool GlContext::MakeFramebuffer() {
+    glGenFramebuffers(1, &drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glGenRenderbuffers(1, &colorRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, colorRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorRb_);
+    glGenRenderbuffers(1, &depthRb_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depthRb_);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH24_STENCIL8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthRb_);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (samples_ > 0) {
+        glGenFramebuffers(1, &resolveFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
+        glGenRenderbuffers(1, &resolveRb_);
+        glBindRenderbuffer(GL_RENDERBUFFER, resolveRb_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolveRb_);
+        complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (!complete) Log::Error("platform", "offscreen framebuffer incomplete");
+    return complete;
+}
+
+void GlContext::FreeFramebuffer() {
+    const GLuint fbos[2] = {drawFbo_, resolveFbo_};
+    const GLuint rbs[3] = {colorRb_, depthRb_, resolveRb_};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(3, rbs);
+    drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = 0;
+}
+
+std::vector<std::uint8_t> GlContext::ReadPixels() {
+    BindForDrawing();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) *
+                                     4);
+    GLuint source = drawFbo_;
+    if (samples_ > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        source = resolveFbo_;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return pixels;
+}
+
+std::string GlContext::Version() const {
+    const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    return v ? v : "";
+}
+
+}  // namespace engine

@@ -137,6 +137,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         championships.championshipsList = content.championships;
         content.themes->ApplyTo(colors);
         colors.BindMaterials(*content.playfield->materials);
+        sections.needGamesToWinToOpen = content.shop.needGamesToWinToOpen;
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
         content.tuning->Apply(slowMotion);

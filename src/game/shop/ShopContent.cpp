@@ -67,8 +67,12 @@ RouletteTiming Roulette(const Reader& r, const Json& object) {
 ShopContent ShopContent::Parse(const Json& doc, const std::string& source) {
     const Reader r(source);
     if (!doc.is_object()) r.Fail("", "must be an object, found " + std::string(doc.type_name()));
-    r.CheckMembers(doc, "", {"prices", "roulette"});
+    r.CheckMembers(doc, "", {"needGamesToWinToOpen", "prices", "roulette"});
     ShopContent content;
+    const Json& games = Member(r, doc, "", "needGamesToWinToOpen");
+    if (!games.is_number_integer() || games.get<long long>() < 1 || games.get<long long>() > 100)
+        r.Fail("needGamesToWinToOpen", "must be a whole number from 1 to 100, found " + Reader::Describe(games));
+    content.needGamesToWinToOpen = static_cast<int>(games.get<long long>());
     const Json& prices = Member(r, doc, "", "prices");
     if (!prices.is_array()) r.Fail("prices", "must be an array, found " + std::string(prices.type_name()));
     if (prices.size() != static_cast<std::size_t>(ITEMS_PER_SECTION))

@@ -31,6 +31,7 @@ struct RouletteTiming {
 struct ShopContent {
     static constexpr int ITEMS_PER_SECTION = 9;
 
+    int needGamesToWinToOpen = 10;  // reward videos (one per won match) that open the next section
     std::vector<int> prices;  // exactly ITEMS_PER_SECTION entries, for 0 to 8 unlocked items
     RouletteTiming roulette;
 

@@ -61,21 +61,24 @@ ShopPreviewFigure& ShopPreviewFigure::Build(engine::Scene& scene, engine::Transf
     ShopPreviewFigure& preview = stage.gameObject().AddComponent<ShopPreviewFigure>();
     engine::Transform& s = stage.transform();
     // The stage's own light: a warm spot from above and a pool of it on the floor.
-    engine::Image& spot = UiKit::Box(scene, "Spot", s, {1.0f, 0.95f, 0.8f, 0.45f}, SpriteShape::Glow, UiKit::CENTER,
+    engine::Image& spot = UiKit::Box(scene, "Spot", s, {1.0f, 0.97f, 0.88f, 0.7f}, SpriteShape::Glow, UiKit::CENTER,
                                      {0.0f, 30.0f}, {620.0f, 620.0f});
     spot.additive = true;
     UiKit::Box(scene, "Floor", s, {0.02f, 0.05f, 0.16f, 0.45f}, SpriteShape::Circle, UiKit::CENTER,
-               {0.0f, -262.0f}, {300.0f, 300.0f})
+               {0.0f, -216.0f}, {280.0f, 280.0f})
         .transform()
         .SetLocalScale({1.0f, 0.2f, 1.0f});
     engine::RectTransform& figure =
-        UiKit::Element(scene, "Figure", s, UiKit::CENTER, {0.0f, 20.0f}, {300.0f, 560.0f});
+        UiKit::Element(scene, "Figure", s, UiKit::CENTER, {0.0f, 8.0f}, {300.0f, 560.0f});
     preview.figure = &figure;
     for (const PartSpec& p : PARTS) {
         engine::Image& image =
             UiKit::Box(scene, p.name, figure.transform(), UiKit::WHITE, p.shape, UiKit::CENTER, p.position, p.size);
         image.cornerRadius = p.corner;
         image.useGradient = true;
+        // An ink rim keeps any colour clear of the stage behind it.
+        image.outlineColor = {0.05f, 0.08f, 0.2f, 0.6f};
+        image.outlineWidth = 4.0f;
         preview.parts.push_back({&image, p.section, p.trim});
     }
     return preview;
@@ -87,7 +90,7 @@ void ShopPreviewFigure::Update() {
     if (turn >= 1.0f) turn -= 1.0f;
     // Seen from the front the figure is full width; side on, a little over half.
     const float width = 0.62f + 0.38f * std::abs(std::cos(turn * TAU));
-    figure->transform().SetLocalScale({width, 1.0f, 1.0f});
+    figure->transform().SetLocalScale({width * figureScale, figureScale, 1.0f});
 }
 
 void ShopPreviewFigure::UpdateClothing(const std::shared_ptr<ClothingState>& state,

@@ -21,6 +21,7 @@ struct ClothingState;
 class ShopPreviewFigure final : public engine::Component {
 public:
     float turnSecondsPerLap = 6.0f;  // real time
+    float figureScale = 0.8f;        // of its drawn size, to stand inside the stage
 
     // The stage and the figure, centred in `parent`.
     static ShopPreviewFigure& Build(engine::Scene& scene, engine::Transform& parent);

@@ -150,15 +150,20 @@ UI_ShopSectionButton& BuildSection(engine::Scene& scene, engine::Transform& tabs
     button.unPickedIcon = &closed.gameObject();
 
     // Locked: the name dims under a padlock; the next one to open also shows how far it has come.
-    engine::Image& locked = UiKit::Box(scene, "LockedIcon", t, {0.05f, 0.08f, 0.22f, 0.55f}, SpriteShape::RoundedRect,
+    engine::Image& locked = UiKit::Box(scene, "LockedIcon", t, {0.1f, 0.14f, 0.32f, 1.0f}, SpriteShape::RoundedRect,
                                        UiKit::CENTER, {0.0f, 0.0f}, {160.0f, 150.0f});
     locked.cornerRadius = 36.0f;
+    locked.useGradient = true;
+    locked.gradientTopColor = {0.2f, 0.26f, 0.5f, 1.0f};
+    locked.outlineColor = UiKit::WHITE;
     UiKit::Box(scene, "Lock", locked.transform(), {1.0f, 1.0f, 1.0f, 0.9f}, SpriteShape::Lock, UiKit::CENTER,
-               {0.0f, 22.0f}, {64.0f, 64.0f});
+               {0.0f, 26.0f}, {52.0f, 52.0f});
+    UiKit::Label(scene, "LockedName", locked.transform(), SECTION_NAMES[i], 28.0f, {1.0f, 1.0f, 1.0f, 0.55f},
+                 UiKit::CENTER, {0.0f, -36.0f}, {150.0f, 40.0f});
     button.progressText = &UiKit::Label(scene, "Progress", locked.transform(), "0%", 30.0f, UiKit::YELLOW,
-                                        UiKit::CENTER, {0.0f, -26.0f}, {140.0f, 40.0f});
+                                        UiKit::CENTER, {0.0f, -22.0f}, {140.0f, 40.0f});
     engine::Image& track = UiKit::Box(scene, "ProgressTrack", locked.transform(), {1.0f, 1.0f, 1.0f, 0.25f},
-                                      SpriteShape::RoundedRect, UiKit::CENTER, {0.0f, -55.0f}, {120.0f, 14.0f});
+                                      SpriteShape::RoundedRect, UiKit::CENTER, {0.0f, -52.0f}, {120.0f, 14.0f});
     track.cornerRadius = 7.0f;
     engine::Image& bar = UiKit::Box(scene, "ProgressBar", track.transform(), UiKit::YELLOW, SpriteShape::RoundedRect,
                                     UiKit::CENTER, {0.0f, 0.0f}, {120.0f, 14.0f});
@@ -198,11 +203,11 @@ UI_ShopScreen::Parts UI_ShopScreen::Build(engine::Scene& scene, engine::Transfor
                {56.0f, 56.0f});
 
     // The preview stage, with the get-money video at its corner.
-    engine::Image& stage = UiKit::Box(scene, "Stage", t, {0.02f, 0.06f, 0.2f, 0.35f}, SpriteShape::RoundedRect,
+    engine::Image& stage = UiKit::Box(scene, "Stage", t, {0.55f, 0.66f, 0.95f, 0.55f}, SpriteShape::RoundedRect,
                                       UiKit::TOP, {0.0f, -470.0f}, {1000.0f, 540.0f});
     stage.cornerRadius = 60.0f;
     stage.useGradient = true;
-    stage.gradientTopColor = {0.3f, 0.5f, 1.0f, 0.25f};
+    stage.gradientTopColor = {0.86f, 0.9f, 1.0f, 0.7f};
     shop.demonstrationClothing = &ShopPreviewFigure::Build(scene, stage.transform());
     engine::Button& get = UiKit::PillButton(scene, "GetMoney", t, "+$100", UiKit::GREEN, UiKit::GREEN_TOP,
                                             UiKit::TOP_RIGHT, {-190.0f, -680.0f}, {300.0f, 110.0f}, {}, 54.0f);
@@ -223,7 +228,7 @@ UI_ShopScreen::Parts UI_ShopScreen::Build(engine::Scene& scene, engine::Transfor
     shop.getMoneyButton = &getMoney;
 
     // Section tabs over the grid card; each section keeps its own grid on the card.
-    engine::RectTransform& tabs = UiKit::Element(scene, "Sections", t, UiKit::TOP, {0.0f, -850.0f}, {1040.0f, 150.0f});
+    engine::RectTransform& tabs = UiKit::Element(scene, "Sections", t, UiKit::TOP, {0.0f, -836.0f}, {1040.0f, 150.0f});
     engine::Image& card = UiKit::Box(scene, "Grid", t, {1.0f, 1.0f, 1.0f, 0.12f}, SpriteShape::RoundedRect, UiKit::TOP,
                                      {0.0f, -1320.0f}, {820.0f, 790.0f});
     card.cornerRadius = 56.0f;

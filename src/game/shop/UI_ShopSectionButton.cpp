@@ -75,6 +75,9 @@ void UI_ShopSectionButton::UpdateSectionState(ShopSectionState newState) {
     }
     // A pending section shows the padlock too: it is not open yet.
     if (state == ShopSectionState::Pending || state == ShopSectionState::PendingPicked) SetLocked();
+    // The open tab keeps a bright rim even under its padlock.
+    if (auto* face = lockedIcon ? lockedIcon->GetComponent<engine::Image>() : nullptr)
+        face->outlineWidth = state == ShopSectionState::PendingPicked ? 6.0f : 0.0f;
 }
 
 void UI_ShopSectionButton::UpdateItems() {
@@ -144,9 +147,12 @@ void UI_ShopSectionButton::ShowProgress(bool show, float progress) {
         progressText->text = std::to_string(static_cast<int>(p * 100.0f + 0.001f)) + "%";
     }
     if (progressBar) {
-        progressBar->gameObject().SetActive(show);
+        // The bar sits in its track; the section's name gives way to them.
+        progressBar->transform().parent()->gameObject().SetActive(show);
         progressBar->fillAmount = p;
     }
+    if (lockedIcon)
+        if (engine::Transform* name = lockedIcon->transform().Find("LockedName")) name->gameObject().SetActive(!show);
 }
 
 }  // namespace huck

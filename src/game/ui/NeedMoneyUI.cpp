@@ -26,20 +26,20 @@ NeedMoneyUI::Parts NeedMoneyUI::Build(engine::Scene& scene, engine::Transform& c
     dim.GetComponent<engine::Image>()->outlineWidth = 0.0f;
     dim.pressedScale = 1.0f;
     engine::Image& card =
-        UiKit::Card(scene, "Card", tab.transform(), UiKit::CENTER, {0.0f, 40.0f}, {800.0f, 620.0f});
-    UiKit::Box(scene, "Coin", card.transform(), UiKit::YELLOW, engine::SpriteShape::Coin, UiKit::TOP, {0.0f, -120.0f},
+        UiKit::Card(scene, "Card", tab.transform(), UiKit::CENTER, {0.0f, 40.0f}, {800.0f, 680.0f});
+    UiKit::Box(scene, "Coin", card.transform(), UiKit::YELLOW, engine::SpriteShape::Coin, UiKit::TOP, {0.0f, -115.0f},
                {150.0f, 150.0f})
         .outlineColor = {0.85f, 0.6f, 0.05f, 1.0f};
     UiKit::Label(scene, "Title", card.transform(), "NOT ENOUGH MONEY", 62.0f, UiKit::INK, UiKit::CENTER,
-                 {0.0f, 40.0f}, {720.0f, 90.0f})
+                 {0.0f, 80.0f}, {720.0f, 90.0f})
         .shadowColor = glm::vec4(0.0f);
     need.needMoneyText = &UiKit::Label(scene, "Amount", card.transform(), "$0", 96.0f, UiKit::ORANGE, UiKit::CENTER,
-                                       {0.0f, -60.0f}, {600.0f, 120.0f});
+                                       {0.0f, -25.0f}, {600.0f, 120.0f});
     UiKit::Label(scene, "More", card.transform(), "MORE NEEDED", 40.0f, UiKit::SOFT_INK, UiKit::CENTER,
-                 {0.0f, -135.0f}, {600.0f, 60.0f})
+                 {0.0f, -100.0f}, {600.0f, 60.0f})
         .shadowColor = glm::vec4(0.0f);
     UiKit::PillButton(scene, "Ok", card.transform(), "OK", UiKit::BLUE, UiKit::BLUE_TOP, UiKit::BOTTOM,
-                      {0.0f, 100.0f}, {420.0f, 130.0f}, close, 60.0f);
+                      {0.0f, 95.0f}, {420.0f, 120.0f}, close, 60.0f);
     need.needMoneyTab = &tab.gameObject();
     tab.gameObject().SetActive(false);
     return {&need};

@@ -14,6 +14,7 @@ namespace {
 
 nlohmann::ordered_json Good() {
     return nlohmann::ordered_json::parse(R"({
+      "needGamesToWinToOpen": 5,
       "prices": [100, 150, 200, 250, 300, 400, 500, 650, 800],
       "roulette": {
         "unlockShopAnimSwitchSpeedMaxSt1": 0.4, "unlockShopAnimSwitchSpeedMinSt1": 1.0,
@@ -43,6 +44,7 @@ TEST(ShopContentTest, EachFaultNamesTheFileAndTheMember) {
         {"eight prices", [](auto& d) { d["prices"].erase(d["prices"].size() - 1); }, "prices:"},
         {"a negative price", [](auto& d) { d["prices"][3] = -5; }, "prices[3]:"},
         {"a fractional price", [](auto& d) { d["prices"][2] = 2.5; }, "prices[2]:"},
+        {"no games to open", [](auto& d) { d["needGamesToWinToOpen"] = 0; }, "needGamesToWinToOpen:"},
         {"no roulette", [](auto& d) { d.erase("roulette"); }, "roulette: is missing"},
         {"a typo", [](auto& d) { d["roulette"]["unlockShopSpeedAnimTimr"] = 3; }, "roulette.unlockShopSpeedAnimTimr:"},
         {"a zero interval", [](auto& d) { d["roulette"]["unlockShopAnimSwitchSpeedMaxSt2"] = 0; },

@@ -49,9 +49,10 @@ huck::GameData& SetUpScene(engine::Scene& scene, const huck::PlayfieldLibrary& l
     return *data;
 }
 
-bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width,
+bool ShootLevel(engine::Services& services, const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width,
                 int height) {
     engine::Scene scene;
+    services.Attach(scene);
     huck::GameData* data = &SetUpScene(scene, lib);
     data->CurrentZoneIndex = shot.startZone;
     engine::GameObject& levelObject = scene.Instantiate(shot.level, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
@@ -82,8 +83,9 @@ bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::
 
 // A passed level: the finish teammate celebrates, the finish zone's opponents mourn, the fireworks
 // go off and the fans jump, seen from the level-passed camera pose.
-bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+bool ShootCelebration(engine::Services& services, const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
     engine::Scene scene;
+    services.Attach(scene);
     huck::GameData& data = SetUpScene(scene, lib);
     data.CurrentZoneIndex = data.finalIndex;
     engine::GameObject& levelObject =
@@ -109,7 +111,7 @@ bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path
 
 // A line-up of figures caught mid-move: the clips of the figure at telling moments, for judging
 // whether they read as athletes at phone size.
-bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+bool ShootPoses(engine::Services& services, const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
     struct Pose {
         const char* state;
         float seconds;  // into the clip at the moment of the picture
@@ -121,6 +123,7 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
         {"DiveRight", 0.55f, true}, {"Victory1", 0.3f, false},     {"Victory2", 0.25f, false},
         {"Victory3", 0.3f, false},  {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
     engine::Scene scene;
+    services.Attach(scene);
     scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
     huck::AddSun(scene);
     engine::GameObject& ground = scene.CreateGameObject("Ground");
@@ -190,13 +193,13 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     const std::string posesPath = out + "/poses.png", celebrationPath = out + "/celebration.png";
-    if (ShootPoses(*lib, posesPath, width, height)) {
+    if (ShootPoses(scratch.services(), *lib, posesPath, width, height)) {
         std::cout << posesPath << "\n";
     } else {
         std::cerr << posesPath << ": not written\n";
         ++failed;
     }
-    if (ShootCelebration(*lib, celebrationPath, width, height)) {
+    if (ShootCelebration(scratch.services(), *lib, celebrationPath, width, height)) {
         std::cout << celebrationPath << "\n";
     } else {
         std::cerr << celebrationPath << ": not written\n";
@@ -204,7 +207,7 @@ int main(int argc, char** argv) {
     }
     for (const Shot& shot : shots) {
         const std::string path = out + "/" + shot.name + ".png";
-        if (ShootLevel(*lib, shot, path, width, height)) {
+        if (ShootLevel(scratch.services(), *lib, shot, path, width, height)) {
             std::cout << path << " (start zone " << shot.startZone << ")\n";
         } else {
             std::cerr << path << ": not written\n";

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/RatePrompt.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
@@ -39,7 +39,7 @@ void GameCore::Awake() {
     if (!gameUI) gameUI = FindObjectOfType<GameUI>();
     if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
     if (!gameInput) gameInput = FindObjectOfType<GameInput>();
-    if (!ratePrompt) ratePrompt = &engine::SdkServices::Default().ratePrompt();
+    if (!ratePrompt) ratePrompt = &scene().services().ratePrompt();
 }
 
 // ---- Scene start and the fever gauge ----

@@ -49,7 +49,7 @@ float Frisbee::ArrivalTolerance(float c, float infelicity) {
 }
 
 float Frisbee::VictoryThrowPowerRandom() const {
-    return engine::Random::Global().Range(victoryThrowPowerMin, victoryThrowPowerMax);
+    return scene().random().Range(victoryThrowPowerMin, victoryThrowPowerMax);
 }
 
 void Frisbee::Awake() {

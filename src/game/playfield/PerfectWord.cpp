@@ -20,7 +20,7 @@ float Progress(float t, float duration) { return duration > 0.0f ? std::min(t / 
 
 std::string PerfectWord::RandomWord() const {
     if (words.empty()) return {};
-    return words[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(words.size())))];
+    return words[static_cast<std::size_t>(scene().random().Range(0, static_cast<int>(words.size())))];
 }
 
 void PerfectWord::Awake() {

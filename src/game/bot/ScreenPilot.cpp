@@ -13,7 +13,9 @@
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
-#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/shop/ShopScreenUI.hpp"
@@ -75,8 +77,9 @@ int ScreenPilot::levelsPassed() const { return gameData ? gameData->userData.lev
 engine::GameObject* ScreenPilot::ControlToPress() {
     if (!gameData || !gameUI || gameData->isPlaying) return nullptr;
     // A video on screen: its continue control once it has played to its end.
-    if (const auto* ads = scene().FindSystem<engine::AdNetworkHost>(); ads && Shown(ads->overlay())) {
-        const engine::Button* next = ads->continueButton();
+    if (engine::LocalAdNetwork* ads = scene().services().localAdNetwork(); ads && ads->view() &&
+                                                                             Shown(ads->view()->overlay())) {
+        const engine::Button* next = ads->view()->continueButton();
         return next && Shown(&next->gameObject()) ? &next->gameObject() : nullptr;
     }
     const GameUI& ui = *gameUI;
@@ -89,7 +92,11 @@ engine::GameObject* ScreenPilot::ControlToPress() {
     if (ui.rewardScreenUI && Shown(ui.rewardScreenUI->rewardTab.Get())) {
         const RewardScreenUI& reward = *ui.rewardScreenUI;
         if (shopping && Shown(reward.shopNowButton.Get())) return reward.shopNowButton.Get();
-        if (shopping && Shown(reward.rewardIncrementingButton.Get())) return reward.rewardIncrementingButton.Get();
+        // One video a screen: a screen that gives nothing for it is declined after that.
+        if (shopping && rewardVideoLevel != gameData->userData.level && Shown(reward.rewardIncrementingButton.Get())) {
+            rewardVideoLevel = gameData->userData.level;
+            return reward.rewardIncrementingButton.Get();
+        }
         if (Shown(reward.noThanksButton.Get())) return reward.noThanksButton.Get();
         return Shown(reward.nextGameButton.Get()) ? reward.nextGameButton.Get() : nullptr;
     }

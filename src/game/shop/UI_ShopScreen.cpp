@@ -24,6 +24,7 @@
 #include "game/shop/UI_ShopSectionUnlockCondition.hpp"
 #include "game/shop/UI_UnlockRandomShopButton.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -244,7 +245,7 @@ UI_ShopScreen::Parts UI_ShopScreen::Build(engine::Scene& scene, engine::Transfor
     engine::Image& pricePill = UiKit::Box(scene, "PricePill", unlock.transform(), {0.02f, 0.1f, 0.1f, 0.28f},
                                           SpriteShape::RoundedRect, UiKit::CENTER, {250.0f, 0.0f}, {210.0f, 100.0f});
     pricePill.cornerRadius = 50.0f;
-    UiKit::Box(scene, "Coin", pricePill.transform(), UiKit::YELLOW, SpriteShape::Coin, UiKit::CENTER, {-66.0f, 0.0f},
+    UiKit::Box(scene, "Coin", pricePill.transform(), UiKit::YELLOW, GameIcons::Of(scene).coin, UiKit::CENTER, {-66.0f, 0.0f},
                {56.0f, 56.0f});
     engine::Text& price = UiKit::Label(scene, "Price", pricePill.transform(), "$0", 48.0f, UiKit::WHITE, UiKit::CENTER,
                                        {26.0f, 0.0f}, {140.0f, 70.0f});
@@ -448,7 +449,7 @@ void UI_ShopScreen::UnlockRandomButtonPressed(bool isItFree) {
     if (unlockRandomButton) unlockRandomButton->Activate(false);
 
     std::vector<engine::Ref<UI_ShopItemButton>> locked = open->lockedItems;
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = scene().random();
     plan = lockedCount == 1 ? RoulettePlan{}
                             : ShopRoulette::Plan(roulette, lockedCount, random.Value(), gameData->RandomSign());
     UI_ShopItemButton* landing = locked[static_cast<std::size_t>(plan.landing)].Get();

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -27,7 +28,7 @@ NeedMoneyUI::Parts NeedMoneyUI::Build(engine::Scene& scene, engine::Transform& c
     dim.pressedScale = 1.0f;
     engine::Image& card =
         UiKit::Card(scene, "Card", tab.transform(), UiKit::CENTER, {0.0f, 40.0f}, {800.0f, 680.0f});
-    UiKit::Box(scene, "Coin", card.transform(), UiKit::YELLOW, engine::SpriteShape::Coin, UiKit::TOP, {0.0f, -115.0f},
+    UiKit::Box(scene, "Coin", card.transform(), UiKit::YELLOW, GameIcons::Of(scene).coin, UiKit::TOP, {0.0f, -115.0f},
                {150.0f, 150.0f})
         .outlineColor = {0.85f, 0.6f, 0.05f, 1.0f};
     UiKit::Label(scene, "Title", card.transform(), "NOT ENOUGH MONEY", 62.0f, UiKit::INK, UiKit::CENTER,

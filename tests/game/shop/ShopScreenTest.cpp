@@ -6,12 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/Reachability.hpp"
-#include "engine/device/Random.hpp"
-#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/shop/ShopPreviewFigure.hpp"
 #include "game/shop/UI_GetMoneyShop.hpp"
@@ -37,32 +35,31 @@ class ShopScreenTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        engine::Reachability::SetOnlineOverride(true);
+        services->reachability().SetOnlineOverride(true);
         auto network = std::make_unique<engine::LocalAdNetwork>(
+            services->reachability(),
             engine::LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1});
         ads = network.get();
-        engine::SdkServices::Default().SetAdNetwork(std::move(network));
+        services->SetAdNetwork(std::move(network));
         auto haptics = std::make_unique<engine::LocalHaptics>();
         feel = haptics.get();
-        engine::SdkServices::Default().SetHaptics(std::move(haptics));
-        if (!engine::SdkServices::Default().socialNetwork().IsInitialized())
-            engine::SdkServices::Default().socialNetwork().Init();
+        services->SetHaptics(std::move(haptics));
+        if (!services->socialNetwork().IsInitialized()) services->socialNetwork().Init();
     }
     void TearDown() override {
         run.reset();
-        engine::Reachability::SetOnlineOverride(false);
         TempDataFolder::TearDown();
     }
 
     // A match level's start screen with `money`; `unlocked` items of the body section are unlocked.
     void Open(int money, std::vector<int> unlocked = {}, std::uint64_t seed = 1) {
-        GameSceneRun::SaveRecord([money](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [money](UserData& u) {
             u.level = MATCH_LEVEL;
             u.money = money;
         });
-        run.emplace();
+        run.emplace(*services);
         run->Start();
-        engine::Random::Global().Seed(seed);  // the runner seeds it too, as it starts
+        services->random().Seed(seed);  // the runner seeds it too, as it starts
         for (const int i : unlocked) Body()->UnlockedItemIndex[static_cast<std::size_t>(i)] = true;
         run->data->SaveUserClothes();
         shop = run->ui->shopScreeUI.Get();
@@ -72,12 +69,12 @@ protected:
     }
     std::shared_ptr<ClothingItem> Slot(ShopSection s) const { return SlotOf(*run->data->UserClothingState(), s); }
     std::shared_ptr<ClothingItem> Body() const { return Slot(ShopSection::Body); }
-    static std::shared_ptr<ClothingItem> Stored(const std::string& key) {
-        auto item = SettingsUtils::Load<ClothingItem>(key);
+    std::shared_ptr<ClothingItem> Stored(const std::string& key) {
+        auto item = SettingsUtils::Load<ClothingItem>(*services, key);
         return item ? std::make_shared<ClothingItem>(*item) : nullptr;
     }
-    static int StoredMoney() {
-        auto stored = SettingsUtils::Load<UserData>(UserData::USER_DATA_KEY);
+    int StoredMoney() {
+        auto stored = SettingsUtils::Load<UserData>(*services, UserData::USER_DATA_KEY);
         return stored ? stored->money : -1;
     }
     UI_ShopSectionButton& Section(ShopSection s) { return *shop->sectionButtons[static_cast<std::size_t>(s)]; }
@@ -89,13 +86,13 @@ protected:
             if (slot.UnlockedItemIndex[static_cast<std::size_t>(i)]) out.push_back(i);
         return out;
     }
-    std::vector<std::string> SocialEvents() const {
+    std::vector<std::string> SocialEvents() {
         std::vector<std::string> names;
-        for (const auto& line : huck_test::EventLogLines(engine::SdkServices::Default().eventLog().FilePath()))
+        for (const auto& line : huck_test::EventLogLines(services->eventLog().FilePath()))
             if (line["sdk"] == "social") names.push_back(line["name"].get<std::string>());
         return names;
     }
-    int EventCount(const std::string& name) const {
+    int EventCount(const std::string& name) {
         const std::vector<std::string> events = SocialEvents();
         return static_cast<int>(std::count(events.begin(), events.end(), name));
     }
@@ -214,11 +211,11 @@ TEST_F(ShopScreenTest, PickingAnUnlockedItemWearsItAndSavesItsIndex) {
 }
 
 TEST_F(ShopScreenTest, TheNextSectionShowsItsProgressAndNoUnlockAndLaterSectionsDoNotOpen) {
-    GameSceneRun::SaveRecord([](UserData& u) {
+    GameSceneRun::SaveRecord(*services, [](UserData& u) {
         u.level = MATCH_LEVEL;
         u.sectionUnlockProgress = 0.4f;
     });
-    run.emplace();
+    run.emplace(*services);
     run->Start();
     shop = run->ui->shopScreeUI.Get();
     run->ui->ActivateShopScreenUI();
@@ -294,7 +291,7 @@ TEST_F(ShopScreenTest, TheGetMoneyVideoPays100OnceAndTheButtonShowsTheNewTotal) 
     run->StepUntil([&] { return ads->phase() == engine::LocalAdNetwork::Phase::EndCard; }, 10.0, "the video ends");
     run->Step();
     EXPECT_EQ(run->data->Money(), 120) << "paid once the video is also closed";
-    run->Tap(run->scene.GetSystem<engine::AdNetworkHost>().continueButton()->gameObject());
+    run->Tap(ads->view()->continueButton()->gameObject());
     run->StepSeconds(1.0);
     EXPECT_EQ(run->data->Money(), 220);
     EXPECT_EQ(StoredMoney(), 220);

@@ -7,7 +7,8 @@
 // aim_fever.png (an aim with the fever gauge half full), level_passed.png, game_over.png (the revive
 // offer), settings.png (the settings bar open), match_point.png (a point of a match with the score
 // flags and the announcement), championship.png (the congratulation after level 10), reward.png,
-// shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
+// reward_after.png (the bar after a video), reward_opened.png (a section opened by the video),
+// outfits_match.png (a match point with both teams dressed), shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
 // video overlay after the revive was pressed).
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,7 @@
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/ClothingState.hpp"
 #include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/settings/SettingsUI.hpp"
@@ -36,6 +38,7 @@
 #include "game/shop/UI_ShopScreen.hpp"
 #include "game/shop/UI_ShopSectionButton.hpp"
 #include "game/shop/UI_UnlockRandomShopButton.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "ShotOptions.hpp"
 
 namespace {
@@ -217,6 +220,63 @@ int main(int argc, char** argv) {
              r.Seconds(1.0);
              r.ui->ActivateRewardScreen();
              r.Seconds(1.0);
+         }},
+        // After a video: the bar has run from 40 to 50, the next game is offered.
+        {"reward_after",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.sectionUnlockProgress = 0.4f;
+         },
+         [](Run& r) {
+             r.Seconds(1.0);
+             r.ui->ActivateRewardScreen();
+             r.Seconds(1.0);
+             r.ui->rewardScreenUI->RewardedProcessing();
+             r.Seconds(2.0);
+         }},
+        // After the video that reaches 100 %: the section is open, the shop is offered.
+        {"reward_opened",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.sectionUnlockProgress = 0.9f;
+         },
+         [](Run& r) {
+             r.Seconds(1.0);
+             r.ui->ActivateRewardScreen();
+             r.Seconds(1.0);
+             r.ui->rewardScreenUI->RewardedProcessing();
+             r.Seconds(2.0);
+         }},
+        // A match point with both teams dressed: the player in yellow shirts, black shorts and caps,
+        // the opponent in its own colour on every garment.
+        {"outfits_match",
+         [](huck::UserData& u) {
+             u.level = 14;
+             u.playerScore = 1;
+             u.currentLeaguePos = 2;
+         },
+         [](Run& r) {
+             r.Seconds(0.5);
+             auto give = [](huck::ClothingItem& slot, int item) {
+                 slot.UnlockedState = true;
+                 slot.UnlockedItemIndex[static_cast<std::size_t>(item)] = true;
+                 slot.ItemIndex = item;
+             };
+             huck::ClothingState& player = *r.data->UserClothingState();
+             give(*player.Body, 0);
+             give(*player.TShirt, 3);
+             give(*player.Shorts, 8);
+             give(*player.Cap, 8);
+             give(*player.Boots, 9);
+             huck::ClothingState& opponent = *r.data->OpponentClothingState();
+             opponent.Body->ItemIndex = 1;
+             for (const auto& slot : {opponent.Shorts, opponent.TShirt, opponent.Boots, opponent.Cap, opponent.Gloves}) {
+                 slot->UnlockedState = true;
+                 slot->ItemIndex = 9;
+             }
+             r.Seconds(0.5);
+             r.TapAt({540.0f, 250.0f});
+             r.Seconds(1.2);
          }},
         {"shop",
          [](huck::UserData& u) {

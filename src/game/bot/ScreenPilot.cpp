@@ -85,7 +85,7 @@ engine::GameObject* ScreenPilot::ControlToPress() {
     const GameUI& ui = *gameUI;
     if (Shown(ui.tournamentCongrats.Get())) return ButtonNamed(*ui.tournamentCongrats, "Play", congratsPlay);
     if (ui.shopScreeUI && Shown(ui.shopScreeUI->shopScreenTab.Get())) return ShopControlToPress();
-    boughtThisVisit = false;
+    inShop = false;
     // The reward screen after a won game: no thanks, on to the next game (its next-game control once
     // a video has been watched). A shopper watches the video, and takes the shop-now a new section
     // brings.
@@ -111,10 +111,7 @@ engine::GameObject* ScreenPilot::ControlToPress() {
     if (ui.startScreenUI && Shown(ui.startScreenUI->tapToPlayTab.Get())) {
         if (shopping && shopVisitLevel != gameData->userData.level && SectionToBuyIn() >= 0) {
             const ShopScreenUI* entry = ui.startScreenUI->shopScreenUI.Get();
-            if (entry && Shown(entry->shopButtonTab.Get())) {
-                shopVisitLevel = gameData->userData.level;
-                return entry->shopButtonTab.Get();
-            }
+            if (entry && Shown(entry->shopButtonTab.Get())) return entry->shopButtonTab.Get();
         }
         return ButtonNamed(*ui.startScreenUI->tapToPlayTab, "Call", startCall);
     }
@@ -140,7 +137,18 @@ int ScreenPilot::SectionToBuyIn() const {
 
 engine::GameObject* ScreenPilot::ShopControlToPress() {
     const UI_ShopScreen& shop = *gameUI->shopScreeUI;
-    if (gameData->LockShop || shop.RouletteRunning()) return nullptr;
+    if (!inShop) {
+        inShop = true;
+        boughtThisVisit = false;
+        moneyAtShopOpen = gameData->Money();
+    }
+    shopVisitLevel = gameData->userData.level;  // back on the start screen, it plays
+    // One purchase a visit: a run under way, or money gone since the shop opened.
+    if (gameData->LockShop || shop.RouletteRunning()) {
+        boughtThisVisit = true;
+        return nullptr;
+    }
+    if (gameData->Money() < moneyAtShopOpen) boughtThisVisit = true;
     engine::GameObject& tab = *shop.shopScreenTab;
     const int target = boughtThisVisit ? -1 : SectionToBuyIn();
     if (target >= 0) {
@@ -151,10 +159,8 @@ engine::GameObject* ScreenPilot::ShopControlToPress() {
         }
         const UI_UnlockRandomShopButton* unlock = shop.unlockRandomButton.Get();
         if (unlock && Shown(&unlock->gameObject()) && unlock->button && unlock->button->interactable &&
-            !unlock->isPopping()) {
-            boughtThisVisit = true;
+            !unlock->isPopping())
             return &unlock->gameObject();
-        }
         return nullptr;
     }
     for (engine::Button* b : tab.GetComponentsInChildren<engine::Button>())

@@ -51,7 +51,9 @@ private:
     engine::Ref<engine::GameObject> congratsPlay;
     engine::Ref<engine::GameObject> startCall;
     int shopVisitLevel = -1;  // the level of the last trip to the shop: one trip per start screen
+    bool inShop = false;
     bool boughtThisVisit = false;
+    int moneyAtShopOpen = 0;
     int rewardVideoLevel = -1;  // the level whose reward screen had its video watched
     double seenAt = 0.0;  // real time the control was first seen settled
     int startLevel = 0;

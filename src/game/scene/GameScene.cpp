@@ -34,6 +34,7 @@
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
 #include "game/shop/ShopContent.hpp"
+#include "game/shop/ItemPictures.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
@@ -93,6 +94,19 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
 
 }  // namespace
 
+ItemPictures::Source ItemPictureSource(const FigureKit& kit, const std::vector<ColorContainer>& colors) {
+    // The figure of the pictures wears materials of its own, painted picture by picture.
+    auto pictureKit = std::make_shared<FigureKit>(kit);
+    auto materials = std::make_shared<PlayfieldMaterials>();
+    materials->player = PlayfieldMaterials::CreateTeam(kit.content, false);
+    pictureKit->materials = materials;
+    ItemPictures::Source source;
+    source.figure = MakeStickmanTemplate(pictureKit, false);
+    source.materials = materials->player;
+    source.colors = colors;
+    return source;
+}
+
 void AddSun(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -141,6 +155,9 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         sections.needGamesToWinToOpen = content.shop.needGamesToWinToOpen;
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
+        clothColors.BindMaterials(content.playfield->materials->player, content.playfield->materials->opponent);
+        clothColors.itemPictures = std::make_shared<ItemPictures>(
+            ItemPictureSource(*content.playfield->figures, content.outfitColors.colorContainers));
         content.tuning->Apply(slowMotion);
         content.tuning->Apply(input);
         content.tuning->Apply(lines);

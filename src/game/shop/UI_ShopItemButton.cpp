@@ -69,6 +69,15 @@ void UI_ShopItemButton::UpdateButtonImage(const glm::vec4& main, const glm::vec4
     Show(itemNone, none);
 }
 
+void UI_ShopItemButton::UpdateButtonImage(std::shared_ptr<const engine::Texture> picture) {
+    if (!itemPicture || !picture) return;
+    itemPicture->picture = std::move(picture);
+    itemPicture->gameObject().SetActive(true);
+    if (itemImagePic) itemImagePic->gameObject().SetActive(false);
+    if (itemImageTrim) itemImageTrim->gameObject().SetActive(false);
+    Show(itemNone, false);
+}
+
 void UI_ShopItemButton::UnlockParticle() {
     if (!unlockParticle) return;
     StopRoutine(particle);

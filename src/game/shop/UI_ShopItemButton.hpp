@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/vec4.hpp>
+#include <memory>
 
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/time/Routine.hpp"
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Image.hpp"
 
 namespace huck {
@@ -23,6 +25,7 @@ public:
     engine::Ref<engine::Image> itemImagePic;    // the picture (a colour swatch until pictures exist)
     engine::Ref<engine::Image> itemImageTrim;   // the swatch's second colour
     engine::Ref<engine::GameObject> itemNone;   // item 0 of a garment: no garment
+    engine::Ref<engine::Image> itemPicture;     // the rendered picture, when there is one
     engine::Ref<engine::GameObject> strokeUnlocked;
     engine::Ref<engine::GameObject> strokePicked;
     engine::Ref<engine::GameObject> strokePickedForUnlock;
@@ -39,6 +42,8 @@ public:
     void UpdateButtonState(ShopItemState newState);
     // The swatch: the garment's main colour with its trim, or (`none`) the mark of no garment.
     void UpdateButtonImage(const glm::vec4& main, const glm::vec4& trim, bool none);
+    // The item's own picture in place of the swatch.
+    void UpdateButtonImage(std::shared_ptr<const engine::Texture> picture);
     void UnlockParticle();
 
 private:

@@ -94,6 +94,10 @@ UI_ShopItemButton& BuildItem(engine::Scene& scene, engine::Transform& grid, UI_S
     engine::Image& none = UiKit::Box(scene, "None", image.transform(), UiKit::SOFT_INK, SpriteShape::Cross,
                                      UiKit::CENTER, {0.0f, 0.0f}, {90.0f, 90.0f});
     none.gameObject().SetActive(false);
+    engine::Image& picture = UiKit::Box(scene, "Picture", image.transform(), UiKit::WHITE, SpriteShape::Picture,
+                                        UiKit::CENTER, {0.0f, 0.0f}, {ITEM_SIZE - 30.0f, ITEM_SIZE - 30.0f});
+    picture.gameObject().SetActive(false);
+    item.itemPicture = &picture;
     item.itemImage = &image.gameObject();
     item.itemImagePic = &swatch;
     item.itemImageTrim = &trim;
@@ -415,7 +419,7 @@ void UI_ShopScreen::PickItem(ShopSection section, int index) {
     slot->ItemIndex = index;
     UpdateDemonstrationPuppet();
     UpdateSections();
-    if (ClothColorManager* colors = gameData->ClothColorManager().Get()) colors->UpdateColors();
+    if (ClothColorManager* colors = gameData->ClothColorManager().Get()) colors->UpdateColorsPlayer();
     gameData->SaveUserClothes();
 }
 
@@ -501,7 +505,7 @@ void UI_ShopScreen::Land() {
     if (huck::AudioManager* audio = gameData->AudioManager().Get()) audio->Coin();
     UpdateDemonstrationPuppet();
     UpdateSections();
-    if (ClothColorManager* colors = gameData->ClothColorManager().Get()) colors->UpdateColors();
+    if (ClothColorManager* colors = gameData->ClothColorManager().Get()) colors->UpdateColorsPlayer();
     if (unlockRandomButton) unlockRandomButton->Activate(true);
     CheckUnlockButtonsNeed();
 }

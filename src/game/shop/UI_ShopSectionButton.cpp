@@ -7,6 +7,7 @@
 #include "game/data/GameData.hpp"
 #include "game/settings/HapticManager.hpp"
 #include "game/shop/ClothColorManager.hpp"
+#include "game/shop/ItemPictures.hpp"
 #include "game/shop/ShopRoulette.hpp"
 #include "game/shop/ShopSlots.hpp"
 #include "game/shop/UI_ShopItemButton.hpp"
@@ -108,9 +109,11 @@ void UI_ShopSectionButton::UpdateLockedItems() {
 }
 
 void UI_ShopSectionButton::UpdateItemsPics() {
-    const ClothColorManager* colors = gameData ? gameData->ClothColorManager().Get() : nullptr;
+    ClothColorManager* colors = gameData ? gameData->ClothColorManager().Get() : nullptr;
     if (!colors) return;
     const std::vector<ColorContainer>& records = colors->ColorContainers();
+    // The game's own pictures of the garments; a colour swatch where there are none.
+    ItemPictures& pictures = colors->Pictures();
     for (std::size_t i = 0; i < items.size() && i < records.size(); ++i) {
         UI_ShopItemButton* item = items[i].Get();
         if (!item) continue;
@@ -122,6 +125,8 @@ void UI_ShopSectionButton::UpdateItemsPics() {
             const glm::vec4 trim = record.colors.size() > 1 ? record.colors[1] : main;
             item->UpdateButtonImage(main, trim, i == 0);
         }
+        if (auto picture = pictures.Picture(section, static_cast<int>(i)))
+            item->UpdateButtonImage(std::move(picture));
     }
 }
 

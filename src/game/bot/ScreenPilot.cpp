@@ -1,5 +1,7 @@
 #include "game/bot/ScreenPilot.hpp"
 
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/input/Input.hpp"
@@ -93,9 +95,17 @@ engine::GameObject* ScreenPilot::ControlToPress() {
         const RewardScreenUI& reward = *ui.rewardScreenUI;
         if (shopping && Shown(reward.shopNowButton.Get())) return reward.shopNowButton.Get();
         // One video a screen: a screen that gives nothing for it is declined after that.
-        if (shopping && rewardVideoLevel != gameData->userData.level && Shown(reward.rewardIncrementingButton.Get())) {
-            rewardVideoLevel = gameData->userData.level;
-            return reward.rewardIncrementingButton.Get();
+        if (shopping && rewardVideoLevel != gameData->userData.level) {
+            if (Shown(reward.rewardIncrementingButton.Get())) {
+                rewardVideoLevel = gameData->userData.level;
+                return reward.rewardIncrementingButton.Get();
+            }
+            // The video is offered once one has loaded: a player waits a moment for it.
+            if (rewardSeenLevel != gameData->userData.level) {
+                rewardSeenLevel = gameData->userData.level;
+                rewardSeenAt = Time().unscaledTime;
+            }
+            if (Time().unscaledTime - rewardSeenAt < REWARD_VIDEO_WAIT_SECONDS) return nullptr;
         }
         if (Shown(reward.noThanksButton.Get())) return reward.noThanksButton.Get();
         return Shown(reward.nextGameButton.Get()) ? reward.nextGameButton.Get() : nullptr;
@@ -175,14 +185,17 @@ void ScreenPilot::Update() {
         waitingOn = nullptr;
         return;
     }
-    if (waitingOn.Get() != control) {
+    const auto* rect = control->GetComponent<engine::RectTransform>();
+    if (!rect) return;
+    // A control still moving with its panel (a card popping in) is not settled either.
+    const glm::vec2 centre = rect->pixelRect().center();
+    if (waitingOn.Get() != control || glm::distance(centre, seenCentre) > 1.0f) {
         waitingOn = control;
         seenAt = Time().unscaledTime;
+        seenCentre = centre;
         return;
     }
     if (Time().unscaledTime - seenAt < pauseSeconds) return;
-    const auto* rect = control->GetComponent<engine::RectTransform>();
-    if (!rect) return;
     waitingOn = nullptr;
     tapRoutine = StartRoutine(TapCoroutine(rect->pixelRect().center()));
 }

@@ -55,7 +55,11 @@ private:
     bool boughtThisVisit = false;
     int moneyAtShopOpen = 0;
     int rewardVideoLevel = -1;  // the level whose reward screen had its video watched
+    int rewardSeenLevel = -1;   // the level whose reward screen came up at rewardSeenAt
+    double rewardSeenAt = 0.0;
+    static constexpr double REWARD_VIDEO_WAIT_SECONDS = 6.0;  // real time
     double seenAt = 0.0;  // real time the control was first seen settled
+    glm::vec2 seenCentre{0.0f};  // where it was then (pixels)
     int startLevel = 0;
     engine::RoutineHandle tapRoutine;
 };

@@ -96,10 +96,9 @@ engine::GameObject* ScreenPilot::ControlToPress() {
         if (shopping && Shown(reward.shopNowButton.Get())) return reward.shopNowButton.Get();
         // One video a screen: a screen that gives nothing for it is declined after that.
         if (shopping && rewardVideoLevel != gameData->userData.level) {
-            if (Shown(reward.rewardIncrementingButton.Get())) {
-                rewardVideoLevel = gameData->userData.level;
-                return reward.rewardIncrementingButton.Get();
-            }
+            // Counted as watched once it is pressed (in Update), not when first chosen: it is chosen
+            // again every frame until it has settled and is tapped.
+            if (Shown(reward.rewardIncrementingButton.Get())) return reward.rewardIncrementingButton.Get();
             // The video is offered once one has loaded: a player waits a moment for it.
             if (rewardSeenLevel != gameData->userData.level) {
                 rewardSeenLevel = gameData->userData.level;
@@ -197,6 +196,8 @@ void ScreenPilot::Update() {
     }
     if (Time().unscaledTime - seenAt < pauseSeconds) return;
     waitingOn = nullptr;
+    if (gameUI && gameUI->rewardScreenUI && control == gameUI->rewardScreenUI->rewardIncrementingButton.Get())
+        rewardVideoLevel = gameData->userData.level;
     tapRoutine = StartRoutine(TapCoroutine(rect->pixelRect().center()));
 }
 

@@ -6,6 +6,8 @@
 #include "game/bot/ScreenPilot.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/shop/UI_ShopScreen.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/data/GameData.hpp"
@@ -115,6 +117,33 @@ TEST_F(ScreenPilotTest, AShopperSpendsWhatItCanBeforeItPlaysOn) {
             EXPECT_EQ(run.data->Money(), 400);
         }
     }
+}
+
+// The reward screen after a won game: a shopper watches its video (one increment of section progress,
+// the chosen control pressed only once it has settled), a player who does not shop declines it.
+TEST_F(ScreenPilotTest, AShopperWatchesTheRewardVideoAndANonShopperDeclinesIt) {
+    services->reachability().SetOnlineOverride(true);
+    for (const bool shopping : {false, true}) {
+        SCOPED_TRACE(shopping ? "shopping" : "not shopping");
+        GameSceneRun::SaveRecord(*services, [](UserData& u) {
+            u.level = 12;
+            u.sectionUnlockProgress = 0.2f;
+        });
+        GameSceneRun run{*services};
+        ASSERT_TRUE(run.built);
+        ScreenPilot& pilot = AddPilot(run);
+        pilot.shopping = shopping;
+        run.Start();
+        run.ui->ActivateRewardScreen();
+        run.Step();
+        const RewardScreenUI& reward = *run.ui->rewardScreenUI;
+        ASSERT_TRUE(GameSceneRun::Shown(reward.rewardTab.Get()));
+        run.StepUntil([&] { return !GameSceneRun::Shown(reward.rewardTab.Get()); }, 60.0,
+                      "the pilot never left the reward screen");
+        const float increment = run.data->UnlockShopSectionsManager()->ProgressIncrement();
+        EXPECT_FLOAT_EQ(run.data->SectionUnlockProgress(), shopping ? 0.2f + increment : 0.2f);
+    }
+    services->reachability().SetOnlineOverride(false);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipContent.hpp"
 #include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/MoneyEarnSplash.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameInput.hpp"
@@ -33,6 +34,8 @@
 #include "game/settings/SoundContent.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
+#include "game/shop/ItemPictures.hpp"
+#include "game/shop/ScoreFlagColors.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
@@ -86,6 +89,19 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
 
 }  // namespace
 
+ItemPictures::Source ItemPictureSource(const FigureKit& kit, const std::vector<ColorContainer>& colors) {
+    // The figure of the pictures wears materials of its own, painted picture by picture.
+    auto pictureKit = std::make_shared<FigureKit>(kit);
+    auto materials = std::make_shared<PlayfieldMaterials>();
+    materials->player = PlayfieldMaterials::CreateTeam(kit.content, false);
+    pictureKit->materials = materials;
+    ItemPictures::Source source;
+    source.figure = MakeStickmanTemplate(pictureKit, false);
+    source.materials = materials->player;
+    source.colors = colors;
+    return source;
+}
+
 void AddSun(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
     sun.transform().SetEulerAngles({52.0f, -35.0f, 0.0f});
@@ -122,6 +138,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         auto& colors = game.AddComponent<ColorsManager>();
         auto& championships = game.AddComponent<ChampionshipManager>();
         auto& clothColors = game.AddComponent<ClothColorManager>();
+        game.AddComponent<ScoreFlagColors>();
         auto& sections = game.AddComponent<UnlockShopSectionsManager>();
         auto& ads = game.AddComponent<AdsManager>();
         game.AddComponent<HapticManager>();
@@ -133,6 +150,9 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         colors.BindMaterials(*content.playfield->materials);
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
+        clothColors.BindMaterials(content.playfield->materials->player, content.playfield->materials->opponent);
+        clothColors.itemPictures = std::make_shared<ItemPictures>(
+            ItemPictureSource(*content.playfield->figures, content.outfitColors.colorContainers));
         content.tuning->Apply(slowMotion);
         content.tuning->Apply(input);
         content.tuning->Apply(lines);
@@ -150,6 +170,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         data.FrisbeePrefab =
             ThrowPrefabs::FrisbeeTemplate([tuning = *content.tuning](Frisbee& disc) { tuning.Apply(disc); });
         data.perfectWordPrefab = ThrowPrefabs::PerfectWordTemplate();
+        data.moneySplashPrefab = MoneyEarnSplash::SplashTemplate();
         data.particleParent = &scene.CreateGameObject("Particles");
 
         CameraRig::CreateGameCamera(scene, *content.camera);

@@ -101,9 +101,9 @@ void BuildTournamentCongrats(engine::Scene& scene, GameUI& gameUI, engine::Trans
 }  // namespace
 
 const std::vector<std::string>& ScreenBuilder::RequiredControllers() {
-    static const std::vector<std::string> names{"FeverTab",     "FeverGauge", "OnboardingHand",
-                                                "FlagLeft",     "FlagRight",  "ScorePop",
-                                                "Announcement", "Pulse",      "Spin"};
+    static const std::vector<std::string> names{
+        "FeverTab",  "FeverGauge",  "OnboardingHand", "FlagLeft",  "FlagRight",   "ScorePop", "Announcement",
+        "Pulse",     "Spin",        "LeagueStage",    "StageStroke", "StageCrown", "EndScreen", "ResultBurst"};
     return names;
 }
 
@@ -131,7 +131,7 @@ void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameI
     bind.To(passed.continueButton, &GameInput::NextLevelButtonPressed);
     gameUI.levelPassedUI = passed.levelPassedUI;
 
-    const GameOverUI::Parts over = GameOverUI::Build(scene, screens);
+    const GameOverUI::Parts over = GameOverUI::Build(scene, screens, animations);
     bind.To(over.reviveButton, &GameInput::DefendButtonPressed);
     bind.To(over.noThanksButton, &GameInput::DefendNoButtonPressed);
     bind.To(over.restartButton, &GameInput::RestartButtonPressed);

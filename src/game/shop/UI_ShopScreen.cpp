@@ -3,6 +3,8 @@
 #include "engine/ui/Image.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/GameData.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -42,6 +44,12 @@ void UI_ShopScreen::ActivateTab(bool enable) {
     if (shopTab) shopTab->SetActive(enable);
 }
 
-void UI_ShopScreen::RewardedOpening() { ActivateTab(true); }
+void UI_ShopScreen::RewardedOpening() {
+    ActivateTab(true);
+    // The section the reward screen has just opened gives one of its items free.
+    GameData* data = FindObjectOfType<GameData>();
+    UnlockShopSectionsManager* sections = data ? data->UnlockShopSectionsManager().Get() : nullptr;
+    if (sections) sections->UnlockRandomItem(sections->NextUnlockingSection() - 1);
+}
 
 }  // namespace huck

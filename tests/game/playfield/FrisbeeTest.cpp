@@ -144,6 +144,27 @@ TEST_F(FrisbeeTest, RiskyPassGivesOneWordOneTapAndOneGaugeIncrement) {
     EXPECT_NEAR(s->data->FeverProgression, 0.3f, 0.01f);
 }
 
+// A lost round's disc may still bounce in and out of a risk zone: that is no risky pass. Before, each
+// exit added to the gauge with nothing to drain it, so a revived round could start with it full.
+TEST_F(FrisbeeTest, ARiskZoneLeftAfterTheRoundIsLostGivesNoWordNoTapAndNoFever) {
+    huck_test::ThrowLayout layout = huck_test::StraightLayout(30.0f);
+    layout.opponents.push_back({1.3f, 0.0f, 105.0f});
+    Open(layout);
+    engine::SphereCollider* risk = nullptr;
+    for (Stickman* figure : s->scene.FindObjectsOfType<Stickman>())
+        if (figure->gameObject().CompareTag(GameData::OpponentTag))
+            risk = figure->gameObject().GetComponentInChildren<engine::SphereCollider>();
+    ASSERT_NE(risk, nullptr);
+    s->core->GameOver();
+    ASSERT_FALSE(s->data->isPlaying);
+    const int taps = s->haptics().PlayedCount(engine::HapticPattern::LightImpact);
+    for (int bounce = 0; bounce < 12; ++bounce) s->disc().OnTriggerExit(*risk);
+    s->Step();
+    EXPECT_EQ(s->data->FeverProgression, 0.0f);
+    EXPECT_TRUE(s->data->CurrentPerfectWords.empty());
+    EXPECT_EQ(s->haptics().PlayedCount(engine::HapticPattern::LightImpact), taps);
+}
+
 TEST_F(FrisbeeTest, DefenderInTheLaneInterceptsTheDisc) {
     huck_test::ThrowLayout layout = huck_test::StraightLayout();
     layout.opponents.push_back({0.0f, 0.0f, 52.0f});

@@ -37,6 +37,11 @@
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/OnboardingUI.hpp"
+#include "game/data/ClothingState.hpp"
+#include "game/shop/ShopSlots.hpp"
+#include "game/shop/UI_ShopScreen.hpp"
+#include "game/shop/UI_ShopSectionButton.hpp"
+#include "game/shop/UI_UnlockRandomShopButton.hpp"
 #include "game/ui/RewardScreenUI.hpp"
 #include "ShotOptions.hpp"
 
@@ -121,6 +126,33 @@ void Road(huck::UserData& u, int championship, int league) {
     u.currentLeaguePos = 1;
     u.playerTeamName = "Night Owls";
     u.money = 340;
+}
+
+// A player some way into the outfits: every section open, a few items won in each, one worn.
+void Dressed(huck::UserData& u) {
+    u.level = 12;
+    u.money = 1250;
+}
+void DressOutfit(Run& r) {
+    const auto outfit = r.data->UserClothingState();
+    for (const huck::ShopSection s : huck::ALL_SHOP_SECTIONS) {
+        const auto& slot = huck::SlotOf(*outfit, s);
+        slot->UnlockedState = true;
+        const int k = static_cast<int>(s);
+        for (const int i : {2 + k % 3, 4, 7 - k % 2}) slot->UnlockedItemIndex[static_cast<std::size_t>(i)] = true;
+        slot->ItemIndex = 4;
+    }
+    r.data->SaveUserClothes();
+}
+// The shop opened on `section`, through its tab.
+void ShopOn(Run& r, huck::ShopSection section, bool dressed = true) {
+    r.Seconds(1.0);
+    if (dressed) DressOutfit(r);
+    r.ui->ActivateShopScreenUI();
+    r.Seconds(0.3);
+    if (section != huck::ShopSection::Body)
+        r.Tap(&r.ui->shopScreeUI->sectionButtons[static_cast<std::size_t>(section)]->gameObject());
+    r.Seconds(0.8);
 }
 
 }  // namespace
@@ -330,6 +362,43 @@ int main(int argc, char** argv) {
              r.Seconds(1.0);
              r.ui->ActivateShopScreenUI();
              r.Seconds(1.0);
+         }},
+        // Every section open, some items won, one of each worn; then the shop on each section.
+        {"shop_body", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Body); }},
+        {"shop_shorts", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Shorts); }},
+        {"shop_tshirt", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::TShirt); }},
+        {"shop_boots", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Boots); }},
+        {"shop_cap", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Cap); }},
+        {"shop_gloves", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Gloves); }},
+        {"shop_pending",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.money = 90;
+             u.sectionUnlockProgress = 0.4f;
+         },
+         [](Run& r) { ShopOn(r, huck::ShopSection::Shorts, false); }},
+        {"shop_roulette", Dressed,
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Cap);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             r.Seconds(1.9);
+         }},
+        {"shop_landed", Dressed,
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Cap);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             while (r.ui->shopScreeUI->RouletteRunning()) r.runner->Step();
+             r.Seconds(0.15);
+         }},
+        {"shop_need_money",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.money = 60;
+         },
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Body, false);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             r.Seconds(0.5);
          }},
         {"no_internet", [](huck::UserData& u) { Level(u, 5); },
          [](Run& r) {

@@ -34,6 +34,7 @@
 #include "game/settings/SoundContent.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
+#include "game/shop/ShopContent.hpp"
 #include "game/shop/ItemPictures.hpp"
 #include "game/shop/ScoreFlagColors.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
@@ -55,6 +56,7 @@ struct Content {
     OutfitColors outfitColors;
     engine::AnimationLibrary screens;
     std::optional<SoundContent> sounds;
+    ShopContent shop;
 };
 
 bool LoadContent(const std::string& assets, const GameData& defaults, Content& content,
@@ -68,6 +70,11 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
         content.championships = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(assets),
                                                               static_cast<int>(defaults.DotsStack.size()));
     } catch (const ChampionshipContentError& e) {
+        errors.emplace_back(e.what());
+    }
+    try {
+        content.shop = ShopContent::LoadFile(ShopContent::DefaultFile(assets));
+    } catch (const ShopContentError& e) {
         errors.emplace_back(e.what());
     }
     try {
@@ -148,6 +155,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         championships.championshipsList = content.championships;
         content.themes->ApplyTo(colors);
         colors.BindMaterials(*content.playfield->materials);
+        sections.needGamesToWinToOpen = content.shop.needGamesToWinToOpen;
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
         clothColors.BindMaterials(content.playfield->materials->player, content.playfield->materials->opponent);
@@ -177,7 +185,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         if (screens)
             screens(game, ui, input);
         else
-            ScreenBuilder::Build(scene, ui, input, content.screens);
+            ScreenBuilder::Build(scene, ui, input, content.screens, content.shop);
 
         // The round controller comes last, so the partners it calls on its first frame have started.
         game.AddComponent<GameCore>();

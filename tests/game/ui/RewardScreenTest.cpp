@@ -54,6 +54,8 @@ protected:
         run->Step();
         screen = run->ui->rewardScreenUI.Get();
         sections = run->data->UnlockShopSectionsManager().Get();
+        // The figures below are for ten videos a section, whatever pacing the shipped shop content sets.
+        sections->needGamesToWinToOpen = 10;
     }
     bool Shown(const engine::Ref<engine::GameObject>& o) const { return GameSceneRun::Shown(o.Get()); }
     float StoredProgress() {

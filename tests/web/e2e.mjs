@@ -180,11 +180,16 @@ async function main() {
     await sleep(1500);
     await page.mouse.move(x, y);
     await page.mouse.down();
-    await page.mouse.move(x + 40, y, {steps: 8});
+    // Moved as the finger above, a step every 30 ms: a page drawn slowly still sees a drag frame by frame.
+    for (let i = 1; i <= 12; i++) {
+      await page.mouse.move(x + i * 5, y);
+      await sleep(30);
+    }
     const mouseAim = await waitFor(page, t => t.aiming, 3000);
     await page.mouse.up();
     const mouseThrow = mouseAim && await waitFor(page, t => t.throws > 0, 5000);
-    check(mouseAim !== null && mouseThrow !== null, 'a mouse press, drag and release aims and throws');
+    check(mouseAim !== null && mouseThrow !== null, 'a mouse press, drag and release aims and throws',
+          mouseAim === null ? 'no aim' : mouseThrow === null ? 'aimed, no throw' : `throws ${mouseThrow.throws}`);
     // Hidden (another tab, the phone locked): no frames run and the saves are stored; shown, play goes on.
     const shown = await status(page);
     const setHidden = hidden => page.evaluate(h => {

@@ -10,7 +10,7 @@
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
+#include "engine/services/Services.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
 #include "game/playfield/Opponent.hpp"
@@ -24,9 +24,6 @@ constexpr float FRAME_SECONDS = 1.0f / 60.0f;
 
 const huck::PlayfieldLibrary& Library() {
     static const huck::PlayfieldLibrary lib = [] {
-        const auto scratch = std::filesystem::temp_directory_path() / "huck-playfield-bench";
-        std::filesystem::create_directories(scratch);
-        engine::DataFolder::SetOverride(scratch.string());
         std::vector<std::string> errors;
         auto loaded = huck::PlayfieldLibrary::Load(HUCK_ASSETS_DIR, 10, errors);
         for (const auto& e : errors) std::cerr << e << "\n";
@@ -55,7 +52,17 @@ Densest FindDensest(const huck::PlayfieldLibrary& lib) {
     return best;
 }
 
+// A services context over a scratch data folder (the data hub saves progress).
+engine::Services::Settings ScratchSettings() {
+    const auto scratch = std::filesystem::temp_directory_path() / "huck-playfield-bench";
+    std::filesystem::create_directories(scratch);
+    engine::Services::Settings settings;
+    settings.dataFolder = scratch.string();
+    return settings;
+}
+
 struct PlayingLevel {
+    engine::Services services{ScratchSettings()};
     engine::Scene scene;
     huck::GameData* data = nullptr;
     huck::Level* level = nullptr;
@@ -63,6 +70,7 @@ struct PlayingLevel {
     PlayingLevel(bool defending) {
         const auto& lib = Library();
         const Densest densest = FindDensest(lib);
+        services.Attach(scene);
         scene.Build([&] { data = huck::AddDataHub(scene.CreateGameObject("Game")).data; });
         lib.Apply(*data);
         data->CurrentZoneIndex = densest.zone;

@@ -16,10 +16,10 @@
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/data/GameData.hpp"
@@ -37,16 +37,21 @@ using Clock = std::chrono::steady_clock;
 
 double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-// A fresh saved progress at `level`, in a scratch data folder kept for the run.
-void SaveProgressAt(int level) {
+// A services context over a fresh scratch data folder (kept for the run) holding a saved progress
+// at `level`.
+std::unique_ptr<engine::Services> ServicesAt(int level) {
     static const std::filesystem::path folder = std::filesystem::temp_directory_path() / "huck-render-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    engine::DataFolder::SetOverride(folder.string());
+    engine::Services::Settings settings;
+    settings.dataFolder = folder.string();
+    settings.assetsFolder = HUCK_ASSETS_DIR;
+    auto services = std::make_unique<engine::Services>(std::move(settings));
     huck::UserData record;
     record.level = level;
     record.dataVersion = huck::GameData::USER_DATA_VERSION;
-    huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record);
+    huck::SettingsUtils::Save(*services, huck::UserData::USER_DATA_KEY, record);
+    return services;
 }
 
 // The baseline: the same context clearing an empty scene and reading it back.
@@ -65,14 +70,16 @@ double ClearReadbackMillis(engine::OffscreenRenderer& offscreen) {
 
 // The game scene at `level`, its round started (a match level's start screen tapped away).
 struct Game {
+    std::unique_ptr<engine::Services> services;
     engine::Scene scene;
     std::unique_ptr<engine::HeadlessRunner> runner;
     bool ok = false;
 
     explicit Game(int level) {
-        SaveProgressAt(level);
+        services = ServicesAt(level);
+        services->Attach(scene);
         scene.SetScreenSize(W, H);
-        ok = huck::BuildGameScene(scene, HUCK_ASSETS_DIR);
+        ok = huck::BuildGameScene(scene, services->assetsFolder.string());
         runner = std::make_unique<engine::HeadlessRunner>(scene, 3);
         if (!ok) return;
         runner->StepSeconds(1.0);
@@ -161,10 +168,11 @@ void BM_PlayedLevel(benchmark::State& state) {
     StatsProbe probe(*offscreen);
     bool passed = true;
     for (auto _ : state) {
-        SaveProgressAt(level);
+        const std::unique_ptr<engine::Services> services = ServicesAt(level);
         engine::Scene scene;
+        services->Attach(scene);
         scene.SetScreenSize(W, H);
-        if (!huck::BuildGameScene(scene, HUCK_ASSETS_DIR)) {
+        if (!huck::BuildGameScene(scene, services->assetsFolder.string())) {
             state.SkipWithError("the game scene did not build");
             return;
         }

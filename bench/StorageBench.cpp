@@ -22,8 +22,8 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/FileWriter.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/device/Log.hpp"
 #include "game/data/GameData.hpp"
 #include "game/data/RecordStore.hpp"
@@ -38,33 +38,38 @@ public:
     BenchFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "huck-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data())) root_ = pattern;
-        engine::DataFolder::SetOverride(root_);
+        engine::Services::Settings settings;
+        settings.dataFolder = root_;
+        services_.emplace(std::move(settings));
         engine::Log::SetStderr(false);
     }
     ~BenchFolder() {
         engine::Log::SetStderr(true);
-        engine::DataFolder::ClearOverride();
+        services_.reset();
         std::error_code ec;
         std::filesystem::remove_all(root_, ec);
     }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
+    engine::Services& services() { return *services_; }
+
 private:
     std::string root_;
+    std::optional<engine::Services> services_;
 };
 
-Files ReadRecords(const std::vector<std::string>& keys) {
+Files ReadRecords(const engine::Services& services, const std::vector<std::string>& keys) {
     Files files;
     for (const std::string& key : keys)
-        files.emplace_back(key, engine::ReadWholeFile(huck::SettingsUtils::FilePath(key)).value_or(""));
+        files.emplace_back(key, engine::ReadWholeFile(huck::SettingsUtils::FilePath(services, key)).value_or(""));
     return files;
 }
 
 // The baseline: each file written whole to a temporary name, flushed to the device and renamed
 // over its target.
-void WriteBare(const Files& files) {
-    const std::string folder = huck::SettingsUtils::FolderPath();
+void WriteBare(const engine::Services& services, const Files& files) {
+    const std::string folder = huck::SettingsUtils::FolderPath(services);
     for (const auto& [name, bytes] : files) {
         const std::string target = folder + "/bare-" + name + ".json";
         const std::string temp = target + ".tmp";
@@ -77,16 +82,17 @@ void WriteBare(const Files& files) {
     }
 }
 
-double BareMicros(const Files& files) {
+double BareMicros(const engine::Services& services, const Files& files) {
     constexpr int ROUNDS = 100;
-    WriteBare(files);
+    WriteBare(services, files);
     const auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < ROUNDS; ++i) WriteBare(files);
+    for (int i = 0; i < ROUNDS; ++i) WriteBare(services, files);
     const auto t1 = std::chrono::steady_clock::now();
     return std::chrono::duration<double, std::micro>(t1 - t0).count() / ROUNDS;
 }
 
-huck::GameData& MakeGameData(engine::Scene& scene) {
+huck::GameData& MakeGameData(engine::Services& services, engine::Scene& scene) {
+    services.Attach(scene);
     huck::GameData* data = nullptr;
     scene.Build([&] { data = &scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
     return *data;
@@ -97,8 +103,8 @@ engine::FileWriter::Mode ModeOf(const benchmark::State& state) {
 }
 
 template <class Op>
-void Measure(benchmark::State& state, Op op, const Files& sameBytes) {
-    const double bare = BareMicros(sameBytes);
+void Measure(benchmark::State& state, const engine::Services& services, Op op, const Files& sameBytes) {
+    const double bare = BareMicros(services, sameBytes);
     const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) op();
     const auto t1 = std::chrono::steady_clock::now();
@@ -112,23 +118,23 @@ void Measure(benchmark::State& state, Op op, const Files& sameBytes) {
 void BM_PersistedChange(benchmark::State& state) {
     BenchFolder folder;
     engine::FileWriter writer(ModeOf(state));
+    folder.services().SetFileWriter(&writer);
     engine::Scene scene;
-    scene.SetFileWriter(&writer);
-    huck::GameData& data = MakeGameData(scene);
+    huck::GameData& data = MakeGameData(folder.services(), scene);
     int money = 0;
     data.SetMoney(++money);
     writer.Wait();
     Measure(
-        state, [&] { data.SetMoney(++money); }, ReadRecords({huck::UserData::USER_DATA_KEY}));
+        state, folder.services(), [&] { data.SetMoney(++money); }, ReadRecords(folder.services(), {huck::UserData::USER_DATA_KEY}));
     writer.Wait();
 }
 
 void BM_SaveUserClothes(benchmark::State& state) {
     BenchFolder folder;
     engine::FileWriter writer(ModeOf(state));
+    folder.services().SetFileWriter(&writer);
     engine::Scene scene;
-    scene.SetFileWriter(&writer);
-    huck::GameData& data = MakeGameData(scene);
+    huck::GameData& data = MakeGameData(folder.services(), scene);
     data.SaveUserClothes();
     writer.Wait();
     std::vector<std::string> keys = {data.userClothesKey, data.opponentClothesKey};
@@ -137,7 +143,7 @@ void BM_SaveUserClothes(benchmark::State& state) {
                                     &data.opTShirt, &data.opBoots, &data.opCap, &data.opGloves})
         keys.push_back(*slot);
     Measure(
-        state, [&] { data.SaveUserClothes(); }, ReadRecords(keys));
+        state, folder.services(), [&] { data.SaveUserClothes(); }, ReadRecords(folder.services(), keys));
     writer.Wait();
 }
 

@@ -48,6 +48,8 @@ constexpr float MAX_BEND = 12.0f;  // lineXModifier
 
 // The game scene on the shipped content, with stand-ins for the screens.
 struct Game {
+    explicit Game(engine::Services& services) { services.Attach(scene); }
+
     engine::Scene scene;
     std::optional<engine::HeadlessRunner> runner;
     huck::GameData* data = nullptr;
@@ -246,7 +248,7 @@ int main(int argc, char** argv) {
     int failed = 0;
     bool done = false;
     for (std::uint64_t seed = 7; seed < 17 && !done; ++seed) {
-        Game game;
+        Game game(scratch.services());
         if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         if (!game.Throw(out + "/ordinary", shotFailures)) continue;
@@ -271,7 +273,7 @@ int main(int argc, char** argv) {
     // The hammer throw from the zone after the start, on a fresh progress.
     bool fever = false;
     for (std::uint64_t seed = 7; seed < 17 && !fever && done; ++seed) {
-        Game game;
+        Game game(scratch.services());
         if (!Prepare(game, *options, scratch, seed)) return 1;
         int shotFailures = 0;
         fever = game.FeverThrow(out + "/fever", shotFailures);

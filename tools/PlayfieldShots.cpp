@@ -5,7 +5,8 @@
 //   huck_playfield_shots [--out DIR] [--width W] [--height H] [--assets-dir DIR]
 //
 // Files: DIR/<template>.png; DIR/poses.png, a line-up of the figure's clips; DIR/celebration.png, a
-// passed level (default DIR: screenshots/playfield, 1080 x 1920).
+// passed level; DIR/words.png, floating words risen at the screen's edges (default DIR:
+// screenshots/playfield, 1080 x 1920).
 #include <iostream>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@
 #include "engine/render/Screenshot.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Level.hpp"
+#include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/playfield/Stickman.hpp"
+#include "game/playfield/ThrowPrefabs.hpp"
 #include "game/playfield/Tribune.hpp"
 #include "game/playfield/Zone.hpp"
 #include "game/scene/DataHub.hpp"
@@ -49,9 +52,10 @@ huck::GameData& SetUpScene(engine::Scene& scene, const huck::PlayfieldLibrary& l
     return *data;
 }
 
-bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width,
+bool ShootLevel(engine::Services& services, const huck::PlayfieldLibrary& lib, const Shot& shot, const std::string& path, int width,
                 int height) {
     engine::Scene scene;
+    services.Attach(scene);
     huck::GameData* data = &SetUpScene(scene, lib);
     data->CurrentZoneIndex = shot.startZone;
     engine::GameObject& levelObject = scene.Instantiate(shot.level, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
@@ -82,8 +86,9 @@ bool ShootLevel(const huck::PlayfieldLibrary& lib, const Shot& shot, const std::
 
 // A passed level: the finish teammate celebrates, the finish zone's opponents mourn, the fireworks
 // go off and the fans jump, seen from the level-passed camera pose.
-bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+bool ShootCelebration(engine::Services& services, const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
     engine::Scene scene;
+    services.Attach(scene);
     huck::GameData& data = SetUpScene(scene, lib);
     data.CurrentZoneIndex = data.finalIndex;
     engine::GameObject& levelObject =
@@ -107,9 +112,50 @@ bool ShootCelebration(const huck::PlayfieldLibrary& lib, const std::string& path
     return engine::WriteScreenshot(scene, path, width, height);
 }
 
+// Floating words where close passes near the sides of the view would put them: at the left and the
+// right edge and in a top corner, caught fully shown, from the start camera pose of the first level.
+bool ShootWords(engine::Services& services, const huck::PlayfieldLibrary& lib, const std::string& path, int width,
+                int height) {
+    engine::Scene scene;
+    services.Attach(scene);
+    scene.SetScreenSize(width, height);
+    huck::GameData& data = SetUpScene(scene, lib);
+    data.CurrentZoneIndex = 3;
+    engine::GameObject& levelObject =
+        scene.Instantiate(lib.easyLevelPrefabs[0], glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+    data.currentLevel = levelObject.GetComponent<huck::Level>();
+    huck::Stickman* thrower = data.CurrentStickman();
+    if (!thrower) return false;
+    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
+    cameraObject.transform().SetPosition(thrower->transform().position() + START_CAMERA_OFFSET);
+    cameraObject.transform().SetEulerAngles(START_CAMERA_EULER);
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.fieldOfView = START_CAMERA_FOV;
+
+    const engine::Template wordTemplate = huck::ThrowPrefabs::PerfectWordTemplate();
+    struct Spot {
+        float x, y, depth;  // share of the screen's width and height, distance from the camera
+        const char* word;
+    };
+    const Spot spots[] = {{0.02f, 0.55f, 16.0f, "CLOSE ONE!"},
+                          {0.98f, 0.42f, 13.0f, "CLOSE ONE!"},
+                          {0.97f, 0.93f, 22.0f, "PERFECT!"}};
+    engine::HeadlessRunner runner(scene, 1);
+    runner.Step(2);
+    for (const Spot& spot : spots) {
+        const glm::vec3 risen = camera.ScreenToWorldPoint(
+            {spot.x * static_cast<float>(width), spot.y * static_cast<float>(height), spot.depth});
+        engine::GameObject& word = scene.Instantiate(wordTemplate, risen - glm::vec3(0.0f, 5.0f, 0.0f),
+                                                     glm::quat(1, 0, 0, 0));
+        word.GetComponent<huck::PerfectWord>()->words = {spot.word};
+    }
+    runner.StepSeconds(0.55);  // faded in, holding
+    return engine::WriteScreenshot(scene, path, width, height);
+}
+
 // A line-up of figures caught mid-move: the clips of the figure at telling moments, for judging
 // whether they read as athletes at phone size.
-bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
+bool ShootPoses(engine::Services& services, const huck::PlayfieldLibrary& lib, const std::string& path, int width, int height) {
     struct Pose {
         const char* state;
         float seconds;  // into the clip at the moment of the picture
@@ -121,6 +167,7 @@ bool ShootPoses(const huck::PlayfieldLibrary& lib, const std::string& path, int 
         {"DiveRight", 0.55f, true}, {"Victory1", 0.3f, false},     {"Victory2", 0.25f, false},
         {"Victory3", 0.3f, false},  {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
     engine::Scene scene;
+    services.Attach(scene);
     scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
     huck::AddSun(scene);
     engine::GameObject& ground = scene.CreateGameObject("Ground");
@@ -190,13 +237,20 @@ int main(int argc, char** argv) {
     }
     int failed = 0;
     const std::string posesPath = out + "/poses.png", celebrationPath = out + "/celebration.png";
-    if (ShootPoses(*lib, posesPath, width, height)) {
+    const std::string wordsPath = out + "/words.png";
+    if (ShootWords(scratch.services(), *lib, wordsPath, width, height)) {
+        std::cout << wordsPath << "\n";
+    } else {
+        std::cerr << wordsPath << ": not written\n";
+        ++failed;
+    }
+    if (ShootPoses(scratch.services(), *lib, posesPath, width, height)) {
         std::cout << posesPath << "\n";
     } else {
         std::cerr << posesPath << ": not written\n";
         ++failed;
     }
-    if (ShootCelebration(*lib, celebrationPath, width, height)) {
+    if (ShootCelebration(scratch.services(), *lib, celebrationPath, width, height)) {
         std::cout << celebrationPath << "\n";
     } else {
         std::cerr << celebrationPath << ": not written\n";
@@ -204,7 +258,7 @@ int main(int argc, char** argv) {
     }
     for (const Shot& shot : shots) {
         const std::string path = out + "/" + shot.name + ".png";
-        if (ShootLevel(*lib, shot, path, width, height)) {
+        if (ShootLevel(scratch.services(), *lib, shot, path, width, height)) {
             std::cout << path << " (start zone " << shot.startZone << ")\n";
         } else {
             std::cerr << path << ": not written\n";

@@ -18,8 +18,6 @@
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/device/DataFolder.hpp"
-#include "engine/device/Reachability.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -40,12 +38,14 @@ namespace {
 // One run of the game scene from a saved record.
 class Run {
 public:
-    Run(const std::string& assets, const std::function<void(huck::UserData&)>& edit) {
-        std::filesystem::remove_all(engine::DataFolder::Path());
+    Run(engine::Services& context, const std::string& assets, const std::function<void(huck::UserData&)>& edit)
+        : services(context) {
+        std::filesystem::remove_all(services.dataFolder());
         huck::UserData record;
         edit(record);
         record.dataVersion = huck::GameData::USER_DATA_VERSION;
-        huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record);
+        huck::SettingsUtils::Save(services, huck::UserData::USER_DATA_KEY, record);
+        services.Attach(scene);
         scene.SetScreenSize(1080, 1920);
         ok = huck::BuildGameScene(scene, assets);
         data = scene.FindObjectOfType<huck::GameData>();
@@ -73,6 +73,7 @@ public:
         TapAt(control->GetComponent<engine::RectTransform>()->pixelRect().center());
     }
 
+    engine::Services& services;
     engine::Scene scene;
     bool ok = false;
     huck::GameData* data = nullptr;
@@ -201,12 +202,12 @@ int main(int argc, char** argv) {
              r.HintSeen();
              r.core->GameOver();
              r.Seconds(3.5);
-             engine::Reachability::SetOfflineOverride(true);
+             r.services.reachability().SetOfflineOverride(true);
              r.Tap(Named(*r.ui->gameOverUI->gameOverTab, "Revive"));
-             engine::Reachability::SetOfflineOverride(false);
+             r.services.reachability().SetOfflineOverride(false);
              r.Seconds(0.6);
          }},
-        // The video last: the ad network is the process's, and its video stays on for the scenes after.
+        // The video last: the ad network is the run's, and its video stays on for the scenes after.
         {"video", [](huck::UserData& u) { Level(u, 4); },
          [](Run& r) {
              r.Seconds(1.0);
@@ -222,7 +223,7 @@ int main(int argc, char** argv) {
         const std::string path = out + "/" + shot.name + ".png";
         bool written = false;
         {
-            Run run(options->assets, shot.record);
+            Run run(scratch.services(), options->assets, shot.record);
             if (run.ok) shot.drive(run);
             written = run.ok && engine::WriteScreenshot(run.scene, path, width, height);
         }

@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "engine/device/AssetsFolder.hpp"
-#include "engine/device/DataFolder.hpp"
+#include "engine/services/Services.hpp"
 #include "game/scene/GameScene.hpp"
 
 namespace huck_tools {
@@ -61,17 +61,20 @@ inline std::optional<ShotOptions> ParseShotOptions(int argc, char** argv, const 
     return options;
 }
 
-// An empty data folder for the game's saved progress, in force while this lives; removed after.
+// An empty data folder for the game's saved progress, with the tool's services context over it
+// (one for the whole run, as a program has); removed after.
 class ScratchDataFolder {
 public:
     explicit ScratchDataFolder(const std::filesystem::path& path) : path_(std::filesystem::absolute(path)) {
         Reset();
-        engine::DataFolder::SetOverride(path_.string());
+        engine::Services::Settings settings;
+        settings.dataFolder = path_.string();
+        services_.emplace(std::move(settings));
     }
     ~ScratchDataFolder() {
+        services_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
-        engine::DataFolder::ClearOverride();
     }
     ScratchDataFolder(const ScratchDataFolder&) = delete;
     ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
@@ -82,8 +85,12 @@ public:
         std::filesystem::create_directories(path_);
     }
 
+    const std::filesystem::path& path() const { return path_; }
+    engine::Services& services() const { return *services_; }
+
 private:
     std::filesystem::path path_;
+    mutable std::optional<engine::Services> services_;
 };
 
 }  // namespace huck_tools

@@ -42,7 +42,27 @@ simulated frames as fast as the machine allows (for tests, the autoplay bot and 
 .SH OPTIONS
 )";
 
-constexpr const char* BODY_AFTER_OPTIONS = R"(.SH ENVIRONMENT
+constexpr const char* BODY_AFTER_OPTIONS = R"(.SH CHEATS FILE
+The file of \fB\-\-cheats\fR is one JSON object of debug cheats, forced into the saved progress on the
+first frame and again before every level is built (so a forced level is played over and over). Each
+group has its switch: \fBcheatInLevel\fR with \fBlevel\fR (from 1); \fBcheatInLeague\fR with
+\fBchampionship\fR, \fBleague\fR and \fBleaguePos\fR (0-based, the position 0 to 3, 3 being the
+final); \fBcheatInScore\fR with \fBplayerScore\fR and \fBopponentScore\fR; \fBcheatInMoney\fR with
+\fBmoney\fR; \fBcheatInPlayerClothing\fR with \fBplayerBodyColorIndex\fR and, for Boots, Shorts,
+TShirt, Gloves and Cap, \fBplayer\fR\fISlot\fR\fBEnabled\fR and \fBplayer\fR\fISlot\fR\fBColorIndex\fR;
+\fBcheatInOpponentClothing\fR with the same \fBopponent\fR...\& members. The file switches the cheats
+on unless it holds \fB"cheatsEnabled": false\fR. A final at 4:4, for example:
+.PP
+.nf
+{"cheatInLevel": true, "level": 14, "cheatInLeague": true, "championship": 0, "league": 0,
+ "leaguePos": 3, "cheatInScore": true, "playerScore": 4, "opponentScore": 4}
+.fi
+.PP
+A fresh round clears the scores below level 11 and the opponent's at level 11, so a forced score needs a
+forced level of 12 or more. An
+unknown member, a value of the wrong kind or a number out of range is an error that names the file
+and the member.
+.SH ENVIRONMENT
 .TP
 .B HUCK_ASSETS_DIR
 The folder holding the game's content, when \fB\-\-assets\-dir\fR is not given.
@@ -60,7 +80,8 @@ The data folder: saved progress, preferences, the log \fIhuck.log\fR and the eve
 \fIevents.jsonl\fR.
 .SH EXIT STATUS
 0 when the run ends as asked; 1 when the game cannot run (no content or font found, no window, an
-unusable content file, a screenshot not written, an autoplay level not passed); 2 for a bad option.
+unusable content file, a screenshot not written, an autoplay level not passed); 2 for a bad option
+or a cheats file that is missing or at fault.
 )";
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <sstream>
 #include <filesystem>
+#include <optional>
 
 #include "app/BuildInfo.hpp"
 #include "app/ManPage.hpp"
@@ -21,11 +22,7 @@
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/DataFolder.hpp"
 #include "engine/device/FileWriter.hpp"
-#include "engine/device/Prefs.hpp"
-#include "engine/device/Random.hpp"
-#include "engine/device/LinkOpener.hpp"
 #include "engine/device/Log.hpp"
-#include "engine/device/Reachability.hpp"
 #include "engine/platform/Window.hpp"
 #include "engine/render/Font.hpp"
 #include "engine/render/RenderSystem.hpp"
@@ -33,10 +30,11 @@
 #include "engine/render/gl/GlRenderer.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/bot/ScreenPilot.hpp"
 #include "game/camera/CameraRig.hpp"
+#include "game/core/CheatFile.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/storage/SettingsUtils.hpp"
 
@@ -56,9 +54,11 @@ struct Options {
     bool autoplay = false;
     int levels = 0;
     std::string audioOut;
-    std::string assetsDir;  // --assets-dir as given; once looked up, the content folder found
+    std::string assetsDir;  // --assets-dir as given (the folder found is the context's assetsFolder)
     bool stats = false;   // print the run's frame figures at exit
     bool render = false;  // headless: render every frame offscreen
+    std::string cheatsFile;
+    std::optional<huck::CheatFile> cheats;  // read from cheatsFile before anything runs
 };
 
 constexpr std::size_t STATS_RESERVE_FRAMES = std::size_t{1} << 17;  // half an hour at 60 frames a second
@@ -106,9 +106,8 @@ CLI::Validator WholeNumber(unsigned long long least, unsigned long long most) {
 
 // Makes the data folder if need be and says once, at start, when progress cannot be kept there; the
 // game is played all the same. Temporary files of saves cut short (a kill, a power cut) are removed.
-void PrepareDataFolder() {
-    const std::string folder = engine::DataFolder::Path();
-    const std::string records = huck::SettingsUtils::FolderPath();
+void PrepareDataFolder(const std::string& folder) {
+    const std::string records = folder + huck::SettingsUtils::storageFolder;
     if (const std::optional<std::string> why = engine::DataFolder::CheckUsable(records)) {
         engine::Log::Error("app", "progress will not be saved: " + folder + ": " + *why);
         return;
@@ -180,7 +179,7 @@ void RelayThroughWindow(engine::Scene& scene, engine::Window& window) {
     }
 }
 
-int RunHeadless(const Options& options, int width, int height, engine::FileWriter& saves,
+int RunHeadless(engine::Services& services, const Options& options, int width, int height,
                 engine::FrameStats* stats) {
     RunSound sound;
     if (!sound.Open(options, false)) return 1;
@@ -194,7 +193,7 @@ int RunHeadless(const Options& options, int width, int height, engine::FileWrite
         }
     }
     engine::Scene scene;
-    scene.SetFileWriter(&saves);
+    services.Attach(scene);
     sound.Attach(scene);
     scene.SetScreenSize(width, height);
     if (offscreen) scene.GetSystem<engine::RenderSystem>().SetDevice(&offscreen->renderer());
@@ -205,7 +204,8 @@ int RunHeadless(const Options& options, int width, int height, engine::FileWrite
             if (auto* render = scene.FindSystem<engine::RenderSystem>()) render->SetDevice(nullptr);
         }
     } unplug{scene};
-    if (!huck::BuildGameScene(scene, options.assetsDir)) return 1;
+    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) return 1;
+    if (options.cheats) options.cheats->ApplyTo(scene);
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
@@ -219,7 +219,7 @@ int RunHeadless(const Options& options, int width, int height, engine::FileWrite
     return sound.Finish(0);
 }
 
-int RunWindowed(const Options& options, int width, int height, engine::FileWriter& saves,
+int RunWindowed(engine::Services& services, const Options& options, int width, int height,
                 engine::FrameStats* stats) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
@@ -235,16 +235,17 @@ int RunWindowed(const Options& options, int width, int height, engine::FileWrite
     RunSound sound;
     if (!sound.Open(options, true)) return 1;
     engine::Scene scene;
-    scene.SetFileWriter(&saves);
+    services.Attach(scene);
     sound.Attach(scene);
-    engine::Random::Global().Seed(options.seed);
+    scene.random().Seed(options.seed);
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
     scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
-    if (!huck::BuildGameScene(scene, options.assetsDir)) {
+    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) {
         scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
         return 1;
     }
+    if (options.cheats) options.cheats->ApplyTo(scene);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
     huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
     CollectStats(scene, stats, &gl);
@@ -313,6 +314,9 @@ int main(int argc, char** argv) {
         ->needs(autoplay);
     app.add_flag("--stats", options.stats, "At exit, print the frame times, draw calls and triangles as one JSON line");
     app.add_flag("--render", options.render, "Headless: render every frame offscreen");
+    app.add_option("--cheats", options.cheatsFile,
+                   "Testing: start with the debug cheats of this JSON file (level, league, score, money, outfits)")
+        ->type_name("FILE");
     std::string fillNames;  // "available, unavailable or fail"
     for (std::size_t i = 0; i < engine::AD_FILLS.size(); ++i) {
         if (i > 0) fillNames += i + 1 < engine::AD_FILLS.size() ? ", " : " or ";
@@ -346,6 +350,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "--window: expected WIDTHxHEIGHT such as 540x960, got '%s'\n", options.window.c_str());
         return 2;
     }
+    if (!options.cheatsFile.empty()) {
+        try {
+            options.cheats = huck::CheatFile::Load(options.cheatsFile);
+        } catch (const huck::CheatFileError& e) {
+            std::fprintf(stderr, "--cheats: %s\n", e.what());
+            return 2;
+        }
+    }
     if (app.count("--data-dir") > 0 && options.dataDir.empty()) {
         std::fprintf(stderr, "--data-dir: the folder name is empty\n");
         return 2;
@@ -358,26 +370,31 @@ int main(int argc, char** argv) {
         engine::Log::Error("app", missing);
         return 1;
     }
-    options.assetsDir = assets->string();
-    if (!options.dataDir.empty()) engine::DataFolder::SetOverride(std::filesystem::absolute(options.dataDir).string());
-    PrepareDataFolder();
-    engine::Log::Info("app", "content from " + options.assetsDir);
-    engine::Reachability::SetOfflineOverride(options.offline);
-    if (auto* ads = dynamic_cast<engine::LocalAdNetwork*>(&engine::SdkServices::Default().adNetwork()))
+    engine::Services::Settings settings;
+    settings.dataFolder =
+        engine::DataFolder::Resolve(options.dataDir.empty() ? "" : std::filesystem::absolute(options.dataDir).string());
+    settings.assetsFolder = *assets;
+    PrepareDataFolder(settings.dataFolder);
+    engine::Services services(std::move(settings));
+    engine::Log::Info("app", "content from " + services.assetsFolder.string());
+    if (options.cheats) engine::Log::Info("app", "debug cheats from " + options.cheatsFile);
+    services.reachability().SetOfflineOverride(options.offline);
+    if (engine::LocalAdNetwork* ads = services.localAdNetwork())
         ads->settings().fill = engine::ParseAdFill(options.ads).value_or(engine::AdFill::Available);
-    engine::LinkOpener::SetHeadless(options.headless);
+    services.links().SetHeadless(options.headless);
 
     std::unique_ptr<engine::FrameStats> stats =
         options.stats ? std::make_unique<engine::FrameStats>(STATS_RESERVE_FRAMES) : nullptr;
     // Saved files are written on the writer's thread; whatever is still waiting is written before
     // the process ends.
-    engine::FileWriter saves;
-    engine::Prefs::Default().SetWriter(&saves);
-    const int code = options.headless ? RunHeadless(options, width, height, saves, stats.get())
-                                      : RunWindowed(options, width, height, saves, stats.get());
+    engine::FileWriter saves(engine::FileWriter::Mode::Thread, &services.fileFaults());
+    services.prefs().SetWriter(&saves);
+    services.SetFileWriter(&saves);
+    const int code = options.headless ? RunHeadless(services, options, width, height, stats.get())
+                                      : RunWindowed(services, options, width, height, stats.get());
     saves.Flush();
     saves.Wait();
-    engine::Prefs::Default().SetWriter(nullptr);
+    services.prefs().SetWriter(nullptr);
     if (stats) std::printf("%s\n", stats->ToJson().c_str());
     return code;
 }

@@ -22,6 +22,16 @@ expect_error "--frames: 'abc' is not a number" --headless --frames abc
 expect_error "--levels: 0 is not a whole number from 1 to" --headless --autoplay --levels 0
 expect_error "--seed: -5 is not a whole number from 0 to" --headless --seed -5
 expect_error "--levels requires --autoplay" --headless --levels 3
+# A cheats file that is missing or at fault stops the run before anything starts, naming file and member.
+expect_error "--cheats: $work/none.json: cannot read the cheats file" --headless --frames 1 --cheats "$work/none.json"
+echo '{"cheatInLeague": true, "leaguePos": 4}' > "$work/bad-cheats.json"
+expect_error "--cheats: $work/bad-cheats.json: leaguePos: must be a whole number from 0 to 3, found 4" \
+  --headless --frames 1 --cheats "$work/bad-cheats.json"
+# A good one is forced into the saved progress.
+echo '{"cheatInLevel": true, "level": 17, "cheatInMoney": true, "money": 4321}' > "$work/cheats.json"
+"$huck" --headless --frames 5 --cheats "$work/cheats.json" --data-dir "$work/cheats" >/dev/null 2>&1 || fail "cheats run failed"
+grep -q '"level": *17' "$work/cheats/data/USER_DATA.json" && grep -q '"money": *4321' "$work/cheats/data/USER_DATA.json" ||
+  fail "cheats not saved: $(cat "$work/cheats/data/USER_DATA.json")"
 
 out="$("$huck" --headless --frames 1 --data-dir '' 2>&1)"; rc=$?
 [ "$rc" -eq 2 ] || fail "--data-dir '': exit $rc, expected 2"

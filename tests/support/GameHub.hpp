@@ -23,7 +23,8 @@ namespace huck_test {
 // saved progress when the scene wakes it; the section lists fill on the first frame.
 class GameHub {
 public:
-    GameHub() {
+    explicit GameHub(engine::Services& services) {
+        services.Attach(scene);
         const huck::OutfitColors outfitColors =
             huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile(HUCK_ASSETS_DIR));
         scene.Build([&] {
@@ -50,14 +51,16 @@ public:
     std::optional<engine::HeadlessRunner> runner;
 };
 
-inline std::string FileOf(const std::string& key) { return huck::SettingsUtils::FilePath(key); }
+inline std::string FileOf(const engine::Services& services, const std::string& key) {
+    return huck::SettingsUtils::FilePath(services, key);
+}
 
 // Writes a saved progress record (a new player's, edited) for the next scene to load.
-inline void SaveRecord(const std::function<void(huck::UserData&)>& edit) {
+inline void SaveRecord(engine::Services& services, const std::function<void(huck::UserData&)>& edit) {
     huck::UserData record;
     edit(record);
     record.dataVersion = huck::GameData::USER_DATA_VERSION;
-    ASSERT_TRUE(huck::SettingsUtils::Save(huck::UserData::USER_DATA_KEY, record));
+    ASSERT_TRUE(huck::SettingsUtils::Save(services, huck::UserData::USER_DATA_KEY, record));
 }
 
 inline std::string ReadText(const std::string& path) {

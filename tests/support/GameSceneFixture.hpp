@@ -27,14 +27,17 @@ namespace huck_test {
 class GameSceneRun {
 public:
     // Writes a saved progress record (a new player's, edited) for the scene to load.
-    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) { huck_test::SaveRecord(edit); }
-    static void SaveLevel(int level) {
-        SaveRecord([level](huck::UserData& u) { u.level = level; });
+    static void SaveRecord(engine::Services& services, const std::function<void(huck::UserData&)>& edit) {
+        huck_test::SaveRecord(services, edit);
+    }
+    static void SaveLevel(engine::Services& services, int level) {
+        SaveRecord(services, [level](huck::UserData& u) { u.level = level; });
     }
 
     // `writer`: the saves go through it (none: written in place, as they are made).
-    explicit GameSceneRun(engine::FileWriter* writer = nullptr) {
-        scene.SetFileWriter(writer);
+    explicit GameSceneRun(engine::Services& services, engine::FileWriter* writer = nullptr) {
+        services.SetFileWriter(writer);
+        services.Attach(scene);
         scene.SetScreenSize(1080, 1920);
         std::vector<std::string> errors;
         built = huck::BuildGameScene(scene, HUCK_ASSETS_DIR, &errors);

@@ -13,7 +13,7 @@ class HubTest : public TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        hub.emplace();
+        hub.emplace(*services);
         data = hub->data;
     }
     void TearDown() override {

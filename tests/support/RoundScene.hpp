@@ -13,7 +13,7 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/core/Template.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipContent.hpp"
@@ -87,9 +87,12 @@ struct LoggedEvent {
 class RoundScene {
 public:
     // Writes a saved progress record (a new player's, edited) for the scene to load.
-    static void SaveRecord(const std::function<void(huck::UserData&)>& edit) { huck_test::SaveRecord(edit); }
+    static void SaveRecord(engine::Services& services, const std::function<void(huck::UserData&)>& edit) {
+        huck_test::SaveRecord(services, edit);
+    }
 
-    explicit RoundScene(int zonesPerLevel = 10) {
+    explicit RoundScene(engine::Services& context, int zonesPerLevel = 10) : services(context) {
+        services.Attach(scene);
         const huck::OutfitColors outfitColors =
             huck::ColorContent::LoadFile(huck::ColorContent::DefaultFile(HUCK_ASSETS_DIR));
         scene.Build([&] {
@@ -205,9 +208,9 @@ public:
     huck::Stickman* TeammateOfZone(int zone) const { return data->currentLevel->ZoneAt(zone)->Stickman(); }
 
     // Events on the social-network side of the local services, in the order they were sent.
-    static std::vector<LoggedEvent> Events() {
+    static std::vector<LoggedEvent> Events(engine::Services& services) {
         std::vector<LoggedEvent> events;
-        std::ifstream in(engine::SdkServices::Default().eventLog().FilePath());
+        std::ifstream in(services.eventLog().FilePath());
         for (std::string line; std::getline(in, line);) {
             const auto json = nlohmann::json::parse(line);
             if (json["sdk"] != "social") continue;
@@ -217,8 +220,8 @@ public:
         }
         return events;
     }
-    static std::vector<LoggedEvent> EventsSince(std::size_t mark) {
-        auto events = Events();
+    static std::vector<LoggedEvent> EventsSince(engine::Services& services, std::size_t mark) {
+        auto events = Events(services);
         events.erase(events.begin(),
                      events.begin() + static_cast<std::ptrdiff_t>(std::min(mark, events.size())));
         return events;
@@ -230,12 +233,13 @@ public:
     }
 
     // The record as stored on disk now.
-    static huck::UserData StoredRecord() {
-        auto stored = huck::SettingsUtils::Load<huck::UserData>(huck::UserData::USER_DATA_KEY);
+    static huck::UserData StoredRecord(engine::Services& services) {
+        auto stored = huck::SettingsUtils::Load<huck::UserData>(services, huck::UserData::USER_DATA_KEY);
         EXPECT_TRUE(stored.has_value());
         return stored.value_or(huck::UserData{});
     }
 
+    engine::Services& services;
     engine::Scene scene;
     huck::GameData* data = nullptr;
     huck::GameCore* core = nullptr;

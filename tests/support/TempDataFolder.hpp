@@ -9,26 +9,54 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/AtomicFile.hpp"
-#include "engine/device/DataFolder.hpp"
-#include "engine/device/LocalClock.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 
 namespace huck_test {
 
-// Each test gets its own empty data folder (removed afterwards) and leaves no fault or fixed time set.
+// A new empty folder under the temporary folder; empty when it cannot be made.
+inline std::string MakeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "huck-test-XXXXXX").string();
+    return ::mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+inline engine::Services::Settings ServicesOver(const std::string& dataFolder) {
+    engine::Services::Settings settings;
+    settings.dataFolder = dataFolder;
+    return settings;
+}
+
+// A services context of its own over an empty data folder of its own; both go with it. For tests
+// that are no TempDataFolder.
+class ScratchServices {
+public:
+    ScratchServices() : root_(MakeScratchFolder()), services_(ServicesOver(root_)) {}
+    ~ScratchServices() {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    ScratchServices(const ScratchServices&) = delete;
+    ScratchServices& operator=(const ScratchServices&) = delete;
+
+    engine::Services& operator*() { return services_; }
+    engine::Services* operator->() { return &services_; }
+    const std::string& root() const { return root_; }
+
+private:
+    std::string root_;
+    engine::Services services_;
+};
+
+// Each test gets its own empty data folder (removed afterwards) and its own services context over it.
 class TempDataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "huck-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        engine::DataFolder::SetOverride(root);
+        root = MakeScratchFolder();
+        ASSERT_FALSE(root.empty());
+        services.emplace(ServicesOver(root));
     }
     void TearDown() override {
-        engine::FileFaults::Reset();
-        engine::LocalClock::SetFixedForTests(std::nullopt);
-        engine::DataFolder::ClearOverride();
+        services.reset();
         std::filesystem::remove_all(root);
     }
 
@@ -43,6 +71,7 @@ protected:
     }
 
     std::string root;
+    std::optional<engine::Services> services;
 };
 
 // Collects log lines (as written) while alive, from any thread (a file writer logs from its own);

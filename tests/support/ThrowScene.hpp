@@ -10,7 +10,7 @@
 #include "engine/physics/Rigidbody.hpp"
 #include "engine/physics/SphereCollider.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/data/VibrationSetting.hpp"
 #include "game/playfield/PerfectWord.hpp"
 #include "game/playfield/ThrowPrefabs.hpp"
@@ -110,7 +110,8 @@ class ThrowScene : public RoundScene {
 public:
     static constexpr int START_ZONE = 3;  // level 1
 
-    explicit ThrowScene(const ThrowLayout& layout) : RoundScene(static_cast<int>(layout.teammates.size())) {
+    ThrowScene(engine::Services& context, const ThrowLayout& layout)
+        : RoundScene(context, static_cast<int>(layout.teammates.size())) {
         data->easyLevelPrefabs = {ThrowLevel(layout)};
         data->levelPrefabs = {ThrowLevel(layout)};
         data->FrisbeePrefab = huck::ThrowPrefabs::FrisbeeTemplate();
@@ -126,8 +127,8 @@ public:
         haptics().ResetCounts();
     }
 
-    static engine::LocalHaptics& haptics() {
-        return dynamic_cast<engine::LocalHaptics&>(engine::SdkServices::Default().haptics());
+    engine::LocalHaptics& haptics() const {
+        return dynamic_cast<engine::LocalHaptics&>(services.haptics());
     }
     huck::Frisbee& disc() const { return *data->CurrentFrisbee; }
 

@@ -22,8 +22,8 @@
 #include "engine/core/Scene.hpp"
 #include "engine/device/AtomicFile.hpp"
 #include "engine/device/AssetsFolder.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/scene/GameScene.hpp"
 
@@ -117,18 +117,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s DATA_DIR STEP SEED NOTE_FILE\n", argv[0]);
         return 2;
     }
-    engine::DataFolder::SetOverride(std::filesystem::absolute(argv[1]).string());
+    engine::Services::Settings settings;
+    settings.dataFolder = std::filesystem::absolute(argv[1]).string();
     engine::Log::SetStderr(false);
     const long cutAt = std::strtol(argv[2], nullptr, 10);
     const auto seed = static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10));
     PowerCut cut(cutAt, seed, argv[4]);
-    engine::FileFaults::SetStepHook(
-        [&cut](engine::FileStep step, const std::string& path, const std::string& temp) {
-            return cut.OnStep(step, path, temp);
-        });
 
-    engine::Scene scene;
-    scene.SetScreenSize(540, 960);
     // The content is found as the game finds it ($HUCK_ASSETS_DIR, the build tree, share/huck).
     std::string missing;
     const auto assets = engine::AssetsFolder::Find(
@@ -137,6 +132,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
+    settings.assetsFolder = *assets;
+    engine::Services services(std::move(settings));
+    services.fileFaults().SetStepHook(
+        [&cut](engine::FileStep step, const std::string& path, const std::string& temp) {
+            return cut.OnStep(step, path, temp);
+        });
+    engine::Scene scene;
+    scene.SetScreenSize(540, 960);
+    services.Attach(scene);
     if (!huck::BuildGameScene(scene, assets->string())) return 1;
     engine::HeadlessRunner runner(scene, seed, 1.0f / 60.0f);
     huck::AutoplayRun run(scene, runner, seed);

@@ -23,8 +23,8 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/device/AssetsFolder.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 #include "game/bot/AutoplayRun.hpp"
 #include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
@@ -79,6 +79,18 @@ struct Sample {
     long residentKib;
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ADDRESS_SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ADDRESS_SANITIZED = true;
+#else
+constexpr bool ADDRESS_SANITIZED = false;
+#endif
+#else
+constexpr bool ADDRESS_SANITIZED = false;
+#endif
+
 // Averages of the first and the last `stretch` samples (after `warmUp` samples), and whether the
 // last grew past the first. `judgeObjects`: whether the object count must stay flat too (it follows
 // the level being played, so only a run over many levels can judge it).
@@ -86,6 +98,8 @@ bool ReportGrowth(std::vector<Sample> samples, std::size_t stretch, const char* 
                   bool judgeObjects) {
     if (samples.size() > warmUp + 2) samples.erase(samples.begin(), samples.begin() + static_cast<long>(warmUp));
     if (samples.size() < 2) return true;
+    // Two whole stretches make a judgement; a shorter run (the leak check's) only shows the figures.
+    const bool judged = samples.size() >= 2 * stretch;
     stretch = std::max<std::size_t>(1, std::min(stretch, samples.size() / 2));
     auto average = [&](std::size_t from, auto field) {
         double sum = 0;
@@ -102,8 +116,13 @@ bool ReportGrowth(std::vector<Sample> samples, std::size_t stretch, const char* 
                 lastObjects, maxObjects);
     std::printf("resident memory: first %zu %s %.0f KiB, last %zu %.0f KiB (%+.1f%%)\n", stretch, unit, firstKib,
                 stretch, lastKib, 100.0 * (lastKib - firstKib) / firstKib);
-    // Flat: no more objects, and memory within 5% (the allocator's own slack).
-    return (!judgeObjects || lastObjects <= firstObjects * 1.01 + 1) && lastKib <= firstKib * 1.05;
+    if (!judged) {
+        std::printf("growth not judged: a run of %zu %s is shorter than two stretches\n", samples.size(), unit);
+        return true;
+    }
+    // Flat: no more objects, and memory within 5% (the allocator's own slack). AddressSanitizer keeps
+    // freed memory in quarantine, so there only the objects are judged.
+    return (!judgeObjects || lastObjects <= firstObjects * 1.01 + 1) && (ADDRESS_SANITIZED || lastKib <= firstKib * 1.05);
 }
 
 int Levels(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch& watch, int levels) {
@@ -182,10 +201,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s levels N DATA_DIR | monkey SECONDS DATA_DIR\n", argv[0]);
         return 2;
     }
-    engine::DataFolder::SetOverride(std::filesystem::absolute(argv[3]).string());
+    engine::Services::Settings settings;
+    settings.dataFolder = std::filesystem::absolute(argv[3]).string();
     engine::Log::SetStderr(std::getenv("HUCK_SOAK_LOG") != nullptr);
-    engine::Scene scene;
-    scene.SetScreenSize(WIDTH, HEIGHT);
     // The content is found as the game finds it ($HUCK_ASSETS_DIR, the build tree, share/huck).
     std::string missing;
     const auto assets = engine::AssetsFolder::Find(
@@ -194,6 +212,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", missing.c_str());
         return 1;
     }
+    settings.assetsFolder = *assets;
+    engine::Services services(std::move(settings));
+    engine::Scene scene;
+    scene.SetScreenSize(WIDTH, HEIGHT);
+    services.Attach(scene);
     if (!huck::BuildGameScene(scene, assets->string())) return 1;
     InvariantWatch* watch = nullptr;
     scene.Build([&] { watch = &scene.CreateGameObject("InvariantWatch").AddComponent<InvariantWatch>(); });

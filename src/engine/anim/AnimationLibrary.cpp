@@ -304,7 +304,7 @@ bool AnimationLibrary::LoadJson(std::string_view text, const std::string& source
     Json doc;
     try {
         doc = Json::parse(text.begin(), text.end());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         error = sourceName + ": not valid JSON: " + e.what();
         return false;
     }

@@ -1,13 +1,12 @@
 #include "engine/core/HeadlessRunner.hpp"
 
 #include "engine/core/Scene.hpp"
-#include "engine/device/Random.hpp"
 
 namespace engine {
 
 HeadlessRunner::HeadlessRunner(Scene& scene, std::uint64_t seed, float frameSeconds)
     : scene_(scene), frameSeconds_(frameSeconds) {
-    Random::Global().Seed(seed);
+    scene.random().Seed(seed);
 }
 
 void HeadlessRunner::Step(int frames) {

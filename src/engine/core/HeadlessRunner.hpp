@@ -7,7 +7,7 @@ namespace engine {
 class Scene;
 
 // Steps a scene's frame loop without a window, at a fixed real frame time, as fast as the machine
-// allows. Seeds the engine's random source so every run is repeatable.
+// allows. Seeds the scene's random source so every run is repeatable.
 class HeadlessRunner {
 public:
     static constexpr float DEFAULT_FRAME_SECONDS = 1.0f / 60.0f;

@@ -9,6 +9,17 @@ namespace engine {
 
 Scene::Scene() = default;
 
+void Scene::UseServices(Services& services, Random& random, std::shared_ptr<const Font> font) {
+    services_ = &services;
+    random_ = &random;
+    font_ = std::move(font);
+}
+
+Services& Scene::services() const {
+    assert(services_ && "the scene has no services context: attach one (Services::Attach) before building");
+    return *services_;
+}
+
 Scene::~Scene() {
     tearingDown_ = true;
     // Every object gets its OnDisable/OnDestroy calls before the systems go away.

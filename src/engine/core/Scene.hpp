@@ -11,13 +11,15 @@
 #include "engine/core/PassList.hpp"
 #include "engine/core/SceneSystem.hpp"
 #include "engine/core/Template.hpp"
+#include "engine/device/Random.hpp"
 #include "engine/input/Input.hpp"
 #include "engine/time/RoutineScheduler.hpp"
 #include "engine/time/Time.hpp"
 
 namespace engine {
 
-class FileWriter;
+class Font;
+class Services;
 
 // Owns every GameObject of one scene and runs the frame loop.
 //
@@ -95,6 +97,18 @@ public:
     engine::Input& input() { return input_; }
     RoutineScheduler& routines() { return routines_; }
 
+    // The services context (engine/services/Services.hpp) the scene's components reach the device,
+    // the outside services and the assets through. Services::Attach hands it over, with the two parts
+    // the engine's own lower floors read: the random source and the UI font.
+    void UseServices(Services& services, Random& random, std::shared_ptr<const Font> font);
+    bool hasServices() const { return services_ != nullptr; }
+    // Asserts that a context is attached.
+    Services& services() const;
+    // The context's random source; before one is attached, the scene's own (default seed).
+    Random& random() { return *random_; }
+    // The context's UI font; null before one is attached.
+    const std::shared_ptr<const Font>& font() const { return font_; }
+
     // The drawable surface in pixels (the window, or the offscreen target).
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
@@ -102,11 +116,6 @@ public:
         screenWidth_ = width;
         screenHeight_ = height;
     }
-
-    // The runner's writer of saved files, which outlives the scene (none: files are written in
-    // place by whoever saves).
-    FileWriter* fileWriter() const { return fileWriter_; }
-    void SetFileWriter(FileWriter* writer) { fileWriter_ = writer; }
 
     // Counts parent changes, so systems that cache who belongs to whom (physics bodies and their
     // colliders) know when to look again.
@@ -173,9 +182,12 @@ private:
     FrameStats* frameStats_ = nullptr;
     RoutineScheduler routines_{time_};
     engine::Input input_;
+    Services* services_ = nullptr;
+    Random ownRandom_;
+    Random* random_ = &ownRandom_;
+    std::shared_ptr<const Font> font_;
     int screenWidth_ = 1080;
     int screenHeight_ = 1920;
-    FileWriter* fileWriter_ = nullptr;
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     std::unordered_map<std::type_index, std::size_t> systemIndex_;

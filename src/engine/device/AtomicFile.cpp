@@ -15,20 +15,8 @@
 namespace engine {
 namespace {
 
-struct Faults {
-    long failWriteAfterBytes = -1;
-    bool failRename = false;
-    bool failFsync = false;
-    FileStepHook stepHook;
-};
-
-StepFault AtStep(const Faults& faults, FileStep step, const std::string& path, const std::string& temp) {
+StepFault AtStep(const FileFaults& faults, FileStep step, const std::string& path, const std::string& temp) {
     return faults.stepHook ? faults.stepHook(step, path, temp) : StepFault{};
-}
-
-Faults& ActiveFaults() {
-    static Faults faults;
-    return faults;
 }
 
 thread_local std::uint64_t fsyncCalls = 0;
@@ -98,8 +86,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string* e
     return bytes;
 }
 
-bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error) {
-    const Faults& faults = ActiveFaults();
+bool ReplaceFile(const std::string& path, std::string_view bytes, std::string* error,
+                 const FileFaults* simulated) {
+    static const FileFaults none;
+    const FileFaults& faults = simulated ? *simulated : none;
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
@@ -229,18 +219,11 @@ bool MoveAside(const std::string& path, const std::string& suffix, std::string* 
     return false;
 }
 
-std::string DamagedSuffix() {
-    const LocalDateTime now = LocalClock::Now();
+std::string DamagedSuffix(const LocalDateTime& now) {
     char text[64];
     std::snprintf(text, sizeof text, ".damaged-%04d%02d%02d-%02d%02d%02d", now.year, now.month, now.day,
                   now.hour, now.minute, now.second);
     return text;
 }
-
-void FileFaults::FailWriteAfterBytes(long n) { ActiveFaults().failWriteAfterBytes = n; }
-void FileFaults::FailRename(bool fail) { ActiveFaults().failRename = fail; }
-void FileFaults::FailFsync(bool fail) { ActiveFaults().failFsync = fail; }
-void FileFaults::SetStepHook(FileStepHook hook) { ActiveFaults().stepHook = std::move(hook); }
-void FileFaults::Reset() { ActiveFaults() = Faults{}; }
 
 }  // namespace engine

@@ -17,11 +17,6 @@
 namespace engine {
 namespace {
 
-std::optional<std::string>& Override() {
-    static std::optional<std::string> value;
-    return value;
-}
-
 std::string WithoutTrailingSlashes(std::string path) {
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     return path;
@@ -86,22 +81,15 @@ int DataFolder::SweepStaleTemps(const std::string& folder) {
     return removed;
 }
 
-std::string DataFolder::Path() {
-    if (Override()) return *Override();
+std::string DataFolder::DefaultPath() {
     // Relative values of XDG_DATA_HOME are invalid and ignored.
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/')
         return WithoutTrailingSlashes(xdg) + "/huck";
     return WithoutTrailingSlashes(HomeFolder()) + "/.local/share/huck";
 }
 
-void DataFolder::SetOverride(std::string path) {
-    if (path.empty()) {
-        ClearOverride();
-        return;
-    }
-    Override() = WithoutTrailingSlashes(std::move(path));
+std::string DataFolder::Resolve(std::string chosen) {
+    return chosen.empty() ? DefaultPath() : WithoutTrailingSlashes(std::move(chosen));
 }
-
-void DataFolder::ClearOverride() { Override().reset(); }
 
 }  // namespace engine

@@ -7,12 +7,11 @@ namespace engine {
 // The app's persistent data folder. Only names it: folders are created by whoever writes there.
 class DataFolder {
 public:
-    // The override if set, else $XDG_DATA_HOME/huck (when absolute), else $HOME/.local/share/huck.
-    // Never ends with a slash.
-    static std::string Path();
-    // An empty path clears the override.
-    static void SetOverride(std::string path);
-    static void ClearOverride();
+    // $XDG_DATA_HOME/huck (when absolute), else $HOME/.local/share/huck. Never ends with a slash.
+    static std::string DefaultPath();
+    // The folder a services context keeps its files in: `chosen` (without trailing slashes) unless it
+    // is empty, else DefaultPath().
+    static std::string Resolve(std::string chosen);
 
     // Creates the folder (with its parents) if needed and proves it can hold a file by writing,
     // flushing and removing a small one. nullopt when it can, else why not ("Read-only file system",

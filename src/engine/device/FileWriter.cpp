@@ -23,7 +23,7 @@ FileWriter::BytesMaker Kept(std::string bytes) {
 
 }  // namespace
 
-FileWriter::FileWriter(Mode mode) : mode_(mode) {
+FileWriter::FileWriter(Mode mode, const FileFaults* faults) : mode_(mode), faults_(faults) {
     if (mode_ == Mode::Thread) thread_ = std::thread([this] { Run(); });
 }
 
@@ -152,7 +152,7 @@ bool FileWriter::WriteNow(const std::string& path, const BytesMaker& makeBytes) 
     bool ok = false;
     try {
         const std::string bytes = makeBytes();
-        ok = EnsureFolder(FolderOf(path), &error) && ReplaceFile(path, bytes, &error);
+        ok = EnsureFolder(FolderOf(path), &error) && ReplaceFile(path, bytes, &error, faults_);
     } catch (const std::exception& e) {  // out of memory, say: the thread goes on
         error = "cannot make the bytes of " + path + ": " + e.what();
     }

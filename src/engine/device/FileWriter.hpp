@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/device/AtomicFile.hpp"
+
 namespace engine {
 
 // Writes whole files for the code that saves, so a frame never waits for the device. Every write
@@ -35,7 +37,8 @@ public:
     // a file, so it must own everything it reads (capture copies).
     using BytesMaker = std::function<std::string()>;
 
-    explicit FileWriter(Mode mode = Mode::Thread);
+    // `faults` (none when null) simulates failures of the writes; it must outlive the writer.
+    explicit FileWriter(Mode mode = Mode::Thread, const FileFaults* faults = nullptr);
     ~FileWriter();
     FileWriter(const FileWriter&) = delete;
     FileWriter& operator=(const FileWriter&) = delete;
@@ -75,6 +78,7 @@ private:
     void Queue(const std::string& path, BytesMaker makeBytes);  // lock held
 
     const Mode mode_;
+    const FileFaults* const faults_;
     mutable std::mutex mutex_;
     std::condition_variable wake_;  // work or stop, for the thread
     std::condition_variable idle_;  // nothing waiting or in flight, for Wait

@@ -19,11 +19,6 @@ namespace {
 constexpr const char* MODULE = "links";
 constexpr std::size_t MAX_URL_LENGTH = 8192;
 
-bool& Headless() {
-    static bool headless = false;
-    return headless;
-}
-
 // Started openers not yet reaped; each Open collects those that have finished, so none lingers as
 // a zombie for longer than until the next link.
 std::vector<pid_t>& Running() {
@@ -82,7 +77,7 @@ bool LinkOpener::Open(const std::string& url) {
         Log::Warning(MODULE, "refused to open \"" + Printable(url) + "\": not a plain http(s) link");
         return false;
     }
-    if (Headless()) {
+    if (headless_) {
         Log::Info(MODULE, "would open " + url);
         return true;
     }
@@ -100,7 +95,5 @@ bool LinkOpener::Open(const std::string& url) {
     Log::Info(MODULE, "opening " + url);
     return true;
 }
-
-void LinkOpener::SetHeadless(bool headless) { Headless() = headless; }
 
 }  // namespace engine

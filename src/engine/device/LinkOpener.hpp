@@ -9,9 +9,13 @@ public:
     // Accepts only http and https links without spaces or control characters, and hands them to
     // xdg-open as a single argument (no shell). Does not wait for the browser. Headless: only logs.
     // False when refused or when xdg-open could not be started (both logged).
-    static bool Open(const std::string& url);
-    static void SetHeadless(bool headless);
+    bool Open(const std::string& url);
+    void SetHeadless(bool headless) { headless_ = headless; }
+    bool headless() const { return headless_; }
     static bool IsAcceptable(const std::string& url);
+
+private:
+    bool headless_ = false;
 };
 
 }  // namespace engine

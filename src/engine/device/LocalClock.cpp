@@ -7,11 +7,6 @@
 namespace engine {
 namespace {
 
-std::optional<LocalDateTime>& Fixed() {
-    static std::optional<LocalDateTime> fixed;
-    return fixed;
-}
-
 constexpr std::int64_t MS_PER_DAY = 86'400'000;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
@@ -60,8 +55,9 @@ LocalDateTime LocalClock::AddSeconds(const LocalDateTime& time, double seconds) 
     return result;
 }
 
-LocalDateTime LocalClock::Now() {
-    if (Fixed()) return *Fixed();
+LocalDateTime LocalClock::Now() const { return fixed_ ? *fixed_ : MachineNow(); }
+
+LocalDateTime LocalClock::MachineNow() {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
     std::tm local{};
@@ -75,11 +71,9 @@ LocalDateTime LocalClock::Now() {
                          static_cast<int>(now.tv_nsec / 1'000'000)};
 }
 
-void LocalClock::SetFixedForTests(std::optional<LocalDateTime> fixed) { Fixed() = fixed; }
-
 void LocalClock::AdvanceFixedSeconds(double seconds) {
-    assert(Fixed() && "LocalClock::AdvanceFixedSeconds needs a fixed time (SetFixedForTests)");
-    if (Fixed()) Fixed() = AddSeconds(*Fixed(), seconds);
+    assert(fixed_ && "LocalClock::AdvanceFixedSeconds needs a fixed time (SetFixedForTests)");
+    if (fixed_) fixed_ = AddSeconds(*fixed_, seconds);
 }
 
 }  // namespace engine

@@ -1,12 +1,10 @@
 #include "engine/device/Prefs.hpp"
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <utility>
 
 #include "engine/device/AtomicFile.hpp"
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/FileWriter.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
@@ -34,21 +32,10 @@ std::optional<int> AsInt(const Json& value) {
 
 }  // namespace
 
-Prefs& Prefs::Default() {
-    static std::unique_ptr<Prefs> store;
-    const std::string path = DataFolder::Path() + "/prefs.json";
-    if (!store || store->filePath_ != path) {
-        if (store && store->dirty_)
-            Log::Warning(MODULE,
-                         "data folder changed: unflushed changes of " + store->filePath_ + " dropped");
-        FileWriter* writer = store ? store->writer_ : nullptr;
-        store = std::make_unique<Prefs>(path);
-        store->writer_ = writer;
-    }
-    return *store;
+Prefs::Prefs(std::string filePath, const LocalClock* clock, const FileFaults* faults)
+    : filePath_(std::move(filePath)), clock_(clock), faults_(faults) {
+    Load();
 }
-
-Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) { Load(); }
 
 void Prefs::Load() {
     std::string error;
@@ -84,7 +71,8 @@ void Prefs::Load() {
 bool Prefs::KeepDamagedAside(const std::string& reason) {
     std::string aside;
     std::string error;
-    if (MoveAside(filePath_, DamagedSuffix(), &aside, &error)) {
+    const LocalDateTime now = clock_ ? clock_->Now() : LocalClock::MachineNow();
+    if (MoveAside(filePath_, DamagedSuffix(now), &aside, &error)) {
         Log::Warning(MODULE, filePath_ + " cannot be read (" + reason + "); kept aside as " + aside +
                                  ", starting with empty preferences");
         damagedInPlace_ = false;
@@ -137,7 +125,7 @@ bool Prefs::Flush() {
         return written;
     }
     std::string error;
-    if (!EnsureFolder(FolderOf(filePath_), &error) || !ReplaceFile(filePath_, bytes, &error)) {
+    if (!EnsureFolder(FolderOf(filePath_), &error) || !ReplaceFile(filePath_, bytes, &error, faults_)) {
         // Said once until a flush works again, not at every change.
         if (failedFlushes_++ == 0) Log::Error(MODULE, "cannot save preferences: " + error);
         return false;

@@ -3,6 +3,9 @@
 #include <string>
 #include <variant>
 
+#include "engine/device/AtomicFile.hpp"
+#include "engine/device/LocalClock.hpp"
+
 namespace engine {
 
 class FileWriter;
@@ -12,13 +15,12 @@ class FileWriter;
 // (the write then happens on the writer's thread), else in place.
 class Prefs {
 public:
-    // The store of "prefs.json" in DataFolder::Path(); reopened (unflushed changes dropped, with a
-    // warning; the writer kept) when the data folder has changed since the last call.
-    static Prefs& Default();
+    static constexpr const char* FILE_NAME = "prefs.json";
 
     // Reads the file now. A missing file gives an empty store; a file that cannot be read as prefs
-    // is moved aside (logged) and the store starts empty.
-    explicit Prefs(std::string filePath);
+    // is moved aside (logged, named by `clock`'s time; the machine's when null) and the store starts
+    // empty. `faults` (none when null) simulates failures of Flush. Both must outlive the store.
+    explicit Prefs(std::string filePath, const LocalClock* clock = nullptr, const FileFaults* faults = nullptr);
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
@@ -46,6 +48,8 @@ private:
     bool KeepDamagedAside(const std::string& reason);
 
     std::string filePath_;
+    const LocalClock* clock_ = nullptr;
+    const FileFaults* faults_ = nullptr;
     FileWriter* writer_ = nullptr;
     std::map<std::string, std::variant<std::string, int>> values_;
     bool dirty_ = false;

@@ -48,9 +48,4 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<std::int64_t>(NextU64() % span));
 }
 
-Random& Random::Global() {
-    static Random random;
-    return random;
-}
-
 }  // namespace engine

@@ -12,7 +12,6 @@ public:
     float Value();                                         // [0, 1]
     float Range(float minInclusive, float maxInclusive);   // [min, max]
     int Range(int minInclusive, int maxExclusive);         // [min, max); min when max <= min
-    static Random& Global();
 
 private:
     std::uint64_t s_[4]{};

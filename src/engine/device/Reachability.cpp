@@ -9,20 +9,6 @@
 #include <cstring>
 
 namespace engine {
-namespace {
-
-bool& Offline() {
-    static bool offline = false;
-    return offline;
-}
-
-bool& Online() {
-    static bool online = false;
-    return online;
-}
-
-}  // namespace
-
 bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
     if (!address || (flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) return false;
     if (address->sa_family == AF_INET) {
@@ -42,14 +28,14 @@ bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
     return false;
 }
 
-bool Reachability::IsInternetReachable() {
+bool Reachability::IsInternetReachable() const {
     if (const std::optional<bool> answer = OverrideAnswer()) return *answer;
     return HasOnlineInterface();
 }
 
-std::optional<bool> Reachability::OverrideAnswer() {
-    if (Offline()) return false;
-    if (Online()) return true;
+std::optional<bool> Reachability::OverrideAnswer() const {
+    if (offline_) return false;
+    if (online_) return true;
     return std::nullopt;
 }
 
@@ -62,8 +48,5 @@ bool Reachability::HasOnlineInterface() {
     ::freeifaddrs(list);
     return online;
 }
-
-void Reachability::SetOfflineOverride(bool offline) { Offline() = offline; }
-void Reachability::SetOnlineOverride(bool online) { Online() = online; }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/render/Utf8.hpp"
 
@@ -30,6 +31,12 @@ struct Font::Info {
 
 Font::Font() : id_(nextFontId++) {}
 Font::~Font() = default;
+
+const std::shared_ptr<const Font>& Font::Empty() {
+    // Never changes: without glyph data nothing is ever baked into it.
+    static const std::shared_ptr<const Font> empty = std::make_shared<const Font>();
+    return empty;
+}
 
 std::vector<std::string> Font::DefaultFiles() {
     std::vector<std::string> files;
@@ -57,19 +64,7 @@ std::string Font::FindDefaultFile(std::string* error) {
     return {};
 }
 
-std::shared_ptr<const Font> Font::Default() {
-    static std::shared_ptr<const Font> font = [] {
-        std::string error;
-        const std::string file = FindDefaultFile(&error);
-        std::shared_ptr<const Font> f = file.empty() ? nullptr : Load(file, &error);
-        if (!f) {
-            Log::Error("render", "font: " + error + "; text will not be visible");
-            f = std::make_shared<const Font>();
-        }
-        return f;
-    }();
-    return font;
-}
+const std::shared_ptr<const Font>& Font::Of(const Scene& scene) { return scene.font() ? scene.font() : Empty(); }
 
 std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Scene;
+
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -63,9 +65,11 @@ public:
         bool visible = false;
     };
 
-    // The bold UI font (the first of DefaultFiles() that is there), loaded once. If none can be
-    // read the font is empty: text takes space but shows nothing, and the log says why.
-    static std::shared_ptr<const Font> Default();
+    // A font without glyphs: text takes space but shows nothing. What a scene without a services
+    // context (which holds the UI font) draws with.
+    static const std::shared_ptr<const Font>& Empty();
+    // The scene's UI font, or the empty one.
+    static const std::shared_ptr<const Font>& Of(const Scene& scene);
     // Where the bold UI font is looked for, in order: the file chosen when the build was configured
     // (if one was), then the well-known places of Debian's bold font packages (Roboto Black first).
     static std::vector<std::string> DefaultFiles();

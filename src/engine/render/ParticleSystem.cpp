@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Scene.hpp"
 #include "engine/core/Transform.hpp"
 
 namespace engine {
@@ -11,7 +12,7 @@ constexpr float GRAVITY = 9.81f;
 }
 
 void ParticleSystem::Awake() {
-    random_.Seed(randomSeed != 0 ? randomSeed : Random::Global().NextU64());
+    random_.Seed(randomSeed != 0 ? randomSeed : scene().random().NextU64());
     lastPosition_ = transform().position();
 }
 

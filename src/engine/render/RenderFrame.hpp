@@ -10,28 +10,26 @@
 
 namespace engine {
 
+class PictureLibrary;
+
 // Shapes the sprite pass draws procedurally, by signed distance in the fragment shader. The same
-// pass draws UI images and text, particles, world text and blob shadows.
+// pass draws UI images and text, particles, world text and blob shadows. The layers above add
+// pictures of their own (PictureLibrary): shapes from PictureLibrary::FIRST_SHAPE on.
 enum class SpriteShape : std::int32_t {
     Rect = 0,
-    RoundedRect,
-    Circle,
-    Ring,
-    Glyph,  // a character from the font atlas
-    Glow,   // soft radial falloff
-    Flame,
-    Hand,  // a pointing hand
-    Disc,  // a frisbee seen at a slant
-    Gear,
-    Crown,
-    Check,
-    Star,
-    Cross,
-    Triangle,  // pointing right (a play arrow)
-    Lock,
-    Coin,
-    Heart,
-    Count
+    RoundedRect = 1,
+    Circle = 2,
+    Ring = 3,
+    Glyph = 4,  // a character from the font atlas
+    Glow = 5,   // soft radial falloff
+    Flame = 6,
+    Hand = 7,  // a pointing hand
+    Gear = 9,
+    Check = 11,
+    Star = 12,
+    Cross = 13,
+    Triangle = 14,  // pointing right (a play arrow)
+    Lock = 15,
 };
 
 enum class FillMethod : std::int32_t { None = 0, Horizontal, Vertical, Radial360 };
@@ -126,6 +124,7 @@ struct RenderFrame {
     std::vector<SpriteQuad> worldSprites;  // far to near
     std::vector<SpriteQuad> ui;            // in drawing order
     std::shared_ptr<const Font> font;      // atlas for glyph quads
+    const PictureLibrary* pictures = nullptr;  // the registered pictures' shapes; none when null
 
     void Clear();
 };

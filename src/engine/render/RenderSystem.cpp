@@ -88,7 +88,8 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
     frame.Clear();
     frame.width = std::max(1, size.x);
     frame.height = std::max(1, size.y);
-    frame.font = Font::Default();
+    frame.font = Font::Of(scene());
+    frame.pictures = &pictures_;
     scene().SetScreenSize(frame.width, frame.height);
 
     for (const Ref<StaticBatch>& batch : pendingBatches_)

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneSystem.hpp"
 #include "engine/render/Material.hpp"
+#include "engine/render/PictureLibrary.hpp"
 #include "engine/render/RenderFrame.hpp"
 #include "engine/render/Renderer.hpp"
 
@@ -42,6 +43,9 @@ public:
     // Fills `frame` for a target of `size` pixels; the scene's screen size follows the target.
     void BuildFrame(RenderFrame& frame, glm::ivec2 size);
     const RenderFrame& lastFrame() const { return frame_; }
+    // The pictures the layers above registered for this scene's sprites.
+    PictureLibrary& pictures() { return pictures_; }
+    const PictureLibrary& pictures() const { return pictures_; }
     int framesDrawn() const { return framesDrawn_; }
 
     // The camera that draws: the enabled one on an active object with the highest depth (the first
@@ -64,6 +68,7 @@ private:
     RenderDevice* device_ = nullptr;
     OverlayPass* overlay_ = nullptr;
     RenderFrame frame_;
+    PictureLibrary pictures_;
     int framesDrawn_ = 0;
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;  // in the order they were enabled

@@ -6,7 +6,7 @@ namespace engine {
 
 void TextMesh::Collect(RenderContext& context) const {
     if (text.empty() || color.a <= 0.0f) return;
-    const std::shared_ptr<const Font> f = Font::Default();
+    const std::shared_ptr<const Font>& f = Font::Of(scene());
     TextLayoutSettings settings;
     settings.fontSize = fontSize;
     settings.alignment = anchor;

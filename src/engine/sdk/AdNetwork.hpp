@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "engine/sdk/AdEvent.hpp"
 
 namespace engine {
+
+class Scene;
 
 // The kinds of ad an app asks the network to serve.
 enum class AdUnit { RewardedVideo, Interstitial, Banner, Offerwall };
@@ -35,6 +38,14 @@ struct RewardedVideoEvents {
     AdEvent<bool> availabilityChanged;     // a video became ready (true) or stopped being (false)
 };
 
+// What a network shows in the scene while its video is on screen (the local network's overlay);
+// the scene's AdNetworkHost owns it and refreshes it once a frame, after the network's Update.
+class AdVideoView {
+public:
+    virtual ~AdVideoView() = default;
+    virtual void Refresh() = 0;
+};
+
 // The ad network: initialised once with the app key and the ad units the app uses; serves rewarded
 // videos when it has one loaded.
 class AdNetwork {
@@ -51,6 +62,11 @@ public:
     // The main thread's turn, once a frame: the network advances by the real time since the last
     // call and delivers the events that came in meanwhile.
     virtual void Update(float realDeltaSeconds) = 0;
+    // Its view in that scene; none (the default) for a network that draws over the app by itself.
+    virtual std::unique_ptr<AdVideoView> CreateView(Scene& scene) {
+        (void)scene;
+        return nullptr;
+    }
 
     RewardedVideoEvents& rewardedVideoEvents() { return events_; }
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/device/DataFolder.hpp"
 #include "engine/device/LineFile.hpp"
 #include "engine/device/LocalClock.hpp"
 #include "engine/device/Log.hpp"
@@ -42,11 +41,6 @@ std::optional<std::string> AppendLine(const std::string& path, const std::string
 
 }  // namespace
 
-std::string EventLog::FilePath() const {
-    if (fixedPath_) return *fixedPath_;
-    return DataFolder::Path() + "/" + FILE_NAME;
-}
-
 std::string EventLog::FormatLine(const SdkEvent& event, const std::string& timeText) {
     nlohmann::ordered_json line;
     line["sdk"] = event.sdk;
@@ -60,8 +54,9 @@ std::string EventLog::FormatLine(const SdkEvent& event, const std::string& timeT
 }
 
 void EventLog::Write(const SdkEvent& event) {
-    const std::string path = FilePath();
-    if (const auto failure = AppendLine(path, FormatLine(event, TimeText(LocalClock::Now())))) {
+    const std::string& path = filePath_;
+    const LocalDateTime now = clock_ ? clock_->Now() : LocalClock::MachineNow();
+    if (const auto failure = AppendLine(path, FormatLine(event, TimeText(now)))) {
         ++dropped_;
         // Said once: the events after it are counted and the count told when writing works again.
         if (droppedInARow_++ == 0)

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/device/LocalClock.hpp"
+
 namespace engine {
 
 // One event as a service received it.
@@ -27,18 +29,19 @@ class EventLog {
 public:
     static constexpr const char* FILE_NAME = "events.jsonl";
 
-    // Follows the data folder: the path is worked out at every write.
-    EventLog() = default;
-    explicit EventLog(std::string filePath) : fixedPath_(std::move(filePath)) {}
+    // Times from `clock` (the machine's when null), which must outlive the log.
+    explicit EventLog(std::string filePath, const LocalClock* clock = nullptr)
+        : filePath_(std::move(filePath)), clock_(clock) {}
 
     void Write(const SdkEvent& event);
-    std::string FilePath() const;
+    const std::string& FilePath() const { return filePath_; }
     int droppedCount() const { return dropped_; }
 
     static std::string FormatLine(const SdkEvent& event, const std::string& timeText);
 
 private:
-    std::optional<std::string> fixedPath_;
+    std::string filePath_;
+    const LocalClock* clock_ = nullptr;
     int dropped_ = 0;
     int droppedInARow_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/device/Reachability.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 
 namespace engine {
 namespace {
@@ -86,12 +87,16 @@ void LocalAdNetwork::StartLoading() {
 
 bool LocalAdNetwork::CanLoad() {
     if (!rewardedUnit_ || settings_.fill == AdFill::Unavailable) return false;
-    if (const std::optional<bool> answer = Reachability::OverrideAnswer()) return *answer;
+    if (const std::optional<bool> answer = reachability_.OverrideAnswer()) return *answer;
     if (interfaceAnswerAge_ >= INTERFACE_CHECK_SECONDS) {
         interfaceOnline_ = Reachability::HasOnlineInterface();
         interfaceAnswerAge_ = 0.0f;
     }
     return interfaceOnline_;
+}
+
+std::unique_ptr<AdVideoView> LocalAdNetwork::CreateView(Scene& scene) {
+    return std::make_unique<LocalAdVideoView>(scene, *this);
 }
 
 float LocalAdNetwork::videoSecondsLeft() const {

@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/Reachability.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 
 namespace engine {
+
+class LocalAdVideoView;
 
 // How the local network answers: a video loads and plays (Available), none ever loads
 // (Unavailable), or one seems to load and then fails to play (Fail).
@@ -21,8 +24,8 @@ std::optional<AdFill> ParseAdFill(std::string_view name);
 
 // The ad network on this machine. After Init a rewarded video loads in `loadDelaySeconds` of real
 // time while the internet is reachable and the fill allows it; shown, it plays for `videoSeconds`
-// (the scene's AdNetworkHost draws it as a full-screen overlay with a countdown and a close
-// control). Played to its end it reports ended and rewarded; the close control then reports closed.
+// (its view, LocalAdVideoView, draws it in the scene as a full-screen overlay with a countdown and a
+// close control). Played to its end it reports ended and rewarded; the close control then reports closed.
 // Closed before its end it reports closed only: no reward. After every show the next video loads.
 // Application pause stops both clocks.
 //
@@ -56,8 +59,10 @@ public:
         EndCard,  // played to its end, waiting for the close control
     };
 
-    LocalAdNetwork() = default;
-    explicit LocalAdNetwork(Settings settings) : settings_(std::move(settings)) {}
+    // Videos load while `reachability` (which must outlive the network) says the internet is there.
+    explicit LocalAdNetwork(const Reachability& reachability) : reachability_(reachability) {}
+    LocalAdNetwork(const Reachability& reachability, Settings settings)
+        : reachability_(reachability), settings_(std::move(settings)) {}
 
     void Init(const std::string& appKey, const std::vector<AdUnit>& adUnits) override;
     bool IsInitialized() const override { return phase_ != Phase::NotInitialized; }
@@ -65,6 +70,7 @@ public:
     void ShowRewardedVideo(const std::string& placementName = "") override;
     void OnApplicationPause(bool paused) override;
     void Update(float realDeltaSeconds) override;
+    std::unique_ptr<AdVideoView> CreateView(Scene& scene) override;
 
     // The player's close control on the video.
     void Close();
@@ -81,6 +87,8 @@ public:
     float videoSecondsLeft() const;
     const std::string& placementName() const { return placement_; }
     int videosShown() const { return videosShown_; }
+    // The view drawing this network's video in a scene; null while none is.
+    LocalAdVideoView* view() const { return view_; }
     // Events waiting for the next Update.
     std::size_t pendingEventCount() const { return pending_.size(); }
 
@@ -93,6 +101,7 @@ private:
     void StartLoading();
     bool CanLoad();
 
+    const Reachability& reachability_;
     Settings settings_;
     Phase phase_ = Phase::NotInitialized;
     bool rewardedUnit_ = false;
@@ -105,6 +114,9 @@ private:
     std::string placement_;
     int videosShown_ = 0;
     std::vector<std::function<void()>> pending_;
+    LocalAdVideoView* view_ = nullptr;
+
+    friend class LocalAdVideoView;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ std::optional<double> ParseSeconds(const std::string& text) {
 }  // namespace
 
 bool LocalRatePrompt::ConditionsMet() const {
-    Prefs& prefs = Prefs::Default();
+    Prefs& prefs = prefs_;
     if (prefs.GetInt(FINISHED_KEY) != 0) return false;
     const std::string stamp = prefs.GetString(LAST_SHOWN_KEY);
     if (stamp.empty()) return true;
@@ -44,7 +44,7 @@ bool LocalRatePrompt::ConditionsMet() const {
         Log::Warning(MODULE, "stored time \"" + stamp + "\" is not a number; treated as never shown");
         return true;
     }
-    const double elapsed = SecondsOf(LocalClock::Now()) - *lastShown;
+    const double elapsed = SecondsOf(clock_.Now()) - *lastShown;
     // A stamp from the future means the clock was set back; it cannot hold the prompt off.
     return elapsed < 0 || elapsed >= MIN_SECONDS_BETWEEN_SHOWS;
 }
@@ -55,8 +55,8 @@ bool LocalRatePrompt::Show() {
         Log::Info(MODULE, "not shown: conditions not met");
         return false;
     }
-    Prefs& prefs = Prefs::Default();
-    prefs.SetString(LAST_SHOWN_KEY, SecondsText(SecondsOf(LocalClock::Now())));
+    Prefs& prefs = prefs_;
+    prefs.SetString(LAST_SHOWN_KEY, SecondsText(SecondsOf(clock_.Now())));
     prefs.Flush();
     dialogRequested_ = true;
     ++dialogRequestCount_;
@@ -81,7 +81,7 @@ void LocalRatePrompt::Answer(RatePromptAnswer answer) {
             Log::Info(MODULE, "player chose never");
             break;
     }
-    Prefs& prefs = Prefs::Default();
+    Prefs& prefs = prefs_;
     prefs.SetInt(FINISHED_KEY, 1);
     prefs.Flush();
 }

@@ -2,6 +2,11 @@
 #include "engine/sdk/RatePrompt.hpp"
 
 namespace engine {
+class LocalClock;
+class Prefs;
+}
+
+namespace engine {
 
 // The rate prompt as an in-game dialog. It appears at most once every three days (the last time it
 // appeared is kept in the preference store) and never again once the player has rated the app or
@@ -13,6 +18,9 @@ public:
     static constexpr const char* LAST_SHOWN_KEY = "rate_prompt_last_shown";  // seconds, as text
     static constexpr const char* FINISHED_KEY = "rate_prompt_finished";      // 1 after Rate or Never
 
+    // Both must outlive the prompt.
+    LocalRatePrompt(Prefs& prefs, const LocalClock& clock) : prefs_(prefs), clock_(clock) {}
+
     bool Show() override;
     bool ConditionsMet() const override;
     bool IsDialogRequested() const override { return dialogRequested_; }
@@ -22,6 +30,8 @@ public:
     int dialogRequestCount() const { return dialogRequestCount_; }
 
 private:
+    Prefs& prefs_;
+    const LocalClock& clock_;
     bool dialogRequested_ = false;
     int dialogRequestCount_ = 0;
 };

@@ -45,7 +45,7 @@ std::string Text::ToUpper(std::string_view utf8) {
 float Text::fittedFontSize() const {
     const RectTransform* rt = rectTransform();
     if (!bestFit || !rt) return fontSize;
-    const Font& font = *Font::Default();
+    const Font& font = *Font::Of(scene());
     const Rect r = rt->rect();
     const std::string s = displayedText();
     float lo = std::min(minFontSize, fontSize), hi = fontSize;
@@ -66,10 +66,10 @@ float Text::fittedFontSize() const {
 
 TextLayout Text::Layout() const {
     const RectTransform* rt = rectTransform();
-    return LayoutIn(*Font::Default(), displayedText(), rt ? rt->rect() : Rect{}, fittedFontSize(), *this);
+    return LayoutIn(*Font::Of(scene()), displayedText(), rt ? rt->rect() : Rect{}, fittedFontSize(), *this);
 }
 
-float Text::preferredWidth() const { return Font::Default()->MeasureWidth(displayedText(), fontSize); }
+float Text::preferredWidth() const { return Font::Of(scene())->MeasureWidth(displayedText(), fontSize); }
 
 void Text::Paint(UiPaint& paint) const {
     if (text.empty() && !showCaret_) return;

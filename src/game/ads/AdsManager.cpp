@@ -7,7 +7,7 @@
 #include "engine/device/Reachability.hpp"
 #include "engine/sdk/AdNetwork.hpp"
 #include "engine/sdk/AdNetworkHost.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/RewardTargets.hpp"
 #include "game/data/GameData.hpp"
 #include "game/data/RoundControl.hpp"
@@ -48,7 +48,7 @@ void AdsManager::Awake() {
     FindRole<NoInternetHint>(internetConnectionUI, *this);
     FindRole<SectionProgressReward>(rewardScreenUI, *this);
     FindRole<MoneyReward>(getMoneyButton, *this);
-    if (!adNetwork) adNetwork = &engine::SdkServices::Default().adNetwork();
+    if (!adNetwork) adNetwork = &scene().services().adNetwork();
     // The scene delivers the network's events at the start of its frames.
     scene().GetSystem<engine::AdNetworkHost>().SetNetwork(adNetwork);
 }
@@ -99,7 +99,7 @@ void AdsManager::ProcessAfterInterstitial() {
 
 // ---- Asking for a video ----
 
-bool AdsManager::NoInternet() const { return !engine::Reachability::IsInternetReachable(); }
+bool AdsManager::NoInternet() const { return !scene().services().reachability().IsInternetReachable(); }
 
 bool AdsManager::IsRewardedLoaded() {
     const bool loaded = adNetwork->IsRewardedVideoAvailable();
@@ -125,6 +125,10 @@ void AdsManager::ShowRewardedFor(RewardFor state) {
 }
 
 void AdsManager::ShowRewardedVideo() {
+    // Each video is granted on its own two events: what an earlier one left behind (closed early,
+    // without its reward) must not pay this one on its reward event while it is still on screen.
+    rewardedIsWatched = false;
+    rewardedIsClosed = false;
     DebugLog("Showing rewarded...");
     adNetwork->ShowRewardedVideo();
 }

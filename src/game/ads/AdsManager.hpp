@@ -47,7 +47,7 @@ public:
     bool debug = true;
     engine::Ref<GameData> gameData;
     engine::Ref<RoundControl> gameCore;  // the round controller
-    // The network asked; the process's one (SdkServices) unless the scene sets another.
+    // The network asked; the scene's services context's unless the scene sets another.
     engine::AdNetwork* adNetwork = nullptr;
 
     void Awake() override;

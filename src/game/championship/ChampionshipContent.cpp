@@ -152,7 +152,7 @@ Json ReadJsonFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         throw ChampionshipContentError(file.string() + ": not valid JSON: " + e.what());
     }
 }

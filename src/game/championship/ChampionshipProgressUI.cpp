@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -22,7 +23,7 @@ ChampionshipProgressUI& ChampionshipProgressUI::Build(engine::Scene& scene, engi
     progress.progressText = &UiKit::Label(scene, "Text", road.transform(), "", 50.0f, UiKit::WHITE,
                                           UiKit::CENTER, {0.0f, 0.0f}, {580.0f, 80.0f});
     engine::RectTransform& cup = UiKit::Group(scene, "WorldCup", progressTab.transform());
-    UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, engine::SpriteShape::Crown, UiKit::CENTER,
+    UiKit::Box(scene, "Crown", cup.transform(), UiKit::YELLOW, GameIcons::Of(scene).crown, UiKit::CENTER,
                {-200.0f, 0.0f}, {80.0f, 80.0f});
     UiKit::Label(scene, "Text", cup.transform(), "WORLD CUP", 54.0f, UiKit::YELLOW, UiKit::CENTER,
                  {40.0f, 0.0f}, {420.0f, 80.0f});

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/RatePrompt.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/championship/MatchAnnouncementUI.hpp"
@@ -39,7 +39,7 @@ void GameCore::Awake() {
     if (!gameUI) gameUI = FindObjectOfType<GameUI>();
     if (!gameCamera) gameCamera = FindObjectOfType<GameCamera>();
     if (!gameInput) gameInput = FindObjectOfType<GameInput>();
-    if (!ratePrompt) ratePrompt = &engine::SdkServices::Default().ratePrompt();
+    if (!ratePrompt) ratePrompt = &scene().services().ratePrompt();
 }
 
 // ---- Scene start and the fever gauge ----
@@ -75,9 +75,13 @@ void GameCore::ClearVariables() {
     d.isAiming = false;
     d.canGetReward = true;
     d.FeverProgression = 0.0f;
-    // Up to the first match level every fresh round starts a new game.
-    if (d.userData.level <= d.startScoringFromLevel) {
+    // Up to the first match level every fresh round starts a new game. At the first match level a
+    // lost round is forgiven (the opponent's point goes), but a point the player won there stays
+    // counted: the game may have been closed on the level-passed panel, before the level moved on.
+    if (d.userData.level < d.startScoringFromLevel) {
         d.SetPlayerScore(0);
+        d.SetOpponentScore(0);
+    } else if (d.userData.level == d.startScoringFromLevel) {
         d.SetOpponentScore(0);
     }
 }
@@ -117,7 +121,9 @@ void GameCore::PlayButtonPressed() {
     StartGame();
 }
 
-void GameCore::StartGame() {
+void GameCore::StartGame() { StartRound(false); }
+
+void GameCore::StartRound(bool revived) {
     GameData& d = *gameData;
     if (d.isPlaying) return;
     d.isPlaying = true;
@@ -133,7 +139,9 @@ void GameCore::StartGame() {
     d.currentLevel->ActivateCurrentOpponents();
     d.DistanceFromStartToFinish = d.DistanceFromFrisbeeToFinish();
 
-    const bool firstPointOfAGame = d.userData.level >= d.startScoringFromLevel &&
+    // A revived round continues a game already under way, even when taking the opponent's point back
+    // made the score 0:0 again: its start was announced and counted when it began.
+    const bool firstPointOfAGame = !revived && d.userData.level >= d.startScoringFromLevel &&
                                    d.userData.playerScore == 0 && d.userData.opponentScore == 0;
     if (!firstPointOfAGame) {
         gameUI->matchAnnouncementUI->ActivateTabIdle(true);
@@ -320,6 +328,9 @@ void GameCore::JumpFans() {
 
 void GameCore::GameOver() {
     GameData& d = *gameData;
+    // Only a round in play can be lost: once a level is passed (or already lost) a late touch, such as
+    // an opponent running into the finish teammate who still holds the disc, changes nothing.
+    if (!d.isPlaying) return;
     d.FeverProgression = 0.0f;
     IncreaseOpponentScore();
     UpdateGameState();
@@ -335,8 +346,8 @@ void GameCore::GameOver() {
     gameUI->ActivateGameOverUI();
     d.currentLevel->DeactivateCurrentOpponents();
     d.currentLevel->VictoryForOpponents();
-    d.CurrentStickman()->Lose();
-    d.NextStickman()->Lose();
+    if (Stickman* holder = d.CurrentStickman()) holder->Lose();
+    if (Stickman* next = d.NextStickman()) next->Lose();
     d.lineManager->StopAiming();
     gameCamera->StopMovingCoroutines();
     // A round may be ended with no disc in play (one revived and not yet thrown from).
@@ -384,6 +395,9 @@ void GameCore::RemovePerfectWords() {
 }
 
 void GameCore::ResetLevel() {
+    // Forced values come first, as on the first frame, so that the fresh round's score clearing, the
+    // game closing and the start zone all read the forced level rather than the one just left.
+    gameData->cheatManager->ProcessCheats();
     ClearLevel();
     CheckScore();
     InitLevel();
@@ -430,7 +444,7 @@ void GameCore::Revive() {
     d.IsLastThrowWasFeverThrow = false;
     InitLevelGeneral();
     gameUI->flashUI->Flash();
-    StartGame();
+    StartRound(true);
 }
 
 void GameCore::ChangePlayerName(const std::string& newName) {

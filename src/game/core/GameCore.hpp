@@ -97,6 +97,8 @@ public:
     void UpdateOpponentsOutfit();
 
 private:
+    // StartGame's steps; a revived round continues its game and does not announce it again.
+    void StartRound(bool revived);
     engine::Routine WaitFrameToStartGame(int frames);
     engine::RoutineHandle waitFrameToStartGameRoutine;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/Transform.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "game/data/RecordStore.hpp"
 #include "game/publisher/Velkor.hpp"
@@ -28,8 +29,8 @@ GameData::GameData() = default;
 GameData::~GameData() = default;
 
 void GameData::Awake() {
-    velkor = &Velkor::CREATOR::GetVelkor();
-    records_ = std::make_unique<RecordStore>(*velkor, scene().fileWriter());
+    velkor = &Velkor::CREATOR::GetVelkor(scene().services());
+    records_ = std::make_unique<RecordStore>(*velkor, scene().services().fileWriter());
     LoadUserData();
 }
 
@@ -253,20 +254,20 @@ engine::Template GameData::CurrentLevelPrefab() const {
 }
 
 float GameData::RandomStickmanDefenceRadius() const {
-    return engine::Random::Global().Range(stickmanDefenceRadiusMin, stickmanDefenceRadiusMax);
+    return scene().random().Range(stickmanDefenceRadiusMin, stickmanDefenceRadiusMax);
 }
 
-float GameData::RandomFloat() const { return engine::Random::Global().Range(randomFloatMin, randomFloatMax); }
+float GameData::RandomFloat() const { return scene().random().Range(randomFloatMin, randomFloatMax); }
 
 int GameData::RandomInt() const {
     if (randomIntMax <= randomIntMin) return randomIntMin;
     // Both ends included; counted in 64 bits so the widest range cannot overflow.
     const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(randomIntMax) - randomIntMin) + 1u;
     return static_cast<int>(randomIntMin +
-                            static_cast<std::int64_t>(engine::Random::Global().NextU64() % span));
+                            static_cast<std::int64_t>(scene().random().NextU64() % span));
 }
 
-float GameData::RandomSign() const { return engine::Random::Global().Value() > 0.5f ? 1.0f : -1.0f; }
+float GameData::RandomSign() const { return scene().random().Value() > 0.5f ? 1.0f : -1.0f; }
 
 glm::vec3 GameData::RandomVector() const {
     glm::vec3 v;
@@ -283,9 +284,9 @@ engine::Template GameData::RandomPrefab() const {
         return {};
     }
     const int count = static_cast<int>(prefabs.size());
-    return prefabs[static_cast<std::size_t>(engine::Random::Global().Range(0, count))];
+    return prefabs[static_cast<std::size_t>(scene().random().Range(0, count))];
 }
 
-float GameData::SpawnTimer() const { return engine::Random::Global().Range(spawnTimerMin, spawnTimerMax); }
+float GameData::SpawnTimer() const { return scene().random().Range(spawnTimerMin, spawnTimerMax); }
 
 }  // namespace huck

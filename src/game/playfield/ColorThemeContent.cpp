@@ -44,12 +44,15 @@ std::optional<ColorThemeContent> ColorThemeContent::Parse(const json& j, const s
             if (r.Object(t, "disk2Texture", path, texture, true)) {
                 const std::string texturePath = path + ".disk2Texture";
                 float stripes = static_cast<float>(theme.disk2Stripes);
-                if (r.Float(*texture, "stripes", texturePath, stripes, true) &&
-                    (stripes < 1.0f || stripes > static_cast<float>(MAX_DISK_STRIPES) ||
-                     stripes != static_cast<float>(static_cast<int>(stripes))))
-                    r.Error(texturePath + ".stripes",
-                            "a whole number from 1 to " + std::to_string(MAX_DISK_STRIPES) + " is expected");
-                theme.disk2Stripes = static_cast<int>(stripes);
+                if (r.Float(*texture, "stripes", texturePath, stripes, true)) {
+                    // Range first: only a number inside it may become an integer.
+                    if (stripes >= 1.0f && stripes <= static_cast<float>(MAX_DISK_STRIPES) &&
+                        stripes == static_cast<float>(static_cast<int>(stripes)))
+                        theme.disk2Stripes = static_cast<int>(stripes);
+                    else
+                        r.Error(texturePath + ".stripes",
+                                "a whole number from 1 to " + std::to_string(MAX_DISK_STRIPES) + " is expected");
+                }
                 r.Color(*texture, "stripe", texturePath, theme.disk2Stripe, true);
                 r.Color(*texture, "ground", texturePath, theme.disk2Ground, true);
             }

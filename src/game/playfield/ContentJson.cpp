@@ -171,7 +171,7 @@ bool ReadJsonFile(const std::string& path, json& out, std::string& error) {
     text << in.rdbuf();
     try {
         out = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
         error = path + ": not valid JSON (" + e.what() + ")";
         return false;
     }

@@ -18,7 +18,7 @@ void Fan::SpawnHumanBody() {
     if (humanBody) scene().Destroy(*humanBody);
     humanBody = nullptr;
     if (miniHumans.empty()) return;
-    const int pick = engine::Random::Global().Range(0, static_cast<int>(miniHumans.size()));
+    const int pick = scene().random().Range(0, static_cast<int>(miniHumans.size()));
     engine::GameObject& copy =
         scene().Instantiate(miniHumans[static_cast<std::size_t>(pick)], transform().position(),
                             glm::quat(1, 0, 0, 0), &transform());
@@ -28,7 +28,7 @@ void Fan::SpawnHumanBody() {
 
 void Fan::StartJumping() {
     if (jumpPower.empty()) return;
-    choosedIndex = engine::Random::Global().Range(0, static_cast<int>(jumpPower.size()));
+    choosedIndex = scene().random().Range(0, static_cast<int>(jumpPower.size()));
     if (jumpCoroutine) StopRoutine(jumpCoroutine);
     jumpCoroutine = StartRoutine(JumpCoroutine());
 }

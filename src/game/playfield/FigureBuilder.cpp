@@ -191,7 +191,7 @@ void BuildStickman(GameObject& root, const FigureKit& kit, bool opponent) {
     auto& animator = root.AddComponent<engine::Animator>();
     animator.controller = kit.controller;
     // A touch of tempo of its own, so a row of idle figures does not breathe in step.
-    animator.speed = engine::Random::Global().Range(0.92f, 1.08f);
+    animator.speed = root.scene().random().Range(0.92f, 1.08f);
 
     GameObject& visual = AddChild(root, "body", {0, 0, 0});
     const Bones bones = BuildRig(visual, team.body);

@@ -32,6 +32,9 @@ public:
     float animTimerPause = 0.2f;    // real seconds
     float animTimerStage2 = 0.5f;   // game seconds
     float minDistance = 1.0f;       // world units
+    // Share of the screen's width kept clear at every edge (rounded corners, notches, the bezel):
+    // a word shown near an edge is moved in, so it is read whole.
+    float safeAreaMargin = 0.05f;
     engine::Ref<engine::Transform> _transform;
     engine::Ref<GameData> gameData;
 
@@ -43,8 +46,13 @@ public:
 
     void CheckForDistance();
     void InitWord();
+    // Places the text at the word's spot, moved sideways or up and down just enough that it stands
+    // inside the drawing camera's safe area; at the spot itself when there is no camera.
+    void KeepInsideSafeArea();
 
 private:
+    float halfWidth_ = 0.0f;   // of the text, world units, measured when the word is shown
+    float halfHeight_ = 0.0f;
     engine::Routine ColorBlinkCoroutine();
     void SetColor(const glm::vec4& color);
 };

@@ -1,5 +1,6 @@
 #include "game/playfield/Smile.hpp"
 
+#include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
@@ -7,7 +8,7 @@
 namespace huck {
 
 void Smile::UpdateSmile() {
-    engine::Random& random = engine::Random::Global();
+    engine::Random& random = scene().random();
     if (smileImage && !smileSprites.empty())
         smileImage->shape =
             smileSprites[static_cast<std::size_t>(random.Range(0, static_cast<int>(smileSprites.size())))];

@@ -64,6 +64,8 @@ void Stickman::Start() {
 
 void Stickman::OnCollisionEnter(const engine::Collision& collision) {
     if (!gameObject().CompareTag(GameData::StickmanTag) || !hasFrisbeeAttached) return;
+    // After the round has ended the holder keeps the disc: the finish teammate celebrates with it.
+    if (!gameData || !gameData->isPlaying) return;
     engine::GameObject* other =
         collision.rigidbody ? &collision.rigidbody->gameObject() : collision.gameObject;
     if (!other || !other->CompareTag(GameData::OpponentTag)) return;
@@ -175,7 +177,7 @@ engine::Routine Stickman::RunCoroutine() {
 }
 
 engine::Routine Stickman::DefenceCoroutine() {
-    bool movingRight = engine::Random::Global().Value() > 0.5f;
+    bool movingRight = scene().random().Value() > 0.5f;
     TriggerSideStep(movingRight);
     for (;;) {
         if (!runToTarget) {
@@ -338,7 +340,7 @@ void Stickman::ThrowFrisbeeVictory() {
 const std::string& Stickman::RandomKey(const std::vector<std::string>& keys) const {
     static const std::string NONE;
     if (keys.empty()) return NONE;
-    return keys[static_cast<std::size_t>(engine::Random::Global().Range(0, static_cast<int>(keys.size())))];
+    return keys[static_cast<std::size_t>(scene().random().Range(0, static_cast<int>(keys.size())))];
 }
 
 void Stickman::Trigger(const std::string& key) {

@@ -2,6 +2,6 @@
 
 namespace huck::Velkor {
 
-Velkor& CREATOR::GetVelkor() { return VelkorImp::GetInstance(); }
+Velkor& CREATOR::GetVelkor(engine::Services& services) { return VelkorImp::GetInstance(services); }
 
 }  // namespace huck::Velkor

@@ -6,12 +6,12 @@
 
 namespace huck::Velkor {
 
-bool RoutingUtils::RequestRate() { return Open(VelkorAppConfig::RATE_URL); }
+bool RoutingUtils::RequestRate(engine::LinkOpener& links) { return Open(links, VelkorAppConfig::RATE_URL); }
 
-bool RoutingUtils::RequestFacebook() { return Open(VelkorAppConfig::FB_URL); }
+bool RoutingUtils::RequestFacebook(engine::LinkOpener& links) { return Open(links, VelkorAppConfig::FB_URL); }
 
-bool RoutingUtils::Open(const std::string& url) {
-    if (engine::LinkOpener::Open(url)) return true;
+bool RoutingUtils::Open(engine::LinkOpener& links, const std::string& url) {
+    if (links.Open(url)) return true;
     engine::Log::Warning("publisher", "page not opened");
     return false;
 }

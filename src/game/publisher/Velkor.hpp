@@ -9,13 +9,17 @@ namespace huck::Velkor {
 
 // The publisher's services behind one facade: records and preference values, time stamps of rounds
 // and play time, the store and social page links, and analytics events (each sent to the analytics
-// and the social-network services). Obtain the one instance with CREATOR::GetVelkor().
+// and the social-network services), all of one services context. Obtain the context's one instance
+// with CREATOR::GetVelkor(services).
 //
 // The sound and record operations are member templates (a virtual cannot be generic) and pass
 // straight to SettingsUtils; everything else is virtual so a test may stand in its own facade.
 class Velkor {
 public:
+    explicit Velkor(engine::Services& services) : services_(services) {}
     virtual ~Velkor() = default;
+
+    engine::Services& services() const { return services_; }
 
     // 1. Initialises the social-network service, then analytics. Run once when the instance is made.
     virtual void Init() = 0;
@@ -41,25 +45,25 @@ public:
     // then unchanged.
     template <class T>
     bool SaveUserData(const std::string& key, const T& value, std::string* error = nullptr) {
-        return SettingsUtils::Save(key, value, error);
+        return SettingsUtils::Save(services_, key, value, error);
     }
     // 8, through a writer: the record's bytes are handed to `writer`, which writes them on its own
     // terms (on its thread, or in place) and reports a write that fails.
     template <class T>
     bool SaveUserData(const std::string& key, const T& value, engine::FileWriter& writer) {
-        return SettingsUtils::Save(key, value, writer);
+        return SettingsUtils::Save(services_, key, value, writer);
     }
     // 9. The record stored under `key`, or none when there is no such file (or it is damaged; it is
     // then kept aside).
     template <class T>
     std::optional<T> GetUserData(const std::string& key) {
-        return SettingsUtils::Load<T>(key);
+        return SettingsUtils::Load<T>(services_, key);
     }
     // 9 with the outcome told apart (missing / read / damaged), so a caller can keep a damaged file
     // aside instead of overwriting it with defaults.
     template <class T>
     LoadResult<T> GetUserDataChecked(const std::string& key) {
-        return SettingsUtils::LoadChecked<T>(key);
+        return SettingsUtils::LoadChecked<T>(services_, key);
     }
 
     // 10. Whole seconds since the "time_last_interstitial" stamp; 0 when missing or not a number.
@@ -89,12 +93,15 @@ public:
                                    const std::string& itemType, const std::string& itemId) = 0;
     // 25. Error event of severity error; app event of that name.
     virtual void FireErrorEvent(const std::string& errorEvent) = 0;
+
+protected:
+    engine::Services& services_;
 };
 
-// Hands out the facade: VelkorImp::GetInstance(), made on first use.
+// Hands out the facade: the context's one VelkorImp, made (and initialised) on first use.
 class CREATOR {
 public:
-    static Velkor& GetVelkor();
+    static Velkor& GetVelkor(engine::Services& services);
 };
 
 }  // namespace huck::Velkor

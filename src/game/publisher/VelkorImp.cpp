@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "engine/device/Log.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/publisher/RoutingUtils.hpp"
 #include "game/storage/SUtils.hpp"
 
@@ -35,15 +35,9 @@ engine::AppEventParameters RoundParameters(int level, int attempt, int playSecon
 
 }  // namespace
 
-VelkorImp* VelkorImp::instance = nullptr;
+VelkorImp& VelkorImp::GetInstance(engine::Services& services) { return services.Get<VelkorImp>(); }
 
-VelkorImp& VelkorImp::GetInstance() {
-    // Lives until the process ends, like the services under it.
-    if (!instance) instance = new VelkorImp(engine::SdkServices::Default());
-    return *instance;
-}
-
-VelkorImp::VelkorImp(engine::SdkServices& services) : services_(services) { Init(); }
+VelkorImp::VelkorImp(engine::Services& services) : Velkor(services) { Init(); }
 
 void VelkorImp::Init() {
     services_.socialNetwork().Init();
@@ -51,16 +45,16 @@ void VelkorImp::Init() {
 }
 
 void VelkorImp::SavePrefData(const std::string& key, const std::string& value) {
-    SettingsUtils::SaveToPref(key, value);
+    SettingsUtils::SaveToPref(services_, key, value);
 }
-void VelkorImp::SavePrefData(const std::string& key, int value) { SettingsUtils::SaveToPref(key, value); }
+void VelkorImp::SavePrefData(const std::string& key, int value) { SettingsUtils::SaveToPref(services_, key, value); }
 std::string VelkorImp::GetPrefStringData(const std::string& key) {
-    return SettingsUtils::GetStringFromPrefs(key);
+    return SettingsUtils::GetStringFromPrefs(services_, key);
 }
-int VelkorImp::GetPrefIntData(const std::string& key) { return SettingsUtils::GetIntFromPrefs(key); }
+int VelkorImp::GetPrefIntData(const std::string& key) { return SettingsUtils::GetIntFromPrefs(services_, key); }
 
 double VelkorImp::ElapsedSecondsFromPref(const std::string& key) {
-    return SUtils::ElapsedSince(SettingsUtils::GetStringFromPrefs(key));
+    return SUtils::ElapsedSince(services_.clock(), SettingsUtils::GetStringFromPrefs(services_, key));
 }
 
 int VelkorImp::SecondsPassedFromLastInterstitial() {
@@ -68,7 +62,8 @@ int VelkorImp::SecondsPassedFromLastInterstitial() {
 }
 
 void VelkorImp::SaveInterstitialTimeStamp(double modifierSeconds) {
-    SettingsUtils::SaveToPref(lastInterstitialShowedTimeKey, SUtils::NowStamp(modifierSeconds));
+    SettingsUtils::SaveToPref(services_, lastInterstitialShowedTimeKey,
+                             SUtils::NowStamp(services_.clock(), modifierSeconds));
 }
 
 bool VelkorImp::ProcessDailyReward() {
@@ -76,12 +71,16 @@ bool VelkorImp::ProcessDailyReward() {
     return false;
 }
 
-void VelkorImp::NavigateToStorePage() { RoutingUtils::RequestRate(); }
-void VelkorImp::NavigateToFacebookPage() { RoutingUtils::RequestFacebook(); }
+void VelkorImp::NavigateToStorePage() { RoutingUtils::RequestRate(services_.links()); }
+void VelkorImp::NavigateToFacebookPage() { RoutingUtils::RequestFacebook(services_.links()); }
 
-void VelkorImp::StartRoundTimeStamp() { SettingsUtils::SaveToPref(roundTimer, SUtils::NowStamp(0)); }
+void VelkorImp::StartRoundTimeStamp() {
+    SettingsUtils::SaveToPref(services_, roundTimer, SUtils::NowStamp(services_.clock(), 0));
+}
 int VelkorImp::GetRoundSeconds() { return WholeSeconds(ElapsedSecondsFromPref(roundTimer)); }
-void VelkorImp::StartGameTimer() { SettingsUtils::SaveToPref(gameTimer, SUtils::NowStamp(0)); }
+void VelkorImp::StartGameTimer() {
+    SettingsUtils::SaveToPref(services_, gameTimer, SUtils::NowStamp(services_.clock(), 0));
+}
 float VelkorImp::GetGamePlayInSeconds() { return static_cast<float>(ElapsedSecondsFromPref(gameTimer)); }
 
 std::string VelkorImp::ProgressionName(int level) {

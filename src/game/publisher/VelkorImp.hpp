@@ -3,24 +3,21 @@
 
 #include "game/publisher/Velkor.hpp"
 
-namespace engine {
-class SdkServices;
-}
-
 namespace huck::Velkor {
 
-// The facade over this process's services (engine::SdkServices) and the storage utility.
+// The facade over a services context and the storage utility.
 class VelkorImp final : public Velkor {
 public:
     static constexpr const char* lastInterstitialShowedTimeKey = "time_last_interstitial";
     static constexpr const char* roundTimer = "round_time";
     static constexpr const char* gameTimer = "game_timer";
 
-    // The one instance, over engine::SdkServices::Default(); made (and initialised) on first use.
-    static VelkorImp& GetInstance();
+    // The context's one instance; made (and initialised) on first use.
+    static VelkorImp& GetInstance(engine::Services& services);
 
-    // A facade over other services (tests). Runs Init.
-    explicit VelkorImp(engine::SdkServices& services);
+    // A facade of its own over the context (tests; the context's one instance is GetInstance's). Runs
+    // Init.
+    explicit VelkorImp(engine::Services& services);
 
     void Init() override;
     void SavePrefData(const std::string& key, const std::string& value) override;
@@ -48,12 +45,8 @@ public:
     // The progression name of a level: at least five digits with leading zeros (7 -> "00007").
     static std::string ProgressionName(int level);
     // Seconds since the stamp stored under `key`; 0 when missing or not a number.
-    static double ElapsedSecondsFromPref(const std::string& key);
+    double ElapsedSecondsFromPref(const std::string& key);
 
-private:
-    static VelkorImp* instance;
-
-    engine::SdkServices& services_;
 };
 
 }  // namespace huck::Velkor

@@ -7,6 +7,7 @@
 #include "engine/device/Log.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/RenderSystem.hpp"
+#include "engine/services/Services.hpp"
 #include "game/ads/AdsManager.hpp"
 #include "game/camera/CameraContent.hpp"
 #include "game/camera/CameraRig.hpp"

@@ -30,6 +30,7 @@
 #include "game/ui/RewardScreenUI.hpp"
 #include "game/ui/StartScreenUI.hpp"
 #include "game/ui/UI_InternetConnectionErrorUI.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -75,7 +76,7 @@ void BuildTournamentCongrats(engine::Scene& scene, GameUI& gameUI, engine::Trans
     engine::Image& glow = UiKit::Box(scene, "Glow", t, {1.0f, 0.8f, 0.25f, 0.6f}, engine::SpriteShape::Glow,
                                      UiKit::CENTER, {0.0f, 450.0f}, {1100.0f, 1100.0f});
     glow.additive = true;
-    engine::Image& crown = UiKit::Box(scene, "Crown", t, UiKit::YELLOW, engine::SpriteShape::Crown,
+    engine::Image& crown = UiKit::Box(scene, "Crown", t, UiKit::YELLOW, GameIcons::Of(scene).crown,
                                       UiKit::CENTER, {0.0f, 480.0f}, {360.0f, 360.0f});
     crown.outlineColor = UiKit::WHITE;
     crown.outlineWidth = 8.0f;

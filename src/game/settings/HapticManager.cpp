@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/data/VibrationSetting.hpp"
 
 namespace huck {
@@ -22,7 +22,8 @@ bool HapticManager::VibrationOn() {
 
 void HapticManager::Play(engine::HapticPattern pattern) {
     if (!VibrationOn()) return;
-    engine::SdkServices::Default().haptics().Play(pattern);
+    // The cue goes to the haptics of the scene the setting lives in.
+    gameData.Get()->scene().services().haptics().Play(pattern);
 }
 
 void HapticManager::HapticTap() { Play(engine::HapticPattern::LightImpact); }

@@ -78,7 +78,7 @@ OutfitColors ColorContent::LoadFile(const std::filesystem::path& file) {
     Json doc;
     try {
         doc = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
         throw ColorContentError(source + ": (top level): is not valid JSON: " + e.what());
     }
     return Parse(doc, source);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/device/Log.hpp"
+#include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
 #include "game/championship/ChampionshipManager.hpp"
 #include "game/data/GameData.hpp"
@@ -71,14 +72,14 @@ void OpponentOutfit::UpdateOpponentColor(GameData& g) {
     if (!HaveBothOutfits(g)) return;
     ClothingItem& body = *g.userData.opponentClothingState->Body;
     body.ItemIndex = NextColor(body.ItemIndex, g.userData.clothingState->Body->ItemIndex, ColorCount(g),
-                               engine::Random::Global());
+                               g.scene().random());
 }
 
 void OpponentOutfit::UpdateOpponentOutfitColor(GameData& g) {
     if (!HaveBothOutfits(g)) return;
     ClothingState& opponent = *g.userData.opponentClothingState;
     const int color = NextColor(opponent.TShirt->ItemIndex, g.userData.clothingState->TShirt->ItemIndex,
-                                ColorCount(g), engine::Random::Global());
+                                ColorCount(g), g.scene().random());
     for (const auto& slot : {opponent.Shorts, opponent.TShirt, opponent.Boots, opponent.Cap, opponent.Gloves})
         slot->ItemIndex = color;
 }
@@ -106,7 +107,7 @@ void OpponentOutfit::UpdateOpponentOutfit(GameData& g) {
         const int next = sections->NextUnlockingSection();
         bool wear = false;
         if (i < next)
-            wear = engine::Random::Global().Value() <= WEAR_OPENED_SECTION_CHANCE;
+            wear = g.scene().random().Value() <= WEAR_OPENED_SECTION_CHANCE;
         else if (i == next)
             wear = g.userData.sectionUnlockProgress >= WEAR_OPENING_SECTION_PROGRESS;
         slots[static_cast<std::size_t>(i)]->UnlockedState = wear;

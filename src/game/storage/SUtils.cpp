@@ -22,11 +22,11 @@ std::string SUtils::SecondsText(double seconds) {
     return std::string(text, result.ptr);
 }
 
-std::string SUtils::NowStamp(double modifier) {
-    return SecondsText(GetSeconds(engine::LocalClock::Now(), modifier));
+std::string SUtils::NowStamp(const engine::LocalClock& clock, double modifier) {
+    return SecondsText(GetSeconds(clock.Now(), modifier));
 }
 
-double SUtils::ElapsedSince(const std::string& storedStamp) {
+double SUtils::ElapsedSince(const engine::LocalClock& clock, const std::string& storedStamp) {
     const std::size_t first = storedStamp.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return 0;
     const std::size_t last = storedStamp.find_last_not_of(" \t\r\n");
@@ -35,7 +35,7 @@ double SUtils::ElapsedSince(const std::string& storedStamp) {
     double stamp = 0;
     const auto result = std::from_chars(begin, end, stamp);
     if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(stamp)) return 0;
-    return GetSeconds(engine::LocalClock::Now(), 0) - stamp;
+    return GetSeconds(clock.Now(), 0) - stamp;
 }
 
 }  // namespace huck

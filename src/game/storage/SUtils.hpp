@@ -13,11 +13,11 @@ public:
     static double GetSeconds(const engine::LocalDateTime& date, double modifier);
     // The stamp's text: the shortest decimal form that reads back to the same double.
     static std::string SecondsText(double seconds);
-    // SecondsText of GetSeconds(now, modifier).
-    static std::string NowStamp(double modifier);
+    // SecondsText of GetSeconds(the clock's now, modifier).
+    static std::string NowStamp(const engine::LocalClock& clock, double modifier);
     // GetSeconds(now, 0) minus the stamp; 0 when the text is empty or not a finite number
     // (surrounding spaces are allowed).
-    static double ElapsedSince(const std::string& storedStamp);
+    static double ElapsedSince(const engine::LocalClock& clock, const std::string& storedStamp);
 };
 
 }  // namespace huck

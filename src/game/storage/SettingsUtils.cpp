@@ -1,17 +1,17 @@
 #include "game/storage/SettingsUtils.hpp"
 
-#include "engine/device/DataFolder.hpp"
-#include "engine/device/Prefs.hpp"
 
 namespace huck {
 namespace {
 constexpr const char* MODULE = "storage";
 }
 
-std::string SettingsUtils::FolderPath() { return engine::DataFolder::Path() + storageFolder; }
+std::string SettingsUtils::FolderPath(const engine::Services& services) {
+    return services.dataFolder() + storageFolder;
+}
 
-std::string SettingsUtils::FilePath(const std::string& dataKey) {
-    return FolderPath() + "/" + dataKey + ".json";
+std::string SettingsUtils::FilePath(const engine::Services& services, const std::string& dataKey) {
+    return FolderPath(services) + "/" + dataKey + ".json";
 }
 
 bool SettingsUtils::CheckKey(const std::string& dataKey) {
@@ -22,9 +22,11 @@ bool SettingsUtils::CheckKey(const std::string& dataKey) {
     return false;
 }
 
-bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& text, std::string* error) {
+bool SettingsUtils::WriteFile(engine::Services& services, const std::string& dataKey, const std::string& text,
+                              std::string* error) {
     std::string why;
-    if (!engine::EnsureFolder(FolderPath(), &why) || !engine::ReplaceFile(FilePath(dataKey), text, &why)) {
+    if (!engine::EnsureFolder(FolderPath(services), &why) ||
+        !engine::ReplaceFile(FilePath(services, dataKey), text, &why, &services.fileFaults())) {
         if (error)
             *error = why;
         else
@@ -35,39 +37,43 @@ bool SettingsUtils::WriteFile(const std::string& dataKey, const std::string& tex
     return true;
 }
 
-void SettingsUtils::ReportDamaged(const std::string& dataKey, const std::string& message) {
+void SettingsUtils::ReportDamaged(engine::Services& services, const std::string& dataKey,
+                                  const std::string& message) {
     std::string aside;
-    if (KeepAside(dataKey, &aside))
+    if (KeepAside(services, dataKey, &aside))
         engine::Log::Warning(MODULE,
-                             FilePath(dataKey) + " cannot be read (" + message + "); kept aside as " + aside);
+                             FilePath(services, dataKey) + " cannot be read (" + message + "); kept aside as " + aside);
 }
 
-bool SettingsUtils::KeepAside(const std::string& dataKey, std::string* newPath) {
+bool SettingsUtils::KeepAside(engine::Services& services, const std::string& dataKey, std::string* newPath) {
     if (!CheckKey(dataKey)) return false;
     std::string error;
-    if (!engine::MoveAside(FilePath(dataKey), engine::DamagedSuffix(), newPath, &error)) {
+    if (!engine::MoveAside(FilePath(services, dataKey), engine::DamagedSuffix(services.clock().Now()), newPath,
+                           &error)) {
         engine::Log::Error(MODULE, error);
         return false;
     }
     return true;
 }
 
-bool SettingsUtils::SaveToPref(const std::string& key, const std::string& value) {
-    engine::Prefs& prefs = engine::Prefs::Default();
+bool SettingsUtils::SaveToPref(engine::Services& services, const std::string& key, const std::string& value) {
+    engine::Prefs& prefs = services.prefs();
     prefs.SetString(key, value);
     return prefs.Flush();
 }
 
-bool SettingsUtils::SaveToPref(const std::string& key, int value) {
-    engine::Prefs& prefs = engine::Prefs::Default();
+bool SettingsUtils::SaveToPref(engine::Services& services, const std::string& key, int value) {
+    engine::Prefs& prefs = services.prefs();
     prefs.SetInt(key, value);
     return prefs.Flush();
 }
 
-std::string SettingsUtils::GetStringFromPrefs(const std::string& key) {
-    return engine::Prefs::Default().GetString(key);
+std::string SettingsUtils::GetStringFromPrefs(engine::Services& services, const std::string& key) {
+    return services.prefs().GetString(key);
 }
 
-int SettingsUtils::GetIntFromPrefs(const std::string& key) { return engine::Prefs::Default().GetInt(key); }
+int SettingsUtils::GetIntFromPrefs(engine::Services& services, const std::string& key) {
+    return services.prefs().GetInt(key);
+}
 
 }  // namespace huck

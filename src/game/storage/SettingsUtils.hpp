@@ -7,6 +7,7 @@
 #include "engine/device/FileWriter.hpp"
 #include "engine/device/Json.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/services/Services.hpp"
 
 namespace huck {
 
@@ -26,23 +27,24 @@ concept Mutable = requires(A& source) {
     source.mute = true;
 };
 
-// Saved records as JSON files in the data folder, and the preference store.
+// Saved records as JSON files in a services context's data folder, and its preference store.
 class SettingsUtils {
 public:
     static constexpr const char* storageFolder = "/data";
 
     // The persistent data folder followed by storageFolder.
-    static std::string FolderPath();
+    static std::string FolderPath(const engine::Services& services);
     // The file of a record key: FolderPath() + "/" + dataKey + ".json".
-    static std::string FilePath(const std::string& dataKey);
+    static std::string FilePath(const engine::Services& services, const std::string& dataKey);
 
     // Writes the record's JSON text to its file, creating the folder, replacing the file atomically.
     // False when it could not; the old file is then unchanged. The failure is logged, or handed to
     // `error` when one is given (the caller then reports it).
     template <class T>
-    static bool Save(const std::string& dataKey, const T& data, std::string* error = nullptr) {
+    static bool Save(engine::Services& services, const std::string& dataKey, const T& data,
+                     std::string* error = nullptr) {
         if (!CheckKey(dataKey)) return false;
-        return WriteFile(dataKey, engine::ToJsonText(data), error);
+        return WriteFile(services, dataKey, engine::ToJsonText(data), error);
     }
 
     // Hands a copy of the record to `writer` for the key's file: the writer encodes it on its own
@@ -50,9 +52,10 @@ public:
     // folder, replaces the file atomically and reports a write that fails. False (logged) for an
     // unusable key, or when the writer writes in place and that failed.
     template <class T>
-    static bool Save(const std::string& dataKey, const T& data, engine::FileWriter& writer) {
+    static bool Save(const engine::Services& services, const std::string& dataKey, const T& data,
+                     engine::FileWriter& writer) {
         if (!CheckKey(dataKey)) return false;
-        return writer.Write(FilePath(dataKey), engine::FileWriter::BytesMaker([record = data] {
+        return writer.Write(FilePath(services, dataKey), engine::FileWriter::BytesMaker([record = data] {
                                 return engine::ToJsonText(record);
                             }));
     }
@@ -60,7 +63,7 @@ public:
     // Missing, Ok with the record, or Damaged with the reason (the file is left where it is: see
     // KeepAside). Never creates the folder.
     template <class T>
-    static LoadResult<T> LoadChecked(const std::string& dataKey) {
+    static LoadResult<T> LoadChecked(engine::Services& services, const std::string& dataKey) {
         LoadResult<T> result;
         if (!CheckKey(dataKey)) {
             result.status = LoadStatus::Damaged;
@@ -68,7 +71,7 @@ public:
             return result;
         }
         std::string error;
-        const std::optional<std::string> text = engine::ReadWholeFile(FilePath(dataKey), &error);
+        const std::optional<std::string> text = engine::ReadWholeFile(FilePath(services, dataKey), &error);
         if (!text) {
             result.status = error.empty() ? LoadStatus::Missing : LoadStatus::Damaged;
             result.message = error;
@@ -106,20 +109,20 @@ public:
     // The record, or none when the file is missing or damaged. A damaged file is kept aside (and
     // logged) here, since a caller that only sees none will save defaults over it.
     template <class T>
-    static std::optional<T> Load(const std::string& dataKey) {
-        LoadResult<T> result = LoadChecked<T>(dataKey);
-        if (result.status == LoadStatus::Damaged) ReportDamaged(dataKey, result.message);
+    static std::optional<T> Load(engine::Services& services, const std::string& dataKey) {
+        LoadResult<T> result = LoadChecked<T>(services, dataKey);
+        if (result.status == LoadStatus::Damaged) ReportDamaged(services, dataKey, result.message);
         return std::move(result.record);
     }
 
     // Renames the key's file to "<key>.json.damaged-YYYYMMDD-HHMMSS" (never over another file).
-    static bool KeepAside(const std::string& dataKey, std::string* newPath = nullptr);
+    static bool KeepAside(engine::Services& services, const std::string& dataKey, std::string* newPath = nullptr);
 
     // Store in the preference store, then flush it to disk. False (logged) when the flush failed.
-    static bool SaveToPref(const std::string& key, const std::string& value);
-    static bool SaveToPref(const std::string& key, int value);
-    static std::string GetStringFromPrefs(const std::string& key);
-    static int GetIntFromPrefs(const std::string& key);
+    static bool SaveToPref(engine::Services& services, const std::string& key, const std::string& value);
+    static bool SaveToPref(engine::Services& services, const std::string& key, int value);
+    static std::string GetStringFromPrefs(engine::Services& services, const std::string& key);
+    static int GetIntFromPrefs(engine::Services& services, const std::string& key);
 
     // Flips the mute flag; returns the new flag (true = muted).
     template <Mutable A>
@@ -143,8 +146,9 @@ private:
     }
 
     static bool CheckKey(const std::string& dataKey);
-    static bool WriteFile(const std::string& dataKey, const std::string& text, std::string* error);
-    static void ReportDamaged(const std::string& dataKey, const std::string& message);
+    static bool WriteFile(engine::Services& services, const std::string& dataKey, const std::string& text,
+                          std::string* error);
+    static void ReportDamaged(engine::Services& services, const std::string& dataKey, const std::string& message);
 };
 
 }  // namespace huck

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/GameData.hpp"
 #include "game/ui/FillFraction.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -35,7 +36,7 @@ FeverGainUI::Parts FeverGainUI::Build(engine::Scene& scene, engine::Transform& c
     ring.fillMethod = engine::FillMethod::Radial360;
     ring.fillOrigin = 2;  // from the top, clockwise
     ring.fillAmount = 0.0f;
-    UiKit::Box(scene, "Icon", p, UiKit::WHITE, SpriteShape::Disc, UiKit::CENTER, {0.0f, 0.0f},
+    UiKit::Box(scene, "Icon", p, UiKit::WHITE, GameIcons::Of(scene).disc, UiKit::CENTER, {0.0f, 0.0f},
                {96.0f, 96.0f});
     engine::Image& flame = UiKit::Box(scene, "Flame", p, {1.0f, 0.42f, 0.1f, 0.0f}, SpriteShape::Flame,
                                       UiKit::CENTER, {0.0f, 4.0f}, {120.0f, 140.0f});

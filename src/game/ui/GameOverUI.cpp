@@ -8,6 +8,7 @@
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/data/GameData.hpp"
 #include "game/ui/AppearAnimScript.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -17,7 +18,7 @@ GameOverUI::Parts GameOverUI::Build(engine::Scene& scene, engine::Transform& can
     engine::RectTransform& tab = UiKit::Group(scene, "GameOverTab", host.transform());
     engine::Transform& t = tab.transform();
     UiKit::Cover(scene, "Dim", t, {0.16f, 0.04f, 0.12f, 0.6f});
-    engine::Image& disc = UiKit::Box(scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, engine::SpriteShape::Disc,
+    engine::Image& disc = UiKit::Box(scene, "Disc", t, {0.85f, 0.87f, 0.95f, 1.0f}, GameIcons::Of(scene).disc,
                                      UiKit::CENTER, {0.0f, 560.0f}, {300.0f, 300.0f});
     disc.shadowColor = UiKit::SHADOW;
     engine::Image& cross =

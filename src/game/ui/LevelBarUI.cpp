@@ -7,6 +7,7 @@
 #include "game/data/GameData.hpp"
 #include "game/playfield/Frisbee.hpp"
 #include "game/ui/FillFraction.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -55,7 +56,7 @@ LevelBarUI::Parts LevelBarUI::Build(engine::Scene& scene, engine::Transform& can
     to.transform().SetLocalPosition({350.0f, 0.0f, 0.0f});
     bar.startPoint = &from.transform();
     bar.finishPoint = &to.transform();
-    engine::Image& marker = UiKit::Box(scene, "Marker", t, UiKit::YELLOW, SpriteShape::Disc, UiKit::CENTER,
+    engine::Image& marker = UiKit::Box(scene, "Marker", t, UiKit::YELLOW, GameIcons::Of(scene).disc, UiKit::CENTER,
                                        {0.0f, -40.0f}, {96.0f, 96.0f});
     marker.outlineColor = UiKit::WHITE;
     marker.outlineWidth = 5.0f;

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/GameData.hpp"
 #include "game/ui/AppearAnimScript.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
@@ -20,7 +21,7 @@ MoneyUI::Parts MoneyUI::Build(engine::Scene& scene, engine::Transform& canvas) {
     pill.cornerRadius = 55.0f;
     pill.outlineColor = {1.0f, 1.0f, 1.0f, 0.5f};
     pill.outlineWidth = 4.0f;
-    UiKit::Box(scene, "Coin", tab.transform(), UiKit::YELLOW, engine::SpriteShape::Coin, UiKit::CENTER,
+    UiKit::Box(scene, "Coin", tab.transform(), UiKit::YELLOW, GameIcons::Of(scene).coin, UiKit::CENTER,
                {-115.0f, 0.0f}, {90.0f, 90.0f});
     engine::Text& amount = UiKit::Label(scene, "Amount", tab.transform(), "$0", 60.0f, UiKit::WHITE,
                                         UiKit::CENTER, {40.0f, 0.0f}, {220.0f, 90.0f});

@@ -36,25 +36,26 @@ TEST_F(AtomicFileTest, FailureAtAnyStepLeavesOldFileByteIdenticalAndNoTemporaryF
     const std::string newBytes(100000, 'n');
     struct Case {
         const char* name;
-        std::function<void()> fault;
+        std::function<void(FileFaults&)> fault;
     };
     const Case cases[] = {
-        {"write fails before the first byte", [] { FileFaults::FailWriteAfterBytes(0); }},
-        {"write fails half-way", [] { FileFaults::FailWriteAfterBytes(50000); }},
-        {"write fails one byte short", [] { FileFaults::FailWriteAfterBytes(99999); }},
-        {"flush to the device fails", [] { FileFaults::FailFsync(true); }},
-        {"rename fails", [] { FileFaults::FailRename(true); }},
+        {"write fails before the first byte", [](FileFaults& f) { f.FailWriteAfterBytes(0); }},
+        {"write fails half-way", [](FileFaults& f) { f.FailWriteAfterBytes(50000); }},
+        {"write fails one byte short", [](FileFaults& f) { f.FailWriteAfterBytes(99999); }},
+        {"flush to the device fails", [](FileFaults& f) { f.FailFsync(true); }},
+        {"rename fails", [](FileFaults& f) { f.FailRename(true); }},
     };
+    FileFaults faults;
     for (const bool oldExists : {true, false}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + (oldExists ? ", over an old file" : ", no old file"));
             const std::string path = root + "/USER_DATA.json";
             std::filesystem::remove(path);
             if (oldExists) WriteRaw(path, oldBytes);
-            c.fault();
+            c.fault(faults);
             std::string error;
-            EXPECT_FALSE(ReplaceFile(path, newBytes, &error));
-            FileFaults::Reset();
+            EXPECT_FALSE(ReplaceFile(path, newBytes, &error, &faults));
+            faults.Reset();
             EXPECT_NE(error.find(root), std::string::npos) << error;
             if (oldExists) {
                 EXPECT_EQ(ReadWholeFile(path), oldBytes);
@@ -123,6 +124,7 @@ TEST_F(AtomicFileTest, MoveAsideNeverOverwritesAnEarlierAsideFile) {
 }
 
 TEST_F(AtomicFileTest, DamagedSuffixNamesTheLocalTime) {
-    LocalClock::SetFixedForTests(LocalDateTime{2026, 12, 23, 3, 15, 0, 999});
-    EXPECT_EQ(DamagedSuffix(), ".damaged-20261223-031500");
+    LocalClock clock;
+    clock.SetFixedForTests(LocalDateTime{2026, 12, 23, 3, 15, 0, 999});
+    EXPECT_EQ(DamagedSuffix(clock.Now()), ".damaged-20261223-031500");
 }

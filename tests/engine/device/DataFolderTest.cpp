@@ -40,22 +40,19 @@ private:
 
 }  // namespace
 
-TEST(DataFolder, OverrideThenXdgDataHomeThenHome) {
+TEST(DataFolder, ChosenThenXdgDataHomeThenHome) {
     EnvVar home("HOME", "/home/player");
     {
         EnvVar xdg("XDG_DATA_HOME", "/srv/data/");
-        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
-        DataFolder::SetOverride("/tmp/elsewhere/");
-        EXPECT_EQ(DataFolder::Path(), "/tmp/elsewhere");
-        DataFolder::SetOverride("");
-        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
-        DataFolder::SetOverride("/tmp/elsewhere");
-        DataFolder::ClearOverride();
-        EXPECT_EQ(DataFolder::Path(), "/srv/data/huck");
+        EXPECT_EQ(DataFolder::Resolve(""), "/srv/data/huck");
+        EXPECT_EQ(DataFolder::Resolve("/tmp/elsewhere/"), "/tmp/elsewhere");
+        // No choice (an empty one) is the default.
+        EXPECT_EQ(DataFolder::Resolve(""), "/srv/data/huck");
+        EXPECT_EQ(DataFolder::DefaultPath(), "/srv/data/huck");
     }
     for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/path"}) {
         EnvVar unusable("XDG_DATA_HOME", xdg);
-        EXPECT_EQ(DataFolder::Path(), "/home/player/.local/share/huck");
+        EXPECT_EQ(DataFolder::Resolve(""), "/home/player/.local/share/huck");
     }
 }
 

@@ -68,13 +68,13 @@ std::string ModeName(FileWriter::Mode mode) { return mode == FileWriter::Mode::T
 }  // namespace
 
 TEST_F(FileWriterTest, FilesHandedOverWhileTheThreadIsBusyCoalesceToTheLatestBytes) {
-    FileWriter writer;
+    FileWriter writer(FileWriter::Mode::Thread, &services->fileFaults());
     HeldThread held;  // released before the writer goes
     const std::string record = root + "/record.json";
-    FileFaults::FailRename(true);
+    services->fileFaults().FailRename(true);
     writer.Write(root + "/first.json", "never written");
     held.WaitUntilHeld();
-    FileFaults::Reset();
+    services->fileFaults().Reset();
 
     for (int version = 1; version <= 50; ++version) writer.Write(record, "version " + std::to_string(version));
     writer.Write(root + "/other.json", "other");
@@ -95,16 +95,16 @@ TEST_F(FileWriterTest, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsWrittenAgainBy
         std::function<void()> inject;
     };
     const Fault faults[] = {
-        {"disk full", [] { FileFaults::FailWriteAfterBytes(3); }},
-        {"device error on flush", [] { FileFaults::FailFsync(true); }},
-        {"rename refused", [] { FileFaults::FailRename(true); }},
+        {"disk full", [this] { services->fileFaults().FailWriteAfterBytes(3); }},
+        {"device error on flush", [this] { services->fileFaults().FailFsync(true); }},
+        {"rename refused", [this] { services->fileFaults().FailRename(true); }},
     };
     int n = 0;
     for (const FileWriter::Mode mode : {FileWriter::Mode::Thread, FileWriter::Mode::InPlace}) {
         for (const Fault& fault : faults) {
             SCOPED_TRACE(ModeName(mode) + ", " + fault.name);
             const std::string path = root + "/record-" + std::to_string(++n) + ".json";
-            FileWriter writer(mode);
+            FileWriter writer(mode, &services->fileFaults());
             ASSERT_TRUE(writer.Write(path, "old"));
             writer.Wait();
 
@@ -123,7 +123,7 @@ TEST_F(FileWriterTest, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsWrittenAgainBy
                 EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 
             // The device recovers: the next flush (the end of a level, the exit) writes the latest bytes.
-            FileFaults::Reset();
+            services->fileFaults().Reset();
             writer.Flush();
             writer.Wait();
             EXPECT_EQ(ReadWholeFile(path), "newer");
@@ -135,7 +135,7 @@ TEST_F(FileWriterTest, FailedWriteKeepsTheOldFileIsLoggedOnceAndIsWrittenAgainBy
 
 TEST_F(FileWriterTest, DestroyingTheWriterWritesEverythingStillWaiting) {
     {
-        FileWriter writer;
+        FileWriter writer(FileWriter::Mode::Thread, &services->fileFaults());
         for (int i = 0; i < 30; ++i)
             writer.Write(root + "/new/folder/f" + std::to_string(i) + ".json", "bytes " + std::to_string(i));
     }
@@ -146,7 +146,7 @@ TEST_F(FileWriterTest, DestroyingTheWriterWritesEverythingStillWaiting) {
 TEST_F(FileWriterTest, OnlyTheWritingThreadWaitsForTheDevice) {
     const std::uint64_t before = FsyncCallsOnThisThread();
     {
-        FileWriter writer;
+        FileWriter writer(FileWriter::Mode::Thread, &services->fileFaults());
         for (int i = 0; i < 5; ++i) writer.Write(root + "/t" + std::to_string(i) + ".json", "thread");
         writer.Wait();
         EXPECT_EQ(writer.FilesWritten(), 5u);

@@ -16,10 +16,7 @@ using namespace engine;
 namespace {
 class LinkOpenerTest : public huck_test::TempDataFolder {
 protected:
-    void TearDown() override {
-        LinkOpener::SetHeadless(false);
-        TempDataFolder::TearDown();
-    }
+    LinkOpener links;
 };
 }  // namespace
 
@@ -45,10 +42,10 @@ TEST_F(LinkOpenerTest, AcceptsOnlyPlainWebLinks) {
 }
 
 TEST_F(LinkOpenerTest, HeadlessOnlyLogsAndRefusalsAreLogged) {
-    LinkOpener::SetHeadless(true);
+    links.SetHeadless(true);
     huck_test::LogCapture log;
-    EXPECT_TRUE(LinkOpener::Open("https://example.com/huck"));
-    EXPECT_FALSE(LinkOpener::Open("file:///x\x01"));
+    EXPECT_TRUE(links.Open("https://example.com/huck"));
+    EXPECT_FALSE(links.Open("file:///x\x01"));
     EXPECT_TRUE(log.Contains("[huck] I links: would open https://example.com/huck"));
     EXPECT_TRUE(log.Contains("[huck] W links: refused to open \"file:///x\\x01\""));
 }
@@ -65,7 +62,7 @@ TEST_F(LinkOpenerTest, HandsTheLinkToXdgOpenAsOneArgumentWithoutAShell) {
     ::setenv("PATH", (bin + ":" + oldPath).c_str(), 1);
 
     const std::string url = "https://example.com/a;b&c=$(touch${IFS}pwned)`id`";
-    const bool opened = LinkOpener::Open(url);
+    const bool opened = links.Open(url);
     ::setenv("PATH", oldPath.c_str(), 1);
     ASSERT_TRUE(opened);
     for (int i = 0; i < 500 && !std::filesystem::exists(record); ++i)
@@ -75,7 +72,7 @@ TEST_F(LinkOpenerTest, HandsTheLinkToXdgOpenAsOneArgumentWithoutAShell) {
 
     ::setenv("PATH", root.c_str(), 1);  // no xdg-open anywhere
     huck_test::LogCapture log;
-    EXPECT_FALSE(LinkOpener::Open("https://example.com"));
+    EXPECT_FALSE(links.Open("https://example.com"));
     ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_TRUE(log.Contains("W links: cannot start xdg-open"));
 }

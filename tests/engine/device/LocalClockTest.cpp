@@ -43,13 +43,14 @@ TEST(LocalClock, AddSecondsCarriesThroughCalendar) {
 
 TEST(LocalClock, FixedTimeForTestsAndTheRealClock) {
     const LocalDateTime fixed{2026, 12, 23, 3, 15, 0, 0};
-    LocalClock::SetFixedForTests(fixed);
-    EXPECT_EQ(LocalClock::Now(), fixed);
-    LocalClock::AdvanceFixedSeconds(3600.5);
-    EXPECT_EQ(LocalClock::Now(), (LocalDateTime{2026, 12, 23, 4, 15, 0, 500}));
-    LocalClock::SetFixedForTests(std::nullopt);
+    LocalClock clock;
+    clock.SetFixedForTests(fixed);
+    EXPECT_EQ(clock.Now(), fixed);
+    clock.AdvanceFixedSeconds(3600.5);
+    EXPECT_EQ(clock.Now(), (LocalDateTime{2026, 12, 23, 4, 15, 0, 500}));
+    clock.SetFixedForTests(std::nullopt);
 
-    const LocalDateTime now = LocalClock::Now();
+    const LocalDateTime now = clock.Now();
     EXPECT_GE(now.year, 2024);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12 && now.day >= 1 && now.day <= 31);
     EXPECT_TRUE(now.hour < 24 && now.minute < 60 && now.second <= 60 && now.millisecond < 1000);

@@ -82,13 +82,14 @@ TEST_F(PrefsTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 
 TEST_F(PrefsTest, FailedFlushKeepsOldFileAndTheUnsavedValue) {
     const std::string path = root + "/prefs.json";
-    Prefs prefs(path);
+    FileFaults faults;
+    Prefs prefs(path, nullptr, &faults);
     prefs.SetInt("coins", 10);
     ASSERT_TRUE(prefs.Flush());
     const auto before = ReadWholeFile(path);
 
     prefs.SetInt("coins", 20);
-    FileFaults::FailRename(true);
+    faults.FailRename(true);
     huck_test::LogCapture log;
     EXPECT_FALSE(prefs.Flush());
     EXPECT_TRUE(log.Contains("E prefs: cannot save preferences"));
@@ -96,23 +97,25 @@ TEST_F(PrefsTest, FailedFlushKeepsOldFileAndTheUnsavedValue) {
     EXPECT_TRUE(prefs.HasUnflushedChanges());
     EXPECT_EQ(prefs.GetInt("coins"), 20);
 
-    FileFaults::Reset();
+    faults.Reset();
     ASSERT_TRUE(prefs.Flush());
     EXPECT_EQ(Prefs(path).GetInt("coins"), 20);
 }
 
-TEST_F(PrefsTest, DefaultFollowsTheDataFolder) {
+TEST_F(PrefsTest, AContextsStoreLivesInItsDataFolder) {
     const std::string first = root + "/first";
     const std::string second = root + "/second";
-    DataFolder::SetOverride(first);
-    Prefs::Default().SetInt("level", 3);
-    ASSERT_TRUE(Prefs::Default().Flush());
-    EXPECT_EQ(Prefs::Default().FilePath(), first + "/prefs.json");
-
-    DataFolder::SetOverride(second);
-    EXPECT_EQ(Prefs::Default().GetInt("level"), 0);
-    EXPECT_FALSE(std::filesystem::exists(second));  // opening never creates the folder
-
-    DataFolder::SetOverride(first);
-    EXPECT_EQ(Prefs::Default().GetInt("level"), 3);
+    {
+        engine::Services context(huck_test::ServicesOver(first));
+        context.prefs().SetInt("level", 3);
+        ASSERT_TRUE(context.prefs().Flush());
+        EXPECT_EQ(context.prefs().FilePath(), first + "/prefs.json");
+    }
+    {
+        engine::Services context(huck_test::ServicesOver(second));
+        EXPECT_EQ(context.prefs().GetInt("level"), 0);
+        EXPECT_FALSE(std::filesystem::exists(second));  // opening never creates the folder
+    }
+    engine::Services context(huck_test::ServicesOver(first));
+    EXPECT_EQ(context.prefs().GetInt("level"), 3);
 }

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/core/Scene.hpp"
 #include "engine/device/Random.hpp"
+#include "support/TempDataFolder.hpp"
 
 using namespace engine;
 
@@ -56,5 +58,9 @@ TEST(Random, RangesStayInsideTheirBounds) {
     EXPECT_EQ(random.Range(7, 3), 7);
     const int extreme = random.Range(INT32_MIN, INT32_MAX);
     EXPECT_LT(extreme, INT32_MAX);
-    EXPECT_EQ(&Random::Global(), &Random::Global());
+    // One source per context, and the scene draws from its context's.
+    huck_test::ScratchServices services;
+    engine::Scene scene;
+    services->Attach(scene);
+    EXPECT_EQ(&scene.random(), &services->random());
 }

@@ -61,15 +61,16 @@ TEST(Reachability, OnlyARunningNonLoopbackInterfaceWithARoutableAddressCounts) {
 }
 
 TEST(Reachability, OfflineOverrideWins) {
-    Reachability::SetOnlineOverride(true);
-    EXPECT_TRUE(Reachability::IsInternetReachable());
-    EXPECT_EQ(Reachability::OverrideAnswer(), std::optional<bool>(true));
-    Reachability::SetOfflineOverride(true);
-    EXPECT_FALSE(Reachability::IsInternetReachable());
-    EXPECT_EQ(Reachability::OverrideAnswer(), std::optional<bool>(false));
-    Reachability::SetOnlineOverride(false);
-    Reachability::SetOfflineOverride(false);
-    EXPECT_EQ(Reachability::OverrideAnswer(), std::nullopt);
+    Reachability reachability;
+    reachability.SetOnlineOverride(true);
+    EXPECT_TRUE(reachability.IsInternetReachable());
+    EXPECT_EQ(reachability.OverrideAnswer(), std::optional<bool>(true));
+    reachability.SetOfflineOverride(true);
+    EXPECT_FALSE(reachability.IsInternetReachable());
+    EXPECT_EQ(reachability.OverrideAnswer(), std::optional<bool>(false));
+    reachability.SetOnlineOverride(false);
+    reachability.SetOfflineOverride(false);
+    EXPECT_EQ(reachability.OverrideAnswer(), std::nullopt);
     // With no override the answer is the machine's interfaces'.
-    EXPECT_EQ(Reachability::IsInternetReachable(), Reachability::HasOnlineInterface());
+    EXPECT_EQ(reachability.IsInternetReachable(), Reachability::HasOnlineInterface());
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TempDataFolder.hpp"
+
 #include "engine/render/Font.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Utf8.hpp"
@@ -84,7 +86,8 @@ TEST(Utf8, DecodesEncodesAndSurvivesBadBytes) {
 }
 
 TEST(Font, LayoutAlignsAndWrapsInsideTheBox) {
-    const auto font = Font::Default();
+    huck_test::ScratchServices services;
+    const auto font = services->font();
     ASSERT_FALSE(font->empty());
     TextLayoutSettings s;
     s.fontSize = 50.0f;

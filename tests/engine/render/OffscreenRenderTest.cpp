@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "support/TempDataFolder.hpp"
 
 using namespace engine;
 
@@ -32,6 +33,7 @@ const glm::vec4 UI_GREEN{0.1f, 0.9f, 0.2f, 1.0f};
 class OffscreenScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        services->Attach(scene);
         std::string error;
         offscreen = OffscreenRenderer::Create(W, H, 4, &error);
         ASSERT_TRUE(offscreen) << error;
@@ -60,6 +62,7 @@ protected:
     }
 
     std::unique_ptr<OffscreenRenderer> offscreen;
+    huck_test::ScratchServices services;  // the UI font
     Scene scene;
     Text* label = nullptr;
 };

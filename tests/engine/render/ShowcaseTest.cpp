@@ -21,6 +21,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "support/TempDataFolder.hpp"
 
 using namespace engine;
 
@@ -250,8 +251,10 @@ void BuildShowcase(Scene& scene) {
     pill.rectTransform()->anchoredPosition = {40.0f, -250.0f};
     pill.rectTransform()->sizeDelta = {270.0f, 96.0f};
     pill.cornerRadius = 48.0f;
-    Image& coin =
-        UiFactory::CreateImage(scene, "Coin", pill.transform(), Rgb(255, 200, 40), SpriteShape::Coin);
+    // A picture of the showcase's own, registered with the scene as a game registers its icons.
+    const SpriteShape coinShape = scene.GetSystem<RenderSystem>().pictures().Register(
+        "showcase.coin", "", "    return max(length(q) - 0.47, -(abs(length(q) - 0.36) - 0.025));");
+    Image& coin = UiFactory::CreateImage(scene, "Coin", pill.transform(), Rgb(255, 200, 40), coinShape);
     coin.rectTransform()->AnchorAt({0.0f, 0.5f});
     coin.rectTransform()->anchoredPosition = {10.0f, 0.0f};
     coin.rectTransform()->sizeDelta = {76.0f, 76.0f};
@@ -284,7 +287,9 @@ TEST(Showcase, TheTestSceneLooksLikeAGame) {
     std::string error;
     auto offscreen = OffscreenRenderer::Create(540, 960, 4, &error);
     ASSERT_TRUE(offscreen) << error;
+    huck_test::ScratchServices services;  // the UI font
     Scene scene;
+    services->Attach(scene);
     scene.SetScreenSize(540, 960);
     BuildShowcase(scene);
     HeadlessRunner runner(scene);

@@ -11,6 +11,7 @@
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/AdNetworkHost.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -18,6 +19,7 @@
 #include "engine/ui/UiFactory.hpp"
 #include "engine/ui/UiSystem.hpp"
 #include "support/TapCentre.hpp"
+#include "support/TempDataFolder.hpp"
 
 namespace {
 
@@ -28,7 +30,8 @@ using engine::LocalAdNetwork;
 class AdNetworkHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Reachability::SetOnlineOverride(true);
+        services->reachability().SetOnlineOverride(true);
+        services->Attach(scene);
         host.SetNetwork(&network);
         engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scene, "Game");
         gameButton =
@@ -42,17 +45,20 @@ protected:
         network.Init("0f1e2d3c", {engine::AdUnit::RewardedVideo});
         runner.StepSeconds(1.0f);
     }
-    void TearDown() override { engine::Reachability::SetOnlineOverride(false); }
+    // The network's own view, which the host made for the scene.
+    engine::LocalAdVideoView& View() { return *network.view(); }
 
     void Tap(const engine::Component& target) {
         huck_test::TapPoint(scene, runner, target.GetComponent<engine::RectTransform>()->pixelRect().center());
     }
 
+    huck_test::ScratchServices services;
+    // The network outlives the scene, as a services context's does: the scene's view of it goes first.
+    LocalAdNetwork network{
+        services->reachability(), LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1}};
     engine::Scene scene;
     engine::HeadlessRunner runner{scene, 1};
     engine::AdNetworkHost& host = scene.GetSystem<engine::AdNetworkHost>();
-    LocalAdNetwork network{
-        LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1}};
     engine::Button* gameButton = nullptr;
     int gameClicks = 0;
     std::vector<std::string> events;
@@ -60,21 +66,21 @@ protected:
 
 TEST_F(AdNetworkHostTest, TheOverlayCountsDownAndItsCloseControlEndsTheVideoWithoutReward) {
     ASSERT_TRUE(network.IsRewardedVideoAvailable());
-    EXPECT_EQ(host.overlay(), nullptr);
+    EXPECT_EQ(View().overlay(), nullptr);
     network.ShowRewardedVideo();
     runner.StepSeconds(0.5f);
-    ASSERT_NE(host.overlay(), nullptr);
-    EXPECT_TRUE(host.overlay()->activeSelf());
-    EXPECT_EQ(host.countdownText()->text, "3");
+    ASSERT_NE(View().overlay(), nullptr);
+    EXPECT_TRUE(View().overlay()->activeSelf());
+    EXPECT_EQ(View().countdownText()->text, "3");
     runner.StepSeconds(1.0f);
-    EXPECT_EQ(host.countdownText()->text, "2");
+    EXPECT_EQ(View().countdownText()->text, "2");
 
     // The overlay takes every touch: the game's full-screen button underneath never hears it.
     Tap(*gameButton);
     EXPECT_EQ(gameClicks, 0);
-    Tap(*host.closeButton());
+    Tap(*View().closeButton());
     EXPECT_EQ(events, std::vector<std::string>{"closed"});
-    EXPECT_FALSE(host.overlay()->activeSelf());
+    EXPECT_FALSE(View().overlay()->activeSelf());
     Tap(*gameButton);
     EXPECT_EQ(gameClicks, 1);
 }
@@ -83,16 +89,16 @@ TEST_F(AdNetworkHostTest, AVideoPlayedToItsEndShowsTheEndCardWhoseButtonCloses) 
     network.ShowRewardedVideo();
     runner.StepSeconds(3.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"ended", "rewarded"}));
-    ASSERT_TRUE(host.endCard()->activeInHierarchy());
-    Tap(*host.continueButton());
+    ASSERT_TRUE(View().endCard()->activeInHierarchy());
+    Tap(*View().continueButton());
     EXPECT_EQ(events.back(), "closed");
-    EXPECT_FALSE(host.overlay()->activeSelf());
+    EXPECT_FALSE(View().overlay()->activeSelf());
     // The next video reuses the overlay.
     runner.StepSeconds(1.0f);
     network.ShowRewardedVideo();
     runner.Step(1);
-    EXPECT_TRUE(host.overlay()->activeSelf());
-    EXPECT_FALSE(host.endCard()->activeSelf());
+    EXPECT_TRUE(View().overlay()->activeSelf());
+    EXPECT_FALSE(View().endCard()->activeSelf());
 }
 
 TEST_F(AdNetworkHostTest, ScreenshotsOfTheVideoAndItsEndCard) {

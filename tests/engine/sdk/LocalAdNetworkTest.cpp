@@ -42,11 +42,7 @@ struct Recorder {
 
 class LocalAdNetworkTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Reachability::SetOnlineOverride(true); }
-    void TearDown() override {
-        engine::Reachability::SetOnlineOverride(false);
-        engine::Reachability::SetOfflineOverride(false);
-    }
+    void SetUp() override { reachability.SetOnlineOverride(true); }
 
     // Runs `seconds` of real time in frames of 0.1 s.
     void Run(float seconds) {
@@ -59,7 +55,8 @@ protected:
         recorder.Take();
     }
 
-    LocalAdNetwork network{LocalAdNetwork::Settings{AdFill::Available, 2.0f, 5.0f, false, "Reward", 1}};
+    engine::Reachability reachability;
+    LocalAdNetwork network{reachability, LocalAdNetwork::Settings{AdFill::Available, 2.0f, 5.0f, false, "Reward", 1}};
     Recorder recorder{network};
 };
 
@@ -137,9 +134,9 @@ TEST_F(LocalAdNetworkTest, FillModesAndOfflineDecideWhetherAVideoLoadsAndPlays) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::AdFillName(c.fill)) + (c.offline ? " offline" : ""));
-        LocalAdNetwork local{LocalAdNetwork::Settings{c.fill, 1.0f, 5.0f, false, "Reward", 1}};
+        LocalAdNetwork local{reachability, LocalAdNetwork::Settings{c.fill, 1.0f, 5.0f, false, "Reward", 1}};
         Recorder events(local);
-        engine::Reachability::SetOfflineOverride(c.offline);
+        reachability.SetOfflineOverride(c.offline);
         local.Init(KEY, {engine::AdUnit::RewardedVideo});
         for (int i = 0; i < 30; ++i) local.Update(0.1f);
         EXPECT_EQ(local.IsRewardedVideoAvailable(), c.available);
@@ -150,7 +147,7 @@ TEST_F(LocalAdNetworkTest, FillModesAndOfflineDecideWhetherAVideoLoadsAndPlays) 
         EXPECT_EQ(events.errors.empty() ? 0 : events.errors[0].code, c.errorCode);
         EXPECT_TRUE(events.rewards.empty());
         // Back online with fill, a video loads (a failed one is replaced by a new one).
-        engine::Reachability::SetOfflineOverride(false);
+        reachability.SetOfflineOverride(false);
         local.settings().fill = AdFill::Available;
         for (int i = 0; i < 10; ++i) local.Update(0.1f);
         EXPECT_TRUE(local.IsRewardedVideoAvailable() || local.isShowing());
@@ -178,7 +175,7 @@ TEST_F(LocalAdNetworkTest, ABadKeyLeavesTheNetworkOffAndIsNotLoggedInClear) {
     EXPECT_EQ(recorder.errors.at(0).code, LocalAdNetwork::ERROR_NOT_INITIALIZED);
 
     // Without the rewarded unit nothing loads either.
-    LocalAdNetwork bannersOnly;
+    LocalAdNetwork bannersOnly{reachability};
     bannersOnly.Init(KEY, {engine::AdUnit::Banner});
     for (int i = 0; i < 100; ++i) bannersOnly.Update(0.1f);
     EXPECT_FALSE(bannersOnly.IsRewardedVideoAvailable());

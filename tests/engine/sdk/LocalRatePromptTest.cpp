@@ -16,12 +16,12 @@ class LocalRatePromptTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        LocalClock::SetFixedForTests(engine::LocalDateTime{2026, 2, 27, 22, 0, 0, 0});
+        services->clock().SetFixedForTests(engine::LocalDateTime{2026, 2, 27, 22, 0, 0, 0});
     }
 };
 
 TEST_F(LocalRatePromptTest, AppearsAtMostOnceEveryThreeDays) {
-    LocalRatePrompt prompt;
+    LocalRatePrompt prompt(services->prefs(), services->clock());
     ASSERT_TRUE(prompt.Show());
     EXPECT_TRUE(prompt.IsDialogRequested());
     prompt.Answer(RatePromptAnswer::Later);
@@ -35,9 +35,9 @@ TEST_F(LocalRatePromptTest, AppearsAtMostOnceEveryThreeDays) {
     const Step steps[] = {
         {1 * DAY, false}, {2 * DAY - 1, false}, {1, true}, {2.5 * DAY, false}, {0.5 * DAY, true}};
     for (const Step& step : steps) {
-        LocalClock::AdvanceFixedSeconds(step.advanceSeconds);
-        SCOPED_TRACE(testing::Message() << "at " << LocalClock::Now().month << "-" << LocalClock::Now().day
-                                        << " " << LocalClock::Now().hour << ":" << LocalClock::Now().minute);
+        services->clock().AdvanceFixedSeconds(step.advanceSeconds);
+        SCOPED_TRACE(testing::Message() << "at " << services->clock().Now().month << "-" << services->clock().Now().day
+                                        << " " << services->clock().Now().hour << ":" << services->clock().Now().minute);
         EXPECT_EQ(prompt.ConditionsMet(), step.shows);
         EXPECT_EQ(prompt.Show(), step.shows);
         if (step.shows) prompt.Answer(RatePromptAnswer::Later);
@@ -46,25 +46,25 @@ TEST_F(LocalRatePromptTest, AppearsAtMostOnceEveryThreeDays) {
 }
 
 TEST_F(LocalRatePromptTest, TheLastShowingIsOnDiskForTheNextStart) {
-    ASSERT_TRUE(LocalRatePrompt().Show());
+    ASSERT_TRUE(LocalRatePrompt(services->prefs(), services->clock()).Show());
     const engine::Prefs onDisk(root + "/prefs.json");
     EXPECT_FALSE(onDisk.GetString(LocalRatePrompt::LAST_SHOWN_KEY).empty());
 
-    LocalClock::AdvanceFixedSeconds(DAY);
-    EXPECT_FALSE(LocalRatePrompt().Show());
-    LocalClock::AdvanceFixedSeconds(2 * DAY);
-    EXPECT_TRUE(LocalRatePrompt().Show());
+    services->clock().AdvanceFixedSeconds(DAY);
+    EXPECT_FALSE(LocalRatePrompt(services->prefs(), services->clock()).Show());
+    services->clock().AdvanceFixedSeconds(2 * DAY);
+    EXPECT_TRUE(LocalRatePrompt(services->prefs(), services->clock()).Show());
 }
 
 TEST_F(LocalRatePromptTest, RateOrNeverStopsItForGoodAndLaterDoesNot) {
     for (const RatePromptAnswer answer :
          {RatePromptAnswer::Rate, RatePromptAnswer::Never, RatePromptAnswer::Later}) {
-        engine::Prefs::Default().DeleteKey(LocalRatePrompt::LAST_SHOWN_KEY);
-        engine::Prefs::Default().DeleteKey(LocalRatePrompt::FINISHED_KEY);
-        LocalRatePrompt prompt;
+        services->prefs().DeleteKey(LocalRatePrompt::LAST_SHOWN_KEY);
+        services->prefs().DeleteKey(LocalRatePrompt::FINISHED_KEY);
+        LocalRatePrompt prompt(services->prefs(), services->clock());
         ASSERT_TRUE(prompt.Show());
         prompt.Answer(answer);
-        LocalClock::AdvanceFixedSeconds(30 * DAY);
+        services->clock().AdvanceFixedSeconds(30 * DAY);
         EXPECT_EQ(prompt.Show(), answer == RatePromptAnswer::Later) << static_cast<int>(answer);
     }
 }
@@ -73,14 +73,14 @@ TEST_F(LocalRatePromptTest, AStampThatIsNotATimeOrLiesInTheFutureDoesNotHoldItOf
     const double future = 1e12;
     for (const std::string& stamp :
          {std::string("yesterday"), std::string("12abc"), std::to_string(future)}) {
-        engine::Prefs::Default().SetString(LocalRatePrompt::LAST_SHOWN_KEY, stamp);
-        LocalRatePrompt prompt;
+        services->prefs().SetString(LocalRatePrompt::LAST_SHOWN_KEY, stamp);
+        LocalRatePrompt prompt(services->prefs(), services->clock());
         EXPECT_TRUE(prompt.Show()) << stamp;
     }
 }
 
 TEST_F(LocalRatePromptTest, AShowingDialogIsNotRaisedTwice) {
-    LocalRatePrompt prompt;
+    LocalRatePrompt prompt(services->prefs(), services->clock());
     ASSERT_TRUE(prompt.Show());
     EXPECT_FALSE(prompt.Show());
     EXPECT_EQ(prompt.dialogRequestCount(), 1);

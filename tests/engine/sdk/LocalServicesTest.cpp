@@ -19,13 +19,13 @@ class LocalServicesTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        engine::LocalClock::SetFixedForTests(engine::LocalDateTime{2026, 12, 23, 10, 4, 5, 250});
+        services->clock().SetFixedForTests(engine::LocalDateTime{2026, 12, 23, 10, 4, 5, 250});
     }
     std::string LogPath() const { return root + "/" + engine::EventLog::FILE_NAME; }
 };
 
 TEST_F(LocalServicesTest, EventsBecomeOneJsonLineEachWithTheirFieldsInOrder) {
-    engine::EventLog log;  // follows the data folder
+    engine::EventLog& log = services->eventLog();  // in the data folder
     engine::LocalAnalytics analytics(log);
     engine::LocalSocialNetwork social(log);
     analytics.Initialize();
@@ -45,7 +45,7 @@ TEST_F(LocalServicesTest, EventsBecomeOneJsonLineEachWithTheirFieldsInOrder) {
 }
 
 TEST_F(LocalServicesTest, EventsBeforeInitialisationAreDroppedAndLogged) {
-    engine::EventLog log;
+    engine::EventLog& log = services->eventLog();
     engine::LocalAnalytics analytics(log);
     engine::LocalSocialNetwork social(log);
     LogCapture capture;
@@ -62,7 +62,7 @@ TEST_F(LocalServicesTest, AFailedWriteIsLoggedAndPlayGoesOnUntilTheLogIsWritable
     // A file where the log's folder should be: the folder cannot be made.
     const std::string blocker = root + "/blocked";
     std::ofstream(blocker) << "x";
-    engine::EventLog log(blocker + "/events.jsonl");
+    engine::EventLog log(blocker + "/events.jsonl", &services->clock());
     engine::LocalSocialNetwork social(log);
     social.Init();
     LogCapture capture;
@@ -92,7 +92,7 @@ TEST_F(LocalServicesTest, ATornLastLineIsCutOffBeforeTheNextEventIsAppended) {
     shown.name = "rv_shown";
     const std::string whole = engine::EventLog::FormatLine(shown, "t");
     std::ofstream(LogPath()) << whole << whole.substr(0, whole.size() / 2);
-    engine::EventLog log;
+    engine::EventLog& log = services->eventLog();
     engine::LocalSocialNetwork social(log);
     social.Init();
     social.LogAppEvent("rv_watched");
@@ -103,7 +103,7 @@ TEST_F(LocalServicesTest, ATornLastLineIsCutOffBeforeTheNextEventIsAppended) {
 }
 
 TEST_F(LocalServicesTest, NamesThatAreNotUtf8StillMakeAValidLine) {
-    engine::EventLog log;
+    engine::EventLog& log = services->eventLog();
     engine::LocalAnalytics analytics(log);
     analytics.Initialize();
     analytics.AddErrorEvent(engine::ErrorSeverity::Error, std::string("bad \xff byte"));

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.hpp"
 #include "engine/ui/Text.hpp"
 #include "engine/ui/UiFactory.hpp"
+#include "support/TempDataFolder.hpp"
 
 using namespace engine;
 
@@ -66,7 +67,9 @@ TEST(UiPaint, FillAmountCoversThatShare) {
 
 TEST(UiPaint, TextHelpers) {
     EXPECT_EQ(Text::ToUpper("huck \xC3\xA9t\xC3\xA9 1x"), "HUCK \xC3\x89T\xC3\x89 1X");
+    huck_test::ScratchServices services;  // the UI font
     Scene scene;
+    services->Attach(scene);
     Canvas& canvas = UiFactory::CreateCanvas(scene, "Canvas");
     Text& t = UiFactory::CreateText(scene, "T", canvas.transform(), "a rather long label to fit", 100.0f);
     t.rectTransform()->sizeDelta = {300, 120};

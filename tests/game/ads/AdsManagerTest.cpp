@@ -8,9 +8,10 @@
 
 #include "engine/device/Reachability.hpp"
 #include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/InputField.hpp"
 #include "engine/ui/RectTransform.hpp"
@@ -47,17 +48,17 @@ class AdsManagerTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        engine::Reachability::SetOnlineOverride(true);
+        services->reachability().SetOnlineOverride(true);
         auto network = std::make_unique<engine::LocalAdNetwork>(
-            engine::LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1});
+            services->reachability(), engine::LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1});
         ads = network.get();
-        engine::SdkServices::Default().SetAdNetwork(std::move(network));
-        engine::SdkServices::Default().SetHaptics(std::make_unique<engine::LocalHaptics>());
-        if (!engine::SdkServices::Default().socialNetwork().IsInitialized())
-            engine::SdkServices::Default().socialNetwork().Init();
+        (*services).SetAdNetwork(std::move(network));
+        (*services).SetHaptics(std::make_unique<engine::LocalHaptics>());
+        if (!(*services).socialNetwork().IsInitialized())
+            (*services).socialNetwork().Init();
 
-        huck_test::RoundScene::SaveRecord([](UserData& r) { r.level = MATCH_LEVEL; });
-        round.emplace();
+        huck_test::RoundScene::SaveRecord(*services, [](UserData& r) { r.level = MATCH_LEVEL; });
+        round.emplace(*services);
         engine::Scene& scene = round->scene;
         scene.Build([&] {
             engine::GameObject& canvas = scene.CreateGameObject("Screens");
@@ -74,13 +75,14 @@ protected:
     }
     void TearDown() override {
         round.reset();
-        engine::Reachability::SetOnlineOverride(false);
-        engine::Reachability::SetOfflineOverride(false);
+        services->reachability().SetOnlineOverride(false);
+        services->reachability().SetOfflineOverride(false);
         TempDataFolder::TearDown();
     }
 
     engine::Scene& Scene() { return round->scene; }
-    engine::AdNetworkHost& Host() { return Scene().GetSystem<engine::AdNetworkHost>(); }
+    // The local network's own view of its video, as the scene shows it.
+    engine::LocalAdVideoView& Host() { return *ads->view(); }
     void Tap(engine::Button& button) { huck_test::TapCentre(Scene(), *runner, button.gameObject()); }
     // Waits for a loaded video.
     void WaitForVideo() {
@@ -100,8 +102,8 @@ protected:
         ASSERT_FALSE(ads->isShowing());
     }
     int Paid() const { return money->paid + rewardScreen->paid; }
-    static int StoredLevel() {
-        auto stored = SettingsUtils::Load<UserData>(UserData::USER_DATA_KEY);
+    int StoredLevel() {
+        auto stored = SettingsUtils::Load<UserData>(*services, UserData::USER_DATA_KEY);
         return stored ? stored->level : -1;
     }
     static std::vector<std::string> Logged(const huck_test::LogCapture& log) {
@@ -111,10 +113,10 @@ protected:
             if (line.rfind(prefix, 0) == 0) out.push_back(line.substr(prefix.size()));
         return out;
     }
-    std::vector<std::string> SocialEvents() const {
+    std::vector<std::string> SocialEvents() {
         std::vector<std::string> names;
         for (const auto& line :
-             huck_test::EventLogLines(engine::SdkServices::Default().eventLog().FilePath()))
+             huck_test::EventLogLines((*services).eventLog().FilePath()))
             if (line["sdk"] == "social") names.push_back(line["name"].get<std::string>());
         return names;
     }
@@ -217,24 +219,31 @@ TEST_F(AdsManagerTest, TheRewardIsPaidOnceOnWhicheverOfItsTwoEventsComesSecond) 
     EXPECT_EQ(std::count(events.begin(), events.end(), "rv_watched"), 2);
 }
 
-TEST_F(AdsManagerTest, AVideoClosedBeforeItsEndPaysNothingAndLeavesTheNextToPayOnItsRewardEvent) {
+TEST_F(AdsManagerTest, AReviveVideoClosedBeforeItsEndPaysNothingAndTheNextPaysOnlyOnceClosed) {
+    core->PlayButtonPressed();
+    runner->Step();
+    core->GameOver();
+    runner->Step();
+    ASSERT_FALSE(data->isPlaying);
+
     WaitForVideo();
-    manager->ShowRewardedFor(RewardFor::Money);
+    manager->ShowRewardedFor(RewardFor::Revive);
     runner->StepSeconds(1.0);
     CloseVideo();
     runner->Step(2);
-    EXPECT_EQ(money->paid, 0);
-    EXPECT_TRUE(manager->rewardedIsClosed);
-    EXPECT_FALSE(manager->rewardedIsWatched);
+    EXPECT_FALSE(data->isPlaying) << "no revive for a video closed early";
 
+    // The next video is granted on its own two events, not on what the first one left behind.
     WaitForVideo();
-    manager->ShowRewardedFor(RewardFor::Money);
+    manager->ShowRewardedFor(RewardFor::Revive);
     WatchToEnd();
-    EXPECT_EQ(money->paid, 1);  // paid on the reward event, the video still on screen
-    EXPECT_TRUE(ads->isShowing());
+    EXPECT_TRUE(manager->rewardedIsWatched);
+    EXPECT_FALSE(data->isPlaying) << "not revived while the video is still on screen";
     CloseVideo();
     runner->Step(2);
-    EXPECT_EQ(money->paid, 1);
+    EXPECT_TRUE(data->isPlaying);
+    EXPECT_FALSE(manager->rewardedIsWatched);
+    EXPECT_FALSE(manager->rewardedIsClosed);
 }
 
 TEST_F(AdsManagerTest, TheRewardGoesToThePurposeOfTheLastRequest) {
@@ -252,7 +261,7 @@ TEST_F(AdsManagerTest, TheRewardGoesToThePurposeOfTheLastRequest) {
 
 TEST_F(AdsManagerTest, WithoutInternetTheHintShowsAndNothingIsShownOrPaid) {
     WaitForVideo();
-    engine::Reachability::SetOfflineOverride(true);
+    services->reachability().SetOfflineOverride(true);
     huck_test::LogCapture log;
     manager->ShowRewardedFor(RewardFor::Revive);
     EXPECT_EQ(manager->rewardForState, RewardFor::Revive);

@@ -29,7 +29,7 @@ std::optional<AimHazard> HazardAt(const AimSituation& situation, const glm::vec3
 // Object slots serve again once their object is gone; a defender built into a freed slot is a new
 // figure, and the bot must not read the old one's movement into it.
 TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
-    huck_test::GameSceneRun s;
+    huck_test::GameSceneRun s{*services};
     ASSERT_TRUE(s.built);
     s.Start();
     AutoplayBot& bot = AutoplayBot::AddTo(s.scene, 1);
@@ -73,7 +73,7 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
 // a drag of at most the set speed over many frames to where the bend wants the finger, a hold there,
 // and the lift that throws.
 TEST_F(AutoplayBotTest, LooksPressesDragsFrameByFrameHoldsAndLifts) {
-    huck_test::GameSceneRun s;
+    huck_test::GameSceneRun s{*services};
     ASSERT_TRUE(s.built);
     s.Start();
     ASSERT_TRUE(s.data->isPlaying);

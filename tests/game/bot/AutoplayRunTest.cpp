@@ -27,7 +27,7 @@ std::string ReadAll(std::FILE* file) {
 }  // namespace
 
 TEST_F(AutoplayRunTest, BotPassesTheFirstLevelThroughTheFingerAndCountsIt) {
-    huck_test::GameSceneRun s;
+    huck_test::GameSceneRun s{*services};
     ASSERT_TRUE(s.built);
     AutoplayRun run(s.scene, *s.runner, 3);
     ASSERT_TRUE(run.ready());
@@ -53,7 +53,7 @@ TEST_F(AutoplayRunTest, BotPassesTheFirstLevelThroughTheFingerAndCountsIt) {
 }
 
 TEST_F(AutoplayRunTest, LevelLostTenTimesEndsTheRunWithAFailure) {
-    huck_test::GameSceneRun s;
+    huck_test::GameSceneRun s{*services};
     ASSERT_TRUE(s.built);
     s.Start();
     // A wall across the field just in front of the first thrower: every throw ends on it.

@@ -43,8 +43,8 @@ TEST_F(ScreenPilotTest, PressesTheControlThatPlaysOnAfterEachEndOfRound) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameSceneRun::SaveLevel(c.level);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, c.level);
+        GameSceneRun run{*services};
         ASSERT_TRUE(run.built);
         ScreenPilot& pilot = AddPilot(run);
         run.Start();
@@ -67,8 +67,8 @@ TEST_F(ScreenPilotTest, PressesTheControlThatPlaysOnAfterEachEndOfRound) {
 // A person looks before pressing: nothing is pressed until the control has stood still for the
 // pause, and nothing at all while a round is played.
 TEST_F(ScreenPilotTest, WaitsItsPauseOnASettledControlAndLeavesTheRoundAlone) {
-    GameSceneRun::SaveLevel(12);  // a match level: the start screen waits for the call
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 12);  // a match level: the start screen waits for the call
+    GameSceneRun run{*services};
     ASSERT_TRUE(run.built);
     ScreenPilot& pilot = AddPilot(run);
     pilot.pauseSeconds = 2.0f;

@@ -26,8 +26,8 @@ protected:
     }
     // A round scene at `level` whose camera carries the shipped content.
     void Open(int level) {
-        huck_test::RoundScene::SaveRecord([level](UserData& record) { record.level = level; });
-        round.emplace();
+        huck_test::RoundScene::SaveRecord(*services, [level](UserData& record) { record.level = level; });
+        round.emplace(*services);
         camera = round->scene.FindObjectOfType<GameCamera>();
         std::vector<std::string> errors;
         const auto content = LoadCameraContent(std::string(HUCK_ASSETS_DIR) + "/camera", 3, errors);

@@ -66,7 +66,7 @@ protected:
     void NewScene() {
         teammates.clear();
         hub.reset();
-        hub.emplace();
+        hub.emplace(*services);
         data = hub->data;
         hub->scene.Build([&] {
             engine::GameObject& lineObject = hub->scene.CreateGameObject("Line");

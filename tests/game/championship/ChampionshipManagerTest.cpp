@@ -13,6 +13,7 @@ class ChampionshipManagerTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
+        services->Attach(scene);
         scene.Build([&] {
             engine::GameObject& game = scene.CreateGameObject("Game");
             data = &game.AddComponent<GameData>();

@@ -13,7 +13,7 @@ class GameInputTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        s.emplace(huck_test::StraightLayout());
+        s.emplace(*services, huck_test::StraightLayout());
         s->Start();
         ASSERT_TRUE(s->data->isPlaying);
         ASSERT_EQ(s->data->CurrentZoneIndex, huck_test::ThrowScene::START_ZONE);

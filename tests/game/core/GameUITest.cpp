@@ -44,8 +44,8 @@ TEST_F(GameUITest, EachScreenShowsAndHidesItsPanelsInTheTablesOrder) {
     for (const int level : {1, 10, 11, 14}) {
         SCOPED_TRACE("level " + std::to_string(level));
         const bool match = level >= 11;
-        GameSceneRun::SaveLevel(level);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, level);
+        GameSceneRun run{*services};
         run.Start();
         GameUI& ui = *run.ui;
         StepLog log(ui);
@@ -132,8 +132,8 @@ TEST_F(GameUITest, LevelEndScreensFollowTheGameState) {
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + ", state " +
                      std::to_string(static_cast<int>(c.state)));
-        GameSceneRun::SaveLevel(c.level);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, c.level);
+        GameSceneRun run{*services};
         run.Start();
         StepLog log(*run.ui);
         run.data->GameState = c.state;
@@ -167,8 +167,8 @@ TEST_F(GameUITest, DelayedPanelsWaitTheirGameTime) {
     const double frame = 1.0 / 60.0 * SCALE;
     {
         SCOPED_TRACE("level passed 1.5 s, settings 2 s");
-        GameSceneRun::SaveLevel(4);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, 4);
+        GameSceneRun run{*services};
         run.Start();
         run.scene.time().timeScale = SCALE;
         run.ui->ActivateLevelPassedUI();
@@ -180,8 +180,8 @@ TEST_F(GameUITest, DelayedPanelsWaitTheirGameTime) {
     }
     {
         SCOPED_TRACE("game over 2 s");
-        GameSceneRun::SaveLevel(4);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, 4);
+        GameSceneRun run{*services};
         run.Start();
         run.scene.time().timeScale = SCALE;
         run.ui->ActivateGameOverUI();
@@ -189,11 +189,11 @@ TEST_F(GameUITest, DelayedPanelsWaitTheirGameTime) {
     }
     {
         SCOPED_TRACE("money and settings 3 s after a won game; the flags leave after 1 s");
-        GameSceneRun::SaveRecord([](UserData& u) {
+        GameSceneRun::SaveRecord(*services, [](UserData& u) {
             u.level = 13;
             u.playerScore = 2;
         });
-        GameSceneRun run;
+        GameSceneRun run{*services};
         run.Start();
         run.core->PlayButtonPressed();  // from the start screen, which shows the money, into play
         ASSERT_FALSE(GameSceneRun::Shown(run.ui->moneyUI->moneyTab.Get()));
@@ -207,8 +207,8 @@ TEST_F(GameUITest, DelayedPanelsWaitTheirGameTime) {
     }
     {
         SCOPED_TRACE("championship congratulation 3 s");
-        GameSceneRun::SaveLevel(10);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, 10);
+        GameSceneRun run{*services};
         run.Start();
         run.scene.time().timeScale = SCALE;
         run.ui->ShowTournamentCongratsDelayed();

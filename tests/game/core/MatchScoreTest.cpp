@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/sdk/RatePrompt.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "support/RoundScene.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -167,7 +167,7 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
 
     for (const WalkCase& c : cases) {
         SCOPED_TRACE(c.name);
-        RoundScene::SaveRecord([&](UserData& u) {
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.currentLeaguePos = c.before.pos;
             u.currentLeagueIndex = c.before.league;
@@ -180,20 +180,20 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
             u.money = 10;
             u.colorIndex = 5;
         });
-        RoundScene s;
+        RoundScene s{*services};
         s.Start();
         s.core->PlayButtonPressed();
-        const std::size_t pointMark = RoundScene::Events().size();
+        const std::size_t pointMark = RoundScene::Events(*services).size();
         if (c.point == Point::Won) {
             s.PlayToFinish();
         } else {
             s.DiscIntercepted();
         }
         EXPECT_EQ(s.data->GameState, c.state);
-        EXPECT_EQ(RoundScene::StoredRecord().money, 10 + c.moneyWon);
-        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(pointMark)), c.eventsOfThePoint);
+        EXPECT_EQ(RoundScene::StoredRecord(*services).money, 10 + c.moneyWon);
+        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(*services, pointMark)), c.eventsOfThePoint);
 
-        const std::size_t startMark = RoundScene::Events().size();
+        const std::size_t startMark = RoundScene::Events(*services).size();
         switch (c.route) {
             case Route::NextLevel:
                 s.core->NextLevel();
@@ -208,7 +208,7 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
                 s.core->GoToStartScreenRestart();
                 break;
         }
-        const UserData u = RoundScene::StoredRecord();
+        const UserData u = RoundScene::StoredRecord(*services);
         const bool raisesLevel = c.route == Route::NextLevel || c.route == Route::GoToStartScreenNextLevel;
         EXPECT_EQ(u.level, c.level + (raisesLevel ? 1 : 0));
         EXPECT_EQ(u.currentLeaguePos, c.after.pos);
@@ -226,7 +226,7 @@ TEST_F(MatchScoreTest, PointsGamesLeaguesAndChampionshipsWalkTheTables) {
             c.route == Route::GoToStartScreenNextLevel || c.route == Route::GoToStartScreenRestart;
         EXPECT_EQ(s.data->isPlaying, !viaStartScreen);
         if (viaStartScreen) s.core->PlayButtonPressed();
-        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(startMark)), c.eventsOfTheStart);
+        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(*services, startMark)), c.eventsOfTheStart);
     }
 }
 
@@ -244,7 +244,7 @@ TEST_F(MatchScoreTest, TheFirstPointOfAGameAnnouncesTheGameAndAtPositionZeroTheC
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " position " + std::to_string(c.pos));
-        RoundScene::SaveRecord([&](UserData& u) {
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.currentLeaguePos = c.pos;
             u.playerScore = c.playerScore;
@@ -252,25 +252,25 @@ TEST_F(MatchScoreTest, TheFirstPointOfAGameAnnouncesTheGameAndAtPositionZeroTheC
             u.gameNumber = 7;
             u.tournamentNumber = 3;
         });
-        RoundScene s;
-        const std::size_t mark = RoundScene::Events().size();
+        RoundScene s{*services};
+        const std::size_t mark = RoundScene::Events(*services).size();
         s.Start();
         if (!s.data->isPlaying) s.core->PlayButtonPressed();
-        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(mark)), c.events);
+        EXPECT_EQ(MatchEvents(RoundScene::EventsSince(*services, mark)), c.events);
     }
 }
 
 TEST_F(MatchScoreTest, AGameDecidedBeforeTheGameWasClosedIsClosedAtTheNextStart) {
     // Closed on the level-passed screen after the winning point: the level was not raised yet.
-    RoundScene::SaveRecord([](UserData& u) {
+    RoundScene::SaveRecord(*services, [](UserData& u) {
         u.level = 14;
         u.playerScore = 3;
         u.opponentScore = 1;
         u.opponentTeamName = "Pony";
     });
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
-    const UserData u = RoundScene::StoredRecord();
+    const UserData u = RoundScene::StoredRecord(*services);
     EXPECT_EQ(u.level, 14);
     EXPECT_EQ(u.playerScore, 0);
     EXPECT_EQ(u.opponentScore, 0);
@@ -281,17 +281,17 @@ TEST_F(MatchScoreTest, AGameDecidedBeforeTheGameWasClosedIsClosedAtTheNextStart)
 }
 
 TEST_F(MatchScoreTest, BelowTheMatchLevelsNoPointIsCountedAndNothingIsPaid) {
-    RoundScene::SaveRecord([](UserData& u) {
+    RoundScene::SaveRecord(*services, [](UserData& u) {
         u.level = 8;
         u.playerScore = 2;
     });
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
-    EXPECT_EQ(RoundScene::StoredRecord().playerScore, 0) << "a fresh round below level 11 starts a new game";
+    EXPECT_EQ(RoundScene::StoredRecord(*services).playerScore, 0) << "a fresh round below level 11 starts a new game";
     s.PlayToFinish();
     s.core->NextLevel();
     s.DiscIntercepted();
-    const UserData u = RoundScene::StoredRecord();
+    const UserData u = RoundScene::StoredRecord(*services);
     EXPECT_EQ(u.playerScore, 0);
     EXPECT_EQ(u.opponentScore, 0);
     EXPECT_EQ(u.money, 0);
@@ -325,34 +325,34 @@ TEST_F(MatchScoreTest, TheRatePromptComesAtTheFirstGameTheFirstLeagueFinalAndThe
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.pos) + " " + std::to_string(c.league) + " " +
                      std::to_string(c.championship));
-        RoundScene::SaveRecord([&](UserData& u) {
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = 11;
             u.currentLeaguePos = c.pos;
             u.currentLeagueIndex = c.league;
             u.currentChampionshipIndex = c.championship;
         });
-        RoundScene s;
+        RoundScene s{*services};
         AlwaysShownPrompt prompt;
         s.core->ratePrompt = &prompt;
         s.Start();
-        const std::size_t mark = RoundScene::Events().size();
+        const std::size_t mark = RoundScene::Events(*services).size();
         s.core->CheckRateUsReady();
         EXPECT_EQ(prompt.shows, c.shown ? 1 : 0);
-        EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(mark)),
+        EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(*services, mark)),
                   c.shown ? std::vector<std::string>{"rate_us_shown"} : std::vector<std::string>{});
     }
 }
 
 TEST_F(MatchScoreTest, RateUsShownIsReportedOnlyWhenThePromptsOwnConditionsHeld) {
-    RoundScene::SaveRecord([](UserData& u) { u.level = 11; });
-    RoundScene s;  // the process's local prompt: at most once in three days
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 11; });
+    RoundScene s{*services};  // the process's local prompt: at most once in three days
     s.Start();
-    const std::size_t mark = RoundScene::Events().size();
+    const std::size_t mark = RoundScene::Events(*services).size();
     s.core->CheckRateUsReady();
-    ASSERT_TRUE(engine::SdkServices::Default().ratePrompt().IsDialogRequested());
-    engine::SdkServices::Default().ratePrompt().Answer(engine::RatePromptAnswer::Later);
+    ASSERT_TRUE((*services).ratePrompt().IsDialogRequested());
+    (*services).ratePrompt().Answer(engine::RatePromptAnswer::Later);
     s.core->CheckRateUsReady();
-    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(mark)), std::vector<std::string>{"rate_us_shown"});
+    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(*services, mark)), std::vector<std::string>{"rate_us_shown"});
 }
 
 }  // namespace

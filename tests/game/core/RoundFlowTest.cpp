@@ -27,12 +27,12 @@ TEST_F(RoundFlowTest, LevelsOneToTenStartOnTheFirstFrameLaterLevelsWaitForThePla
     };
     for (const Case c : {Case{1, true, 3}, Case{10, true, 1}, Case{11, false, 4}, Case{12, false, 3}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        RoundScene::SaveRecord([&](UserData& u) {
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.attempt = 4;
         });
-        RoundScene s;
-        const std::size_t mark = RoundScene::Events().size();
+        RoundScene s{*services};
+        const std::size_t mark = RoundScene::Events(*services).size();
         s.Start();
         EXPECT_EQ(s.data->isPlaying, c.startsAtOnce);
         EXPECT_EQ(s.data->CurrentZoneIndex, c.startZone);
@@ -40,14 +40,14 @@ TEST_F(RoundFlowTest, LevelsOneToTenStartOnTheFirstFrameLaterLevelsWaitForThePla
         if (!c.startsAtOnce) {
             s.Step(30);
             EXPECT_FALSE(s.data->isPlaying);
-            EXPECT_EQ(RoundScene::StoredRecord().attempt, 4);
-            EXPECT_EQ(Count(RoundScene::EventsSince(mark), "round_start"), 0);
+            EXPECT_EQ(RoundScene::StoredRecord(*services).attempt, 4);
+            EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "round_start"), 0);
             s.core->PlayButtonPressed();
         }
         EXPECT_TRUE(s.data->isPlaying);
         EXPECT_TRUE(s.data->CanAim);
-        EXPECT_EQ(RoundScene::StoredRecord().attempt, 5);
-        const auto events = RoundScene::EventsSince(mark);
+        EXPECT_EQ(RoundScene::StoredRecord(*services).attempt, 5);
+        const auto events = RoundScene::EventsSince(*services, mark);
         ASSERT_EQ(Count(events, "round_start"), 1);
         const auto start =
             std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "round_start"; });
@@ -59,13 +59,13 @@ TEST_F(RoundFlowTest, LevelsOneToTenStartOnTheFirstFrameLaterLevelsWaitForThePla
                   s.TeammateOfZone(c.startZone)->transform().position());
         // A second start while the round runs is ignored.
         s.core->StartGame();
-        EXPECT_EQ(RoundScene::StoredRecord().attempt, 5);
+        EXPECT_EQ(RoundScene::StoredRecord(*services).attempt, 5);
     }
 }
 
 TEST_F(RoundFlowTest, DelayedStartWaitsForTheEndOfTwoFrames) {
-    RoundScene::SaveRecord([](UserData& u) { u.level = 11; });
-    RoundScene s;
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 11; });
+    RoundScene s{*services};
     s.Start();
     s.core->StartGameDelayed();
     s.Step();
@@ -82,12 +82,12 @@ TEST_F(RoundFlowTest, PassingLevelFiveMovesToTheNextThemeAndPassingLevelTenCongr
     };
     for (const Case c : {Case{5, 3, false}, Case{9, 2, false}, Case{10, 2, true}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        RoundScene::SaveRecord([&](UserData& u) {
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.colorIndex = 2;
         });
-        RoundScene s;
-        const std::size_t mark = RoundScene::Events().size();
+        RoundScene s{*services};
+        const std::size_t mark = RoundScene::Events(*services).size();
         s.Start();
         s.PlayToFinish();
 
@@ -96,12 +96,12 @@ TEST_F(RoundFlowTest, PassingLevelFiveMovesToTheNextThemeAndPassingLevelTenCongr
         EXPECT_EQ(s.data->CurrentZoneIndex, s.data->finalIndex);
         EXPECT_EQ(s.data->FeverProgression, s.data->FeverIncrementPerThrow);
         EXPECT_TRUE(s.data->CurrentStickman()->isCelebrating);
-        const UserData stored = RoundScene::StoredRecord();
+        const UserData stored = RoundScene::StoredRecord(*services);
         EXPECT_EQ(stored.colorIndex, c.colorIndexAfter);
         EXPECT_EQ(stored.level, c.level) << "the level number rises only when the player moves on";
         EXPECT_EQ(stored.money, 0);
         EXPECT_EQ(stored.playerScore, 0);
-        EXPECT_EQ(Count(RoundScene::EventsSince(mark), "round_end"), 1);
+        EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "round_end"), 1);
 
         s.StepSeconds(2.9);
         EXPECT_FALSE(s.congrats->activeSelf());
@@ -112,19 +112,19 @@ TEST_F(RoundFlowTest, PassingLevelFiveMovesToTheNextThemeAndPassingLevelTenCongr
             s.core->GoToStartScreenNextLevel();
             EXPECT_FALSE(s.congrats->activeSelf());
             EXPECT_FALSE(s.data->isPlaying) << "level 11 waits on the start screen";
-            EXPECT_EQ(RoundScene::StoredRecord().level, 11);
+            EXPECT_EQ(RoundScene::StoredRecord(*services).level, 11);
         }
     }
 }
 
 TEST_F(RoundFlowTest, ACatchThatFillsTheGaugeThrowsByItselfAndSkipsUpToThreeZones) {
-    RoundScene::SaveRecord([](UserData& u) { u.level = 10; });  // zones 1 to 9
-    RoundScene s;
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 10; });  // zones 1 to 9
+    RoundScene s{*services};
     s.Start();
     ASSERT_EQ(s.data->CurrentZoneIndex, 1);
     s.Throw(3);
     s.Throw(4);  // the gauge passes 1 with this catch
-    const std::size_t mark = RoundScene::Events().size();
+    const std::size_t mark = RoundScene::Events(*services).size();
 
     ASSERT_EQ(s.data->CurrentZoneIndex, 3);
     EXPECT_TRUE(s.data->isPlaying);
@@ -132,7 +132,7 @@ TEST_F(RoundFlowTest, ACatchThatFillsTheGaugeThrowsByItselfAndSkipsUpToThreeZone
     EXPECT_FALSE(s.data->CanAim);
     EXPECT_FALSE(s.data->isAiming);
     EXPECT_EQ(s.data->FeverThrowQuality(), 3);
-    const auto events = RoundScene::Events();
+    const auto events = RoundScene::Events(*services);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "hammer");
     EXPECT_EQ(events.back().value, 10.0);
@@ -159,26 +159,26 @@ TEST_F(RoundFlowTest, ACatchThatFillsTheGaugeThrowsByItselfAndSkipsUpToThreeZone
     s.DiscArrives();
     EXPECT_EQ(s.data->CurrentZoneIndex, 9);
     EXPECT_FALSE(s.data->isPlaying) << "the fever throw passed the level";
-    EXPECT_EQ(Count(RoundScene::EventsSince(mark), "hammer"), 1);
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "hammer"), 1);
 }
 
 TEST_F(RoundFlowTest, ACatchInTheFinishZoneStartsNoAutomaticThrow) {
-    RoundScene::SaveRecord([](UserData& u) { u.level = 6; });  // zones 4 to 9
-    RoundScene s;
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 6; });  // zones 4 to 9
+    RoundScene s{*services};
     s.Start();
     while (s.data->CurrentZoneIndex < 8) s.Throw();
     ASSERT_LT(s.data->FeverProgression, 1.0f);
-    const std::size_t mark = RoundScene::Events().size();
+    const std::size_t mark = RoundScene::Events(*services).size();
     s.Throw(10);  // a gauge well past full when the finish teammate catches
     EXPECT_EQ(s.data->CurrentZoneIndex, 9);
     EXPECT_FALSE(s.data->isPlaying);
     EXPECT_FALSE(s.data->IsLastThrowWasFeverThrow);
-    EXPECT_EQ(Count(RoundScene::EventsSince(mark), "hammer"), 0);
-    EXPECT_EQ(Count(RoundScene::EventsSince(mark), "round_end"), 1);
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "hammer"), 0);
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "round_end"), 1);
 }
 
 TEST_F(RoundFlowTest, TheGaugeDrainsByATenthOfAPercentPerFrameOnlyWhileTheTeammateHoldsTheDisc) {
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();  // level 1
     s.Throw();
     const float holding = s.data->FeverProgression;
@@ -206,32 +206,32 @@ TEST_F(RoundFlowTest, TheGaugeDrainsByATenthOfAPercentPerFrameOnlyWhileTheTeamma
 }
 
 TEST_F(RoundFlowTest, ARoundLostAtZoneSixAndRevivedGoesOnFromZoneSix) {
-    RoundScene::SaveRecord([](UserData& u) {
+    // The first point of a game: the revive takes the score back to 0:0, in a game already announced.
+    RoundScene::SaveRecord(*services, [](UserData& u) {
         u.level = 12;  // starts at zone 3
-        u.playerScore = 1;
-        u.opponentScore = 1;
         u.attempt = 7;
     });
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
     s.core->PlayButtonPressed();
     s.LoseAtZone(6);
     ASSERT_FALSE(s.data->isPlaying);
     EXPECT_EQ(s.data->GameState, GameState::OpponentScored);
-    EXPECT_EQ(RoundScene::StoredRecord().opponentScore, 2);
+    EXPECT_EQ(RoundScene::StoredRecord(*services).opponentScore, 1);
     const engine::Ref<Level> lostLevel = s.data->currentLevel;
-    const std::size_t mark = RoundScene::Events().size();
+    const std::size_t mark = RoundScene::Events(*services).size();
 
     s.core->Revive();
     EXPECT_TRUE(s.data->isPlaying);
     EXPECT_TRUE(s.data->CanAim);
     EXPECT_EQ(s.data->CurrentZoneIndex, 6);
     EXPECT_EQ(s.data->GameState, GameState::OpponentScored) << "a revive leaves the state as it was";
-    const UserData stored = RoundScene::StoredRecord();
-    EXPECT_EQ(stored.opponentScore, 1);
-    EXPECT_EQ(stored.playerScore, 1);
+    const UserData stored = RoundScene::StoredRecord(*services);
+    EXPECT_EQ(stored.opponentScore, 0);
+    EXPECT_EQ(stored.playerScore, 0);
     EXPECT_EQ(stored.attempt, 9);
-    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(mark)), (std::vector<std::string>{"round_start"}));
+    EXPECT_EQ(RoundScene::Names(RoundScene::EventsSince(*services, mark)), (std::vector<std::string>{"round_start"}))
+        << "the game and the championship run are not started again";
     ASSERT_TRUE(s.data->currentLevel);
     EXPECT_NE(s.data->currentLevel.Get(), lostLevel.Get());
     EXPECT_EQ(s.data->CurrentFrisbee->transform().position(), s.TeammateOfZone(6)->transform().position());
@@ -243,8 +243,8 @@ TEST_F(RoundFlowTest, ARoundLostAtZoneSixAndRevivedGoesOnFromZoneSix) {
 }
 
 TEST_F(RoundFlowTest, AfterARevivedFeverThrowTheNextThrowIsAnOrdinaryOne) {
-    RoundScene::SaveRecord([](UserData& u) { u.level = 3; });  // starts at zone 4
-    RoundScene s;
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 3; });  // starts at zone 4
+    RoundScene s{*services};
     s.Start();
     s.Throw(4);
     s.Throw(4);
@@ -256,52 +256,108 @@ TEST_F(RoundFlowTest, AfterARevivedFeverThrowTheNextThrowIsAnOrdinaryOne) {
     EXPECT_EQ(s.data->CurrentZoneIndex, 6);
     EXPECT_EQ(s.data->FeverProgression, 0.0f);
     EXPECT_FALSE(s.data->IsLastThrowWasFeverThrow);
-    EXPECT_EQ(RoundScene::StoredRecord().opponentScore, 0) << "no point was counted below the match levels";
-    const std::size_t mark = RoundScene::Events().size();
+    EXPECT_EQ(RoundScene::StoredRecord(*services).opponentScore, 0) << "no point was counted below the match levels";
+    const std::size_t mark = RoundScene::Events(*services).size();
     s.Step();
     s.Throw();
     EXPECT_EQ(s.data->CurrentZoneIndex, 7);
-    EXPECT_EQ(Count(RoundScene::EventsSince(mark), "hammer"), 0);
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "hammer"), 0);
 }
 
-TEST_F(RoundFlowTest, RestartAtLevelElevenClearsBothScoresAndFromLevelTwelveKeepsTheOpponentsPoint) {
+TEST_F(RoundFlowTest, RestartAtLevelElevenForgivesTheOpponentsPointAndFromLevelTwelveKeepsIt) {
     struct Case {
         int level;
         int playerScoreBefore;
         int playerScoreAfter;
         int opponentScoreAfter;
     };
-    for (const Case c : {Case{11, 1, 0, 0}, Case{12, 1, 1, 1}}) {
-        SCOPED_TRACE("level " + std::to_string(c.level));
-        RoundScene::SaveRecord([&](UserData& u) {
+    // At level 11 a point the player won there stays counted.
+    for (const Case c : {Case{11, 0, 0, 0}, Case{11, 1, 1, 0}, Case{12, 1, 1, 1}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " player score " + std::to_string(c.playerScoreBefore));
+        RoundScene::SaveRecord(*services, [&](UserData& u) {
             u.level = c.level;
             u.playerScore = c.playerScoreBefore;
         });
-        RoundScene s;
+        RoundScene s{*services};
         s.Start();
         s.core->PlayButtonPressed();
         const int startZone = s.data->CurrentZoneIndex;
         s.LoseAtZone(startZone + 1);
-        ASSERT_EQ(RoundScene::StoredRecord().opponentScore, 1);
+        ASSERT_EQ(RoundScene::StoredRecord(*services).opponentScore, 1);
 
         s.core->Restart();
         EXPECT_TRUE(s.data->isPlaying);
         EXPECT_EQ(s.data->CurrentZoneIndex, startZone);
-        const UserData stored = RoundScene::StoredRecord();
+        const UserData stored = RoundScene::StoredRecord(*services);
         EXPECT_EQ(stored.playerScore, c.playerScoreAfter);
         EXPECT_EQ(stored.opponentScore, c.opponentScoreAfter);
         EXPECT_EQ(stored.level, c.level);
     }
 }
 
+TEST_F(RoundFlowTest, APointWonAtLevelElevenStaysCountedWhenTheGameIsClosedOnTheLevelPassedPanel) {
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 11; });
+    {
+        RoundScene s{*services};
+        s.Start();
+        s.core->PlayButtonPressed();
+        s.PlayToFinish();
+        ASSERT_EQ(RoundScene::StoredRecord(*services).playerScore, 1);
+    }  // closed on the level-passed panel: the level is still 11
+    RoundScene s{*services};
+    const std::size_t mark = RoundScene::Events(*services).size();
+    s.Start();
+    const UserData stored = RoundScene::StoredRecord(*services);
+    EXPECT_EQ(stored.level, 11);
+    EXPECT_EQ(stored.playerScore, 1);
+    EXPECT_EQ(stored.opponentScore, 0);
+    s.core->PlayButtonPressed();
+    EXPECT_EQ(Count(RoundScene::EventsSince(*services, mark), "game_start"), 0) << "the game goes on";
+}
+
+TEST_F(RoundFlowTest, AnOpponentRunningIntoTheFinishTeammateAfterThePassChangesNothing) {
+    RoundScene::SaveRecord(*services, [](UserData& u) { u.level = 12; });
+    RoundScene s{*services};
+    s.Start();
+    s.core->PlayButtonPressed();
+    s.PlayToFinish();
+    ASSERT_TRUE(s.data->isFinish());
+    Stickman* finishMate = s.data->CurrentStickman();
+    ASSERT_TRUE(finishMate->hasFrisbeeAttached);
+    const GameState state = s.data->GameState;
+
+    // The touch the physics would report: an opponent's body against the teammate holding the disc.
+    engine::GameObject* opponentObject = nullptr;
+    s.scene.Build([&] {
+        opponentObject = &s.scene.CreateGameObject("opponent");
+        opponentObject->tag = GameData::OpponentTag;
+        opponentObject->AddComponent<Stickman>().isOpponent = true;
+    });
+    engine::Collision touch;
+    touch.gameObject = opponentObject;
+    finishMate->OnCollisionEnter(touch);
+    s.core->GameOver();  // and the round controller asked directly
+    s.Step(5);
+
+    EXPECT_FALSE(s.data->isPlaying);
+    EXPECT_TRUE(s.data->CanAim) << "still the level-passed state";
+    EXPECT_EQ(s.data->GameState, state);
+    const UserData stored = RoundScene::StoredRecord(*services);
+    EXPECT_EQ(stored.playerScore, 1);
+    EXPECT_EQ(stored.opponentScore, 0);
+    EXPECT_TRUE(finishMate->hasFrisbeeAttached) << "the disc stays with the finish teammate";
+    EXPECT_EQ(s.data->CurrentFrisbee->transform().parent()->gameObject().GetComponentInParent<Stickman>(),
+              finishMate);
+}
+
 TEST_F(RoundFlowTest, NextLevelRaisesTheLevelAndBuildsAFreshRound) {
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
     s.Throw();
     s.PlayToFinish();
     const engine::Ref<Level> passed = s.data->currentLevel;
     s.core->NextLevel();
-    EXPECT_EQ(RoundScene::StoredRecord().level, 2);
+    EXPECT_EQ(RoundScene::StoredRecord(*services).level, 2);
     EXPECT_TRUE(s.data->isPlaying);
     EXPECT_EQ(s.data->CurrentZoneIndex, 3);
     EXPECT_EQ(s.data->FeverProgression, 0.0f);
@@ -313,7 +369,7 @@ TEST_F(RoundFlowTest, NextLevelRaisesTheLevelAndBuildsAFreshRound) {
 TEST_F(RoundFlowTest, CountersAtTheirLargestValueStayInBoundsThroughARoundAndAWonGame) {
     for (const int start : {UserData::MAX_COUNT, INT_MAX}) {
         SCOPED_TRACE(start);
-        RoundScene s;
+        RoundScene s{*services};
         s.data->SetLevel(start);
         s.data->SetAttempt(start);
         s.data->SetGameNumber(start);
@@ -330,12 +386,12 @@ TEST_F(RoundFlowTest, CountersAtTheirLargestValueStayInBoundsThroughARoundAndAWo
             EXPECT_LE(value, UserData::MAX_COUNT);
         }
         EXPECT_GE(u.money, 0);  // a reward never wraps it round
-        EXPECT_EQ(RoundScene::StoredRecord().level, UserData::MAX_COUNT);
+        EXPECT_EQ(RoundScene::StoredRecord(*services).level, UserData::MAX_COUNT);
     }
 }
 
 TEST_F(RoundFlowTest, ARoundEndedWithNoDiscInPlayEndsCleanly) {
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
     ASSERT_TRUE(s.data->isPlaying);
     s.data->CurrentFrisbee = nullptr;
@@ -346,7 +402,7 @@ TEST_F(RoundFlowTest, ARoundEndedWithNoDiscInPlayEndsCleanly) {
 }
 
 TEST_F(RoundFlowTest, ClearingALevelEmptiesTheEffectsAndTheFloatingWords) {
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
     engine::Ref<engine::GameObject> effect =
         &s.scene.CreateGameObject("splash", &s.data->particleParent->transform());
@@ -365,10 +421,10 @@ TEST_F(RoundFlowTest, ClearingALevelEmptiesTheEffectsAndTheFloatingWords) {
 }
 
 TEST_F(RoundFlowTest, RenamingThePlayersTeamIsSaved) {
-    RoundScene s;
+    RoundScene s{*services};
     s.Start();
     s.core->ChangePlayerName("DISC DOGS");
-    EXPECT_EQ(RoundScene::StoredRecord().playerTeamName, "DISC DOGS");
+    EXPECT_EQ(RoundScene::StoredRecord(*services).playerTeamName, "DISC DOGS");
 }
 
 }  // namespace

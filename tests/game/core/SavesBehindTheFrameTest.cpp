@@ -20,27 +20,32 @@ namespace {
 
 class SavesBehindTheFrameTest : public huck_test::TempDataFolder {
 protected:
-    static engine::Json StoredRecord() {
-        return engine::Json::parse(huck_test::ReadText(huck_test::FileOf(UserData::USER_DATA_KEY)));
+    engine::Json StoredRecord() {
+        return engine::Json::parse(huck_test::ReadText(huck_test::FileOf(*services, UserData::USER_DATA_KEY)));
     }
 };
 
 // The preference store flushes through the writer while alive, as the game's runner sets it up.
 class PrefsThrough {
 public:
-    explicit PrefsThrough(engine::FileWriter& writer) { engine::Prefs::Default().SetWriter(&writer); }
-    ~PrefsThrough() { engine::Prefs::Default().SetWriter(nullptr); }
+    PrefsThrough(engine::Services& services, engine::FileWriter& writer) : prefs_(services.prefs()) {
+        prefs_.SetWriter(&writer);
+    }
+    ~PrefsThrough() { prefs_.SetWriter(nullptr); }
     PrefsThrough(const PrefsThrough&) = delete;
     PrefsThrough& operator=(const PrefsThrough&) = delete;
+
+private:
+    engine::Prefs& prefs_;
 };
 
 }  // namespace
 
 TEST_F(SavesBehindTheFrameTest, PlayingLevelsLeavesEveryFlushToTheDeviceToTheWriterThread) {
-    engine::FileWriter writer;
-    PrefsThrough prefs(writer);
+    engine::FileWriter writer(engine::FileWriter::Mode::Thread, &services->fileFaults());
+    PrefsThrough prefs(*services, writer);
     const std::uint64_t mainThreadFsyncs = engine::FsyncCallsOnThisThread();
-    huck_test::GameSceneRun run(&writer);
+    huck_test::GameSceneRun run(*services, &writer);
     ASSERT_TRUE(run.built);
     AutoplayRun autoplay(run.scene, *run.runner, 3);
     const auto results = autoplay.Play(2);
@@ -57,17 +62,17 @@ TEST_F(SavesBehindTheFrameTest, PlayingLevelsLeavesEveryFlushToTheDeviceToTheWri
 }
 
 TEST_F(SavesBehindTheFrameTest, WriteThatFailedDuringARoundIsMadeGoodWhenTheLevelEnds) {
-    engine::FileWriter writer;
-    PrefsThrough prefs(writer);
-    huck_test::GameSceneRun run(&writer);
+    engine::FileWriter writer(engine::FileWriter::Mode::Thread, &services->fileFaults());
+    PrefsThrough prefs(*services, writer);
+    huck_test::GameSceneRun run(*services, &writer);
     ASSERT_TRUE(run.built);
     run.Start();
     writer.Wait();
 
-    engine::FileFaults::FailRename(true);
+    services->fileFaults().FailRename(true);
     run.data->SetMoney(40);
     writer.Wait();
-    engine::FileFaults::Reset();
+    services->fileFaults().Reset();
     EXPECT_FALSE(run.data->SavingWorks());
     EXPECT_EQ(StoredRecord()["money"], 0);
 

@@ -30,14 +30,14 @@ class UserDataStorageTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        folder = SettingsUtils::FolderPath();
+        folder = SettingsUtils::FolderPath(*services);
     }
 
-    engine::Json StoredRecord() const { return engine::Json::parse(ReadText(FileOf(KEY))); }
+    engine::Json StoredRecord() const { return engine::Json::parse(ReadText(FileOf(*services, KEY))); }
 
     void WriteStored(const std::string& text) const {
         std::filesystem::create_directories(folder);
-        WriteText(FileOf(KEY), text);
+        WriteText(FileOf(*services, KEY), text);
     }
 
     // Names in the data folder that start with `prefix`.
@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(UserDataStorageTest, FirstStartStoresTheDefaultsWithMembersInOrder) {
-    GameHub hub;
+    GameHub hub{*services};
     const engine::Json stored = StoredRecord();
     std::vector<std::string> members;
     for (auto it = stored.begin(); it != stored.end(); ++it) members.push_back(it.key());
@@ -76,9 +76,9 @@ TEST_F(UserDataStorageTest, FirstStartStoresTheDefaultsWithMembersInOrder) {
     EXPECT_EQ(stored["playerTeamName"], "MY TEAM");
     EXPECT_EQ(stored["opponentTeamName"], "OPPONENT");
     // The last good copy is the same record.
-    EXPECT_EQ(engine::Json::parse(ReadText(FileOf(RecordStore::BackupKey(KEY)))), stored);
+    EXPECT_EQ(engine::Json::parse(ReadText(FileOf(*services, RecordStore::BackupKey(KEY)))), stored);
     ASSERT_TRUE(hub.data->UserClothingState());
-    EXPECT_TRUE(std::filesystem::exists(FileOf("uBody")));
+    EXPECT_TRUE(std::filesystem::exists(FileOf(*services, "uBody")));
 }
 
 TEST_F(UserDataStorageTest, OlderRecordsRestoreWhatTheirVersionHadAndAreUpgradedOnFirstRead) {
@@ -95,9 +95,9 @@ TEST_F(UserDataStorageTest, OlderRecordsRestoreWhatTheirVersionHadAndAreUpgraded
         ClothingItem body;
         body.ItemIndex = 4;
         body.UnlockedState = true;
-        WriteText(FileOf("uBody"), engine::ToJsonText(body));
+        WriteText(FileOf(*services, "uBody"), engine::ToJsonText(body));
 
-        GameHub hub;
+        GameHub hub{*services};
         const UserData& u = hub.data->userData;
         EXPECT_EQ(u.level, 23);
         EXPECT_EQ(u.zone, 3);
@@ -123,7 +123,7 @@ TEST_F(UserDataStorageTest, OlderRecordsRestoreWhatTheirVersionHadAndAreUpgraded
 }
 
 TEST_F(UserDataStorageTest, EveryPersistedChangeIsInItsFileBeforeTheNextFrame) {
-    GameHub hub;
+    GameHub hub{*services};
     GameData& g = *hub.data;
     struct Case {
         const char* member;
@@ -147,7 +147,7 @@ TEST_F(UserDataStorageTest, EveryPersistedChangeIsInItsFileBeforeTheNextFrame) {
         EXPECT_EQ(StoredRecord()[c.member], c.expected) << c.member;
     }
     // Read back through a new hub, the float comes back to the same bits.
-    GameHub again;
+    GameHub again{*services};
     EXPECT_EQ(again.data->SectionUnlockProgress(), 0.3f);
     EXPECT_EQ(again.data->PlayerTeamName(), "HAMMERS");
 }
@@ -194,20 +194,20 @@ TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGood
         SCOPED_TRACE(damage.name);
         std::filesystem::remove_all(folder);
         {
-            GameHub earlier;
+            GameHub earlier{*services};
             earlier.data->SetLevel(7);
             earlier.data->SetMoney(120);
         }
-        { GameHub cleanStart; }  // reads the record cleanly: it becomes the last good copy
+        { GameHub cleanStart{*services}; }  // reads the record cleanly: it becomes the last good copy
         {
-            GameHub later;  // a change after the last clean start is not in the copy
+            GameHub later{*services};  // a change after the last clean start is not in the copy
             later.data->SetMoney(500);
         }
         const std::string bytes = damage.bytes();
-        WriteText(FileOf(KEY), bytes);
+        WriteText(FileOf(*services, KEY), bytes);
 
         huck_test::LogCapture log;
-        GameHub hub;
+        GameHub hub{*services};
         EXPECT_EQ(hub.data->Level(), 7);
         EXPECT_EQ(hub.data->Money(), 120);
         EXPECT_TRUE(log.Contains("kept aside"));
@@ -215,7 +215,7 @@ TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGood
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(std::filesystem::file_size(folder + "/" + aside[0]), bytes.size());
         EXPECT_EQ(StoredRecord()["level"], 7);
-        EXPECT_EQ(engine::Json::parse(ReadText(FileOf(RecordStore::BackupKey(KEY))))["level"], 7);
+        EXPECT_EQ(engine::Json::parse(ReadText(FileOf(*services, RecordStore::BackupKey(KEY))))["level"], 7);
 
         hub.Step(3);
         hub.data->SetMoney(130);
@@ -226,7 +226,7 @@ TEST_F(UserDataStorageTest, DamagedRecordIsKeptAsideAndPlayGoesOnFromTheLastGood
 TEST_F(UserDataStorageTest, AnOlderRecordMayLackTheMembersItsVersionDidNotHave) {
     WriteStored(R"({"dataVersion":1,"level":9,"zone":1,"bestScore":0,"attempt":12,"sound":true,"vibration":true})");
     huck_test::LogCapture log;
-    GameHub hub;
+    GameHub hub{*services};
     EXPECT_EQ(hub.data->Level(), 9);
     EXPECT_EQ(hub.data->Attempt(), 12);
     EXPECT_FALSE(log.Contains("kept aside"));
@@ -240,7 +240,7 @@ TEST_F(UserDataStorageTest, DamagedRecordWithoutALastGoodCopyStartsFromTheDefaul
         const std::string bytes = damage.bytes();
         WriteStored(bytes);
 
-        GameHub hub;
+        GameHub hub{*services};
         EXPECT_EQ(hub.data->Level(), 1);
         EXPECT_EQ(hub.data->PlayerTeamName(), "MY TEAM");
         const auto aside = FilesStartingWith("USER_DATA.json.damaged-");
@@ -271,7 +271,7 @@ TEST_F(UserDataStorageTest, OneFieldOutOfBoundsIsRepairedAndTheRestIsKept) {
         WriteStored(record.dump());
 
         huck_test::LogCapture log;
-        GameHub hub;
+        GameHub hub{*services};
         engine::Json expected = Seasoned();
         expected[c.member] = c.repaired;
         EXPECT_EQ(StoredRecord(), expected);
@@ -285,11 +285,11 @@ TEST_F(UserDataStorageTest, OneFieldOutOfBoundsIsRepairedAndTheRestIsKept) {
 }
 
 TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMemory) {
-    engine::FileFaults::FailRename(true);
+    services->fileFaults().FailRename(true);
     huck_test::LogCapture log;
-    GameHub hub;
+    GameHub hub{*services};
     // Three attempts, the failure logged once.
-    EXPECT_EQ(log.Count("cannot save " + FileOf(KEY)), 1);
+    EXPECT_EQ(log.Count("cannot save " + FileOf(*services, KEY)), 1);
     EXPECT_TRUE(log.Contains("cannot be stored (3 attempts); playing from memory"));
     EXPECT_FALSE(hub.data->SavingWorks());
     EXPECT_EQ(hub.data->Level(), 1);
@@ -298,32 +298,32 @@ TEST_F(UserDataStorageTest, FirstStartThatCannotWriteStopsRetryingAndPlaysFromMe
     hub.Step(3);
     hub.data->SetMoney(5);
     EXPECT_EQ(hub.data->Money(), 5);
-    EXPECT_FALSE(std::filesystem::exists(FileOf(KEY)));
+    EXPECT_FALSE(std::filesystem::exists(FileOf(*services, KEY)));
 
-    engine::FileFaults::Reset();  // the device recovers: the next change is saved
+    services->fileFaults().Reset();  // the device recovers: the next change is saved
     hub.data->SetMoney(6);
     EXPECT_EQ(StoredRecord()["money"], 6);
     EXPECT_TRUE(hub.data->SavingWorks());
-    EXPECT_TRUE(log.Contains(FileOf(KEY) + " is saved again"));
+    EXPECT_TRUE(log.Contains(FileOf(*services, KEY) + " is saved again"));
 }
 
 TEST_F(UserDataStorageTest, DamagedRecordThatCannotBeMovedAsideIsNeverSavedOver) {
-    engine::LocalClock::SetFixedForTests(engine::LocalDateTime{2026, 5, 1, 12, 0, 0, 0});
+    services->clock().SetFixedForTests(engine::LocalDateTime{2026, 5, 1, 12, 0, 0, 0});
     const std::string bytes = R"({"dataVersion":4,"level":)";
     WriteStored(bytes);
     // Every name the damaged file could be moved to is taken.
-    const std::string taken = FileOf(KEY) + engine::DamagedSuffix();
+    const std::string taken = FileOf(*services, KEY) + engine::DamagedSuffix(services->clock().Now());
     WriteText(taken, "");
     for (int n = 1; n < 1000; ++n) WriteText(taken + "-" + std::to_string(n), "");
 
     huck_test::LogCapture log;
-    GameHub hub;
+    GameHub hub{*services};
     EXPECT_TRUE(log.Contains("nor moved aside"));
     EXPECT_EQ(hub.data->Level(), 1);
     hub.Step();
     hub.data->SetMoney(50);
     EXPECT_EQ(hub.data->Money(), 50);
-    EXPECT_EQ(ReadText(FileOf(KEY)), bytes);
+    EXPECT_EQ(ReadText(FileOf(*services, KEY)), bytes);
 }
 
 }  // namespace

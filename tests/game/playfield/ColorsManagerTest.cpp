@@ -149,6 +149,8 @@ TEST(ColorThemeContent, ABadFileNamesTheFileTheMemberAndTheProblem) {
          "themes[0].field: colour components must lie from 0 to 1"},
         {"stripes", [](nlohmann::json& j) { j["themes"][2]["disk2Texture"]["stripes"] = 0; },
          "themes[2].disk2Texture.stripes: a whole number"},
+        {"stripes beyond any integer", [](nlohmann::json& j) { j["themes"][2]["disk2Texture"]["stripes"] = 1e300; },
+         "themes[2].disk2Texture.stripes: a whole number"},
         {"unknown member",
          [](nlohmann::json& j) {
              j["themes"][3]["feild"] = {0, 1, 0};

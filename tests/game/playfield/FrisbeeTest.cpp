@@ -25,7 +25,7 @@ protected:
         TempDataFolder::TearDown();
     }
     void Open(const huck_test::ThrowLayout& layout) {
-        s.emplace(layout);
+        s.emplace(*services, layout);
         s->Start();
         ASSERT_TRUE(s->data->isPlaying);
     }
@@ -118,7 +118,7 @@ TEST_F(FrisbeeTest, RiskyPassGivesOneWordOneTapAndOneGaugeIncrement) {
     huck_test::ThrowLayout layout = huck_test::StraightLayout(30.0f);  // points wider apart than a step
     layout.opponents.push_back({1.3f, 0.0f, 105.0f});  // beside the lane: inside the risk zone, clear of the body
     Open(layout);
-    const int taps = ThrowScene::haptics().PlayedCount(engine::HapticPattern::LightImpact);
+    const int taps = s->haptics().PlayedCount(engine::HapticPattern::LightImpact);
     Stickman* defender = nullptr;
     for (Stickman* figure : s->scene.FindObjectsOfType<Stickman>())
         if (figure->gameObject().CompareTag(GameData::OpponentTag)) defender = figure;
@@ -131,7 +131,7 @@ TEST_F(FrisbeeTest, RiskyPassGivesOneWordOneTapAndOneGaugeIncrement) {
     ASSERT_EQ(s->data->CurrentPerfectWords.size(), 1u);
     EXPECT_TRUE(s->data->isPlaying);
     EXPECT_NEAR(s->data->FeverProgression, 0.1f, 1e-6f);
-    EXPECT_EQ(ThrowScene::haptics().PlayedCount(engine::HapticPattern::LightImpact), taps + 1);
+    EXPECT_EQ(s->haptics().PlayedCount(engine::HapticPattern::LightImpact), taps + 1);
     // The word rose from the risk zone's centre.
     const glm::vec3 word = s->data->CurrentPerfectWords[0]->transform().position();
     EXPECT_NEAR(word.x, 1.3f, 1e-4f);
@@ -144,17 +144,38 @@ TEST_F(FrisbeeTest, RiskyPassGivesOneWordOneTapAndOneGaugeIncrement) {
     EXPECT_NEAR(s->data->FeverProgression, 0.3f, 0.01f);
 }
 
+// A lost round's disc may still bounce in and out of a risk zone: that is no risky pass. Before, each
+// exit added to the gauge with nothing to drain it, so a revived round could start with it full.
+TEST_F(FrisbeeTest, ARiskZoneLeftAfterTheRoundIsLostGivesNoWordNoTapAndNoFever) {
+    huck_test::ThrowLayout layout = huck_test::StraightLayout(30.0f);
+    layout.opponents.push_back({1.3f, 0.0f, 105.0f});
+    Open(layout);
+    engine::SphereCollider* risk = nullptr;
+    for (Stickman* figure : s->scene.FindObjectsOfType<Stickman>())
+        if (figure->gameObject().CompareTag(GameData::OpponentTag))
+            risk = figure->gameObject().GetComponentInChildren<engine::SphereCollider>();
+    ASSERT_NE(risk, nullptr);
+    s->core->GameOver();
+    ASSERT_FALSE(s->data->isPlaying);
+    const int taps = s->haptics().PlayedCount(engine::HapticPattern::LightImpact);
+    for (int bounce = 0; bounce < 12; ++bounce) s->disc().OnTriggerExit(*risk);
+    s->Step();
+    EXPECT_EQ(s->data->FeverProgression, 0.0f);
+    EXPECT_TRUE(s->data->CurrentPerfectWords.empty());
+    EXPECT_EQ(s->haptics().PlayedCount(engine::HapticPattern::LightImpact), taps);
+}
+
 TEST_F(FrisbeeTest, DefenderInTheLaneInterceptsTheDisc) {
     huck_test::ThrowLayout layout = huck_test::StraightLayout();
     layout.opponents.push_back({0.0f, 0.0f, 52.0f});
     Open(layout);
-    const int heavy = ThrowScene::haptics().PlayedCount(engine::HapticPattern::HeavyImpact);
+    const int heavy = s->haptics().PlayedCount(engine::HapticPattern::HeavyImpact);
     s->AimAndRelease(0.0f);
     s->FlyOut();
     EXPECT_FALSE(s->data->isPlaying);
     EXPECT_FALSE(s->data->CanAim);
     EXPECT_FALSE(s->disc().isThrowed);
-    EXPECT_EQ(ThrowScene::haptics().PlayedCount(engine::HapticPattern::HeavyImpact), heavy + 1);
+    EXPECT_EQ(s->haptics().PlayedCount(engine::HapticPattern::HeavyImpact), heavy + 1);
     EXPECT_EQ(s->disc().transform().parent()->gameObject().transform().parent()->gameObject().name, "opponent");
     EXPECT_EQ(s->data->CurrentZoneIndex, THROWER);
 }

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/InputField.hpp"
@@ -16,6 +16,7 @@
 #include "game/playfield/PrefabSpawner.hpp"
 #include "game/playfield/Smile.hpp"
 #include "game/settings/HapticManager.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "support/GameHub.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -29,8 +30,8 @@ protected:
         TempDataFolder::SetUp();
         auto local = std::make_unique<engine::LocalHaptics>();
         haptics = local.get();
-        engine::SdkServices::Default().SetHaptics(std::move(local));
-        hub.emplace();
+        (*services).SetHaptics(std::move(local));
+        hub.emplace(*services);
         hub->scene.Build([&] { hub->scene.CreateGameObject("Haptics").AddComponent<HapticManager>(); });
         hub->Step();
     }
@@ -83,6 +84,7 @@ TEST_F(PanelEffectsTest, ASelfHidingPanelHidesAfterItsGameTimeTapsAndRearmsEvery
 }
 
 TEST_F(PanelEffectsTest, TheSmileyDrawsAPictureAndACaptionFromItsListsEachShowing) {
+    const engine::SpriteShape heart = huck::GameIcons::Of(scene()).heart;
     engine::Canvas& canvas = engine::UiFactory::CreateCanvas(scene(), "Canvas");
     engine::Image& image = engine::UiFactory::CreateImage(scene(), "Smile", canvas.transform(), glm::vec4(1));
     engine::Text& text = engine::UiFactory::CreateText(scene(), "Caption", canvas.transform(), "", 60.0f);
@@ -92,7 +94,7 @@ TEST_F(PanelEffectsTest, TheSmileyDrawsAPictureAndACaptionFromItsListsEachShowin
         smile = &canvas.gameObject().AddComponent<Smile>();
         smile->smileImage = &image;
         smile->smileText = &text;
-        smile->smileSprites = {engine::SpriteShape::Star, engine::SpriteShape::Heart};
+        smile->smileSprites = {engine::SpriteShape::Star, heart};
         smile->smileWords = {"NICE!", "GREAT!", "WOW!"};
     });
     std::set<engine::SpriteShape> shapes;
@@ -103,7 +105,7 @@ TEST_F(PanelEffectsTest, TheSmileyDrawsAPictureAndACaptionFromItsListsEachShowin
         words.insert(text.text);
         canvas.gameObject().SetActive(false);
     }
-    EXPECT_EQ(shapes, (std::set<engine::SpriteShape>{engine::SpriteShape::Star, engine::SpriteShape::Heart}));
+    EXPECT_EQ(shapes, (std::set<engine::SpriteShape>{engine::SpriteShape::Star, heart}));
     EXPECT_EQ(words, (std::set<std::string>{"NICE!", "GREAT!", "WOW!"}));
 }
 

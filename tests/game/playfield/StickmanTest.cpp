@@ -32,12 +32,12 @@ protected:
         return disc;
     }
 
-    // Seeds the engine's random source so that its next draw is at most 0.5 (moving left) or above.
-    static void NextDrawMovesRight(bool right) {
+    // Seeds the scene's random source so that its next draw is at most 0.5 (moving left) or above.
+    void NextDrawMovesRight(bool right) {
         for (std::uint64_t seed = 1;; ++seed) {
             engine::Random probe(seed);
             if ((probe.Value() > 0.5f) == right) {
-                engine::Random::Global().Seed(seed);
+                scene().random().Seed(seed);
                 return;
             }
         }

@@ -3,7 +3,7 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/LocalAttribution.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/publisher/AttributionStartup.hpp"
 #include "game/publisher/MainCore.hpp"
 #include "support/TempDataFolder.hpp"
@@ -18,11 +18,13 @@ TEST(StartupComponentsTest, MainCoreAsksForSixtyFramesAndLeavesVerticalSyncToThe
 }
 
 TEST(StartupComponentsTest, AttributionStartsOnTheFirstFrameWithTheBuildKeyAndItsObjectForCallbacks) {
+    huck_test::ScratchServices services;
     auto attribution = std::make_unique<engine::LocalAttribution>();
     engine::LocalAttribution& service = *attribution;
-    engine::SdkServices::Default().SetAttribution(std::move(attribution));
+    (*services).SetAttribution(std::move(attribution));
 
     engine::Scene scene;
+    services->Attach(scene);
     auto& startup = scene.CreateGameObject("AttributionObject").AddComponent<huck::AttributionStartup>();
     EXPECT_EQ(startup.devKey, huck::AttributionStartup::BUILD_DEV_KEY);
     EXPECT_FALSE(service.IsInitialized());

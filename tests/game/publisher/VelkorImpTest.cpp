@@ -7,7 +7,7 @@
 
 #include "engine/device/LinkOpener.hpp"
 #include "engine/device/LocalClock.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/publisher/RoutingUtils.hpp"
 #include "game/publisher/VelkorAppConfig.hpp"
 #include "game/storage/SUtils.hpp"
@@ -27,18 +27,17 @@ class VelkorImpTest : public huck_test::TempDataFolder {
 protected:
     void SetUp() override {
         TempDataFolder::SetUp();
-        engine::LocalClock::SetFixedForTests(engine::LocalDateTime{2026, 12, 23, 10, 0, 0, 0});
-        engine::LinkOpener::SetHeadless(true);
-        services = std::make_unique<engine::SdkServices>(root + "/events.jsonl");
+        services->clock().SetFixedForTests(engine::LocalDateTime{2026, 12, 23, 10, 0, 0, 0});
+        services->links().SetHeadless(true);
         velkor = std::make_unique<VelkorImp>(*services);
     }
     void TearDown() override {
-        engine::LinkOpener::SetHeadless(false);
+        velkor.reset();
         TempDataFolder::TearDown();
     }
 
     // The log's lines without the parts every line has (sdk is checked by position, time by format).
-    std::vector<Json> Events() const {
+    std::vector<Json> Events() {
         std::vector<Json> events;
         for (Json line : huck_test::EventLogLines(services->eventLog().FilePath())) {
             EXPECT_EQ(line["time"], "2026-12-23T10:00:00.000");
@@ -48,7 +47,6 @@ protected:
         return events;
     }
 
-    std::unique_ptr<engine::SdkServices> services;
     std::unique_ptr<VelkorImp> velkor;
 };
 
@@ -123,9 +121,9 @@ TEST_F(VelkorImpTest, TimersCountWholeSecondsFromTheirStamps) {
     velkor->StartGameTimer();
     velkor->SaveInterstitialTimeStamp(-30);  // back-dated by 30 s
     EXPECT_EQ(velkor->GetPrefStringData(VelkorImp::roundTimer),
-              huck::SUtils::SecondsText(huck::SUtils::GetSeconds(engine::LocalClock::Now(), 0)));
+              huck::SUtils::SecondsText(huck::SUtils::GetSeconds(services->clock().Now(), 0)));
 
-    engine::LocalClock::AdvanceFixedSeconds(61.75);
+    services->clock().AdvanceFixedSeconds(61.75);
     EXPECT_EQ(velkor->GetRoundSeconds(), 61);
     EXPECT_FLOAT_EQ(velkor->GetGamePlayInSeconds(), 61.75f);
     EXPECT_EQ(velkor->SecondsPassedFromLastInterstitial(), 91);
@@ -134,10 +132,10 @@ TEST_F(VelkorImpTest, TimersCountWholeSecondsFromTheirStamps) {
 TEST_F(VelkorImpTest, AMissingOrNonNumericStampCountsAsNoTimeElapsed) {
     for (const char* key :
          {VelkorImp::roundTimer, VelkorImp::gameTimer, VelkorImp::lastInterstitialShowedTimeKey}) {
-        EXPECT_EQ(VelkorImp::ElapsedSecondsFromPref(key), 0.0) << key << " never stored";
+        EXPECT_EQ(velkor->ElapsedSecondsFromPref(key), 0.0) << key << " never stored";
         for (const char* stamp : {"", "   ", "abc", "12x", "1,5", "nan", "inf"}) {
             velkor->SavePrefData(key, stamp);
-            EXPECT_EQ(VelkorImp::ElapsedSecondsFromPref(key), 0.0) << key << " = \"" << stamp << "\"";
+            EXPECT_EQ(velkor->ElapsedSecondsFromPref(key), 0.0) << key << " = \"" << stamp << "\"";
         }
     }
     velkor->SavePrefData(VelkorImp::roundTimer, "xyz");
@@ -172,12 +170,12 @@ TEST_F(VelkorImpTest, ALinkThatIsNotPlainHttpIsRefused) {
     for (const char* url : {"market://details?id=com.huckgames.huck", "javascript:alert(1)",
                             "file:///etc/passwd", "https://example.com/a b", ""}) {
         LogCapture capture;
-        EXPECT_FALSE(huck::Velkor::RoutingUtils::Open(url)) << url;
+        EXPECT_FALSE(huck::Velkor::RoutingUtils::Open(services->links(), url)) << url;
         EXPECT_TRUE(capture.Contains("refused")) << url;
         EXPECT_FALSE(capture.Contains("would open")) << url;
     }
-    EXPECT_TRUE(huck::Velkor::RoutingUtils::RequestRate());
-    EXPECT_TRUE(huck::Velkor::RoutingUtils::RequestFacebook());
+    EXPECT_TRUE(huck::Velkor::RoutingUtils::RequestRate(services->links()));
+    EXPECT_TRUE(huck::Velkor::RoutingUtils::RequestFacebook(services->links()));
 }
 
 struct Progress : huck::SecureData {
@@ -219,12 +217,12 @@ TEST_F(VelkorImpTest, StorageOperationsPassStraightToTheStorageUtility) {
     EXPECT_FALSE(speaker.mute);
 }
 
-TEST_F(VelkorImpTest, TheProcessHasOneFacadeMadeOnFirstUseWithItsServicesInitialised) {
-    Velkor& first = CREATOR::GetVelkor();
-    EXPECT_EQ(&first, &CREATOR::GetVelkor());
-    EXPECT_EQ(&first, &VelkorImp::GetInstance());
-    EXPECT_TRUE(engine::SdkServices::Default().socialNetwork().IsInitialized());
-    EXPECT_TRUE(engine::SdkServices::Default().analytics().IsInitialized());
+TEST_F(VelkorImpTest, TheContextHasOneFacadeMadeOnFirstUseWithItsServicesInitialised) {
+    Velkor& first = CREATOR::GetVelkor(*services);
+    EXPECT_EQ(&first, &CREATOR::GetVelkor(*services));
+    EXPECT_EQ(&first, &VelkorImp::GetInstance(*services));
+    EXPECT_TRUE((*services).socialNetwork().IsInitialized());
+    EXPECT_TRUE((*services).analytics().IsInitialized());
 }
 
 }  // namespace

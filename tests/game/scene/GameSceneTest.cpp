@@ -5,7 +5,8 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/device/Reachability.hpp"
-#include "engine/sdk/AdNetworkHost.hpp"
+#include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/ui/GameOverUI.hpp"
@@ -24,7 +25,7 @@ using huck_test::GameSceneRun;
 class GameSceneTest : public huck_test::TempDataFolder {};
 
 TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     ASSERT_TRUE(run.built);
     run.Start();
     ASSERT_TRUE(run.data->isPlaying) << "level 1 starts on the first frame";
@@ -46,8 +47,8 @@ TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
 }
 
 TEST_F(GameSceneTest, ALostRoundOffersTheReviveVideoAndTheRestart) {
-    GameSceneRun::SaveLevel(4);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 4);
+    GameSceneRun run{*services};
     run.Start();
     ASSERT_TRUE(run.data->isPlaying);
     const int attempts = run.data->userData.attempt;
@@ -70,8 +71,8 @@ TEST_F(GameSceneTest, ALostRoundOffersTheReviveVideoAndTheRestart) {
 }
 
 TEST_F(GameSceneTest, ReviveWithoutInternetShowsTheHintUntilItsTimeOrATapAndKeepsTheOffer) {
-    GameSceneRun::SaveLevel(2);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 2);
+    GameSceneRun run{*services};
     run.Start();
     run.StepSeconds(2.5);
     run.core->GameOver();
@@ -84,12 +85,14 @@ TEST_F(GameSceneTest, ReviveWithoutInternetShowsTheHintUntilItsTimeOrATapAndKeep
     EXPECT_FALSE(GameSceneRun::Shown(&hint));
 
     struct Offline {
-        Offline() { engine::Reachability::SetOfflineOverride(true); }
-        ~Offline() { engine::Reachability::SetOfflineOverride(false); }
-    } offline;
+        explicit Offline(engine::Reachability& r) : reachability(r) { reachability.SetOfflineOverride(true); }
+        ~Offline() { reachability.SetOfflineOverride(false); }
+        engine::Reachability& reachability;
+    } offline(services->reachability());
     engine::GameObject& revive = *GameSceneRun::Find(panel, "Revive");
     run.Tap(revive);
-    auto& host = run.scene.GetSystem<engine::AdNetworkHost>();
+    // The local network's own view of its video, as the scene shows it.
+    engine::LocalAdVideoView& host = *services->localAdNetwork()->view();
     EXPECT_FALSE(GameSceneRun::Shown(host.overlay()));
     EXPECT_TRUE(GameSceneRun::Shown(&hint));
     EXPECT_TRUE(panel.activeInHierarchy()) << "the offer stays";
@@ -107,8 +110,8 @@ TEST_F(GameSceneTest, ReviveWithoutInternetShowsTheHintUntilItsTimeOrATapAndKeep
 }
 
 TEST_F(GameSceneTest, AWatchedReviveVideoContinuesTheRoundWhereItWasLost) {
-    GameSceneRun::SaveLevel(2);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 2);
+    GameSceneRun run{*services};
     run.Start();
     run.StepSeconds(2.5);  // the local network has a video loaded by now
     const int zone = run.data->CurrentZoneIndex;
@@ -117,7 +120,8 @@ TEST_F(GameSceneTest, AWatchedReviveVideoContinuesTheRoundWhereItWasLost) {
     run.StepUntil([&] { return panel.activeInHierarchy(); }, 5.0, "the game-over panel never opened");
     run.StepSeconds(1.0);
     run.Tap(*GameSceneRun::Find(panel, "Revive"));
-    auto& host = run.scene.GetSystem<engine::AdNetworkHost>();
+    // The local network's own view of its video, as the scene shows it.
+    engine::LocalAdVideoView& host = *services->localAdNetwork()->view();
     ASSERT_TRUE(GameSceneRun::Shown(host.overlay())) << "no video on screen";
     run.StepUntil([&] { return GameSceneRun::Shown(host.endCard()); }, 30.0, "the video never ended");
     run.Tap(host.continueButton()->gameObject());
@@ -130,8 +134,8 @@ TEST_F(GameSceneTest, AWatchedReviveVideoContinuesTheRoundWhereItWasLost) {
 }
 
 TEST_F(GameSceneTest, AfterLevelTenTheCongratulationLeadsToTheChampionshipsStartScreen) {
-    GameSceneRun::SaveLevel(10);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 10);
+    GameSceneRun run{*services};
     run.Start();
     run.core->LevelPassed();
     run.StepSeconds(2.0);

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(GameSoundTest, ThrowsCatchesAndThePassedLevelAreHeardAtTheirMoments) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     ASSERT_TRUE(run.built);
     Ear* ear = nullptr;
     const std::vector<std::int16_t> mix = PlayLevelOne(run, ear);
@@ -116,8 +116,8 @@ TEST_F(GameSoundTest, ThrowsCatchesAndThePassedLevelAreHeardAtTheirMoments) {
 }
 
 TEST_F(GameSoundTest, WithTheSavedSoundSwitchOffALevelIsDigitalSilence) {
-    GameSceneRun::SaveRecord([](UserData& u) { u.sound = false; });
-    GameSceneRun run;
+    GameSceneRun::SaveRecord(*services, [](UserData& u) { u.sound = false; });
+    GameSceneRun run{*services};
     ASSERT_TRUE(run.built);
     Ear* ear = nullptr;
     const std::vector<std::int16_t> mix = PlayLevelOne(run, ear);
@@ -127,7 +127,7 @@ TEST_F(GameSoundTest, WithTheSavedSoundSwitchOffALevelIsDigitalSilence) {
 }
 
 TEST_F(GameSoundTest, ALostDiscPlaysTheSting) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     ASSERT_TRUE(run.built);
     run.Start();
     const glm::vec3 thrower = run.data->CurrentStickman()->transform().position();
@@ -155,6 +155,7 @@ TEST_F(GameSoundTest, AMissingOrDamagedClipStopsTheBuildNamingTheFile) {
     std::filesystem::remove(assets / "sounds" / "coin.wav");
     std::ofstream(assets / "sounds" / "cheer.wav", std::ios::trunc) << "RIFF";
     engine::Scene scene;
+    services->Attach(scene);
     std::vector<std::string> errors;
     EXPECT_FALSE(BuildGameScene(scene, assets.string(), &errors));
     const auto reported = [&](const std::string& file, const std::string& what) {

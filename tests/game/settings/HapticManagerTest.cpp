@@ -5,7 +5,7 @@
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "game/data/VibrationSetting.hpp"
 #include "support/TempDataFolder.hpp"
 
@@ -24,11 +24,13 @@ protected:
     void SetUp() override {
         auto local = std::make_unique<engine::LocalHaptics>();
         haptics = local.get();
-        engine::SdkServices::Default().SetHaptics(std::move(local));
+        (*services).SetHaptics(std::move(local));
+        services->Attach(scene);
         hub = &scene.CreateGameObject("GameData").AddComponent<Hub>();
         scene.CreateGameObject("HapticManager").AddComponent<HapticManager>();
     }
 
+    huck_test::ScratchServices services;
     engine::Scene scene;
     Hub* hub = nullptr;
     engine::LocalHaptics* haptics = nullptr;

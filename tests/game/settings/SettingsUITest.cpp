@@ -7,7 +7,7 @@
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
 #include "engine/sdk/LocalHaptics.hpp"
-#include "engine/sdk/SdkServices.hpp"
+#include "engine/services/Services.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/Canvas.hpp"
 #include "engine/ui/Image.hpp"
@@ -32,13 +32,13 @@ protected:
     void Start(bool sound, bool vibration) {
         auto local = std::make_unique<engine::LocalHaptics>();
         haptics = local.get();
-        engine::SdkServices::Default().SetHaptics(std::move(local));
+        (*services).SetHaptics(std::move(local));
         {
-            huck_test::GameHub first;
+            huck_test::GameHub first{*services};
             first.data->SetSound(sound);
             first.data->SetVibration(vibration);
         }
-        hub.emplace();
+        hub.emplace(*services);
         engine::Scene& s = hub->scene;
         s.Build([&] {
             s.CreateGameObject("Haptics").AddComponent<HapticManager>();
@@ -74,7 +74,7 @@ protected:
     bool BarOpen() const { return ui->settingsBar->activeInHierarchy(); }
     SoundButton& Sound() { return *ui->soundButton; }
     VibrationButton& Vibration() { return *ui->vibrationButton; }
-    std::string SavedRecord() { return huck_test::ReadText(huck_test::FileOf("USER_DATA")); }
+    std::string SavedRecord() { return huck_test::ReadText(huck_test::FileOf(*services, "USER_DATA")); }
 
     std::optional<huck_test::GameHub> hub;
     engine::LocalHaptics* haptics = nullptr;

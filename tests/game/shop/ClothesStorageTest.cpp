@@ -33,31 +33,31 @@ class ClothesStorageTest : public huck_test::TempDataFolder {
 protected:
     std::vector<std::string> FilesStartingWith(const std::string& prefix) const {
         std::vector<std::string> names;
-        for (const std::string& name : Entries(SettingsUtils::FolderPath()))
+        for (const std::string& name : Entries(SettingsUtils::FolderPath(*services)))
             if (name.rfind(prefix, 0) == 0) names.push_back(name);
         return names;
     }
 };
 
 TEST_F(ClothesStorageTest, NewPlayerFilesHoldTheDefaultsByteForByte) {
-    GameHub hub;
-    EXPECT_EQ(ReadText(FileOf("uBody")), SlotText(true, 0));
-    EXPECT_EQ(ReadText(FileOf("oBody")), SlotText(true, 1));
-    EXPECT_EQ(ReadText(FileOf("uShorts")), SlotText(false, 0));
-    EXPECT_EQ(ReadText(FileOf("oGloves")), SlotText(false, 0));
-    EXPECT_EQ(ReadText(FileOf("UserClothes")), R"({"dataVersion":0})");
-    EXPECT_EQ(ReadText(FileOf("OpponentClothes")), R"({"dataVersion":0})");
+    GameHub hub{*services};
+    EXPECT_EQ(ReadText(FileOf(*services, "uBody")), SlotText(true, 0));
+    EXPECT_EQ(ReadText(FileOf(*services, "oBody")), SlotText(true, 1));
+    EXPECT_EQ(ReadText(FileOf(*services, "uShorts")), SlotText(false, 0));
+    EXPECT_EQ(ReadText(FileOf(*services, "oGloves")), SlotText(false, 0));
+    EXPECT_EQ(ReadText(FileOf(*services, "UserClothes")), R"({"dataVersion":0})");
+    EXPECT_EQ(ReadText(FileOf(*services, "OpponentClothes")), R"({"dataVersion":0})");
     for (const std::string& key : SLOT_KEYS) {
-        EXPECT_TRUE(std::filesystem::exists(FileOf(key))) << key;
-        EXPECT_EQ(ReadText(FileOf(RecordStore::BackupKey(key))), ReadText(FileOf(key))) << key;
+        EXPECT_TRUE(std::filesystem::exists(FileOf(*services, key))) << key;
+        EXPECT_EQ(ReadText(FileOf(*services, RecordStore::BackupKey(key))), ReadText(FileOf(*services, key))) << key;
     }
     // The whole-record files are never read back, so they keep no last good copy.
-    EXPECT_FALSE(std::filesystem::exists(FileOf(RecordStore::BackupKey("UserClothes"))));
+    EXPECT_FALSE(std::filesystem::exists(FileOf(*services, RecordStore::BackupKey("UserClothes"))));
 }
 
 TEST_F(ClothesStorageTest, OutfitChangesSurviveARestart) {
     {
-        GameHub hub;
+        GameHub hub{*services};
         ClothingState& player = *hub.data->UserClothingState();
         player.TShirt->UnlockedState = true;
         player.TShirt->ItemIndex = 3;
@@ -66,7 +66,7 @@ TEST_F(ClothesStorageTest, OutfitChangesSurviveARestart) {
         hub.data->OpponentClothingState()->Cap->ItemIndex = 5;
         hub.data->SaveUserClothes();
     }
-    GameHub hub;
+    GameHub hub{*services};
     const ClothingState& player = *hub.data->UserClothingState();
     EXPECT_TRUE(player.TShirt->UnlockedState);
     EXPECT_EQ(player.TShirt->ItemIndex, 3);
@@ -97,61 +97,61 @@ TEST_F(ClothesStorageTest, DamagedSlotFileIsKeptAsideAndOnlyThatSlotFallsBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove_all(SettingsUtils::FolderPath());
+        std::filesystem::remove_all(SettingsUtils::FolderPath(*services));
         {
-            GameHub hub;
+            GameHub hub{*services};
             hub.data->UserClothingState()->TShirt->UnlockedState = true;
             hub.data->UserClothingState()->TShirt->ItemIndex = 3;
             hub.data->UserClothingState()->Cap->ItemIndex = 2;
             hub.data->SaveUserClothes();
         }
-        { GameHub cleanStart; }  // keeps the slots it read cleanly as their last good copies
-        WriteText(FileOf("uTShirt"), c.bytes);
-        if (!c.keepBackup) std::filesystem::remove(FileOf(RecordStore::BackupKey("uTShirt")));
+        { GameHub cleanStart{*services}; }  // keeps the slots it read cleanly as their last good copies
+        WriteText(FileOf(*services, "uTShirt"), c.bytes);
+        if (!c.keepBackup) std::filesystem::remove(FileOf(*services, RecordStore::BackupKey("uTShirt")));
 
-        GameHub hub;
+        GameHub hub{*services};
         EXPECT_EQ(hub.data->UserClothingState()->TShirt->ItemIndex, c.expectedItem);
         EXPECT_EQ(hub.data->UserClothingState()->TShirt->UnlockedState, c.keepBackup);
         EXPECT_EQ(hub.data->UserClothingState()->Cap->ItemIndex, 2);
         const auto aside = FilesStartingWith("uTShirt.json.damaged-");
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(ReadText(SettingsUtils::FolderPath() + "/" + aside[0]), c.bytes);
+        EXPECT_EQ(ReadText(SettingsUtils::FolderPath(*services) + "/" + aside[0]), c.bytes);
 
         // The slot file is whole again, without waiting for the next outfit change.
-        EXPECT_EQ(engine::Json::parse(ReadText(FileOf("uTShirt")))["ItemIndex"], c.expectedItem);
+        EXPECT_EQ(engine::Json::parse(ReadText(FileOf(*services, "uTShirt")))["ItemIndex"], c.expectedItem);
     }
 }
 
 TEST_F(ClothesStorageTest, UnreadableBodyFileDoesNotMakeANewPlayerNextTime) {
     {
-        GameHub hub;
+        GameHub hub{*services};
         hub.data->UserClothingState()->Body->ItemIndex = 5;
         hub.data->UserClothingState()->TShirt->UnlockedState = true;
         hub.data->UserClothingState()->TShirt->ItemIndex = 3;
         hub.data->SaveUserClothes();
     }
-    WriteText(FileOf("uBody"), "{");
-    WriteText(FileOf(RecordStore::BackupKey("uBody")), "{");
+    WriteText(FileOf(*services, "uBody"), "{");
+    WriteText(FileOf(*services, RecordStore::BackupKey("uBody")), "{");
     {
-        GameHub hub;
+        GameHub hub{*services};
         EXPECT_EQ(hub.data->UserClothingState()->Body->ItemIndex, 0);
         EXPECT_EQ(hub.data->UserClothingState()->TShirt->ItemIndex, 3);
     }
-    GameHub hub;
+    GameHub hub{*services};
     EXPECT_EQ(hub.data->UserClothingState()->Body->ItemIndex, 0);
     EXPECT_EQ(hub.data->UserClothingState()->TShirt->ItemIndex, 3);
     EXPECT_TRUE(hub.data->UserClothingState()->TShirt->UnlockedState);
 }
 
 TEST_F(ClothesStorageTest, SlotOutOfBoundsIsRepairedMemberByMember) {
-    { GameHub hub; }
+    { GameHub hub{*services}; }
     const std::string stored =
         R"({"dataVersion":0,"UnlockedState":false,"ItemIndex":-3,)"
         R"("UnlockedItemIndex":[true,true,false,true,false,false,false,false,false,false]})";
-    WriteText(FileOf("uBody"), stored);
+    WriteText(FileOf(*services, "uBody"), stored);
 
     huck_test::LogCapture log;
-    GameHub hub;
+    GameHub hub{*services};
     const ClothingItem& body = *hub.data->UserClothingState()->Body;
     EXPECT_TRUE(body.UnlockedState);
     EXPECT_EQ(body.ItemIndex, 0);
@@ -164,29 +164,29 @@ TEST_F(ClothesStorageTest, SlotOutOfBoundsIsRepairedMemberByMember) {
     EXPECT_TRUE(log.Contains("uBody repaired: ItemIndex -3 -> 0"));
     const auto aside = FilesStartingWith("uBody.json.before-repair-");
     ASSERT_EQ(aside.size(), 1u);
-    EXPECT_EQ(ReadText(SettingsUtils::FolderPath() + "/" + aside[0]), stored);
+    EXPECT_EQ(ReadText(SettingsUtils::FolderPath(*services) + "/" + aside[0]), stored);
 }
 
 TEST_F(ClothesStorageTest, ItemIndexBeyondTheColourListFallsBackToTheFreeItem) {
     {
-        GameHub hub;
+        GameHub hub{*services};
         hub.data->OpponentClothingState()->Body->ItemIndex = 40;  // the default list holds 10 colours
         hub.data->SaveUserClothes();
     }
-    GameHub hub;
+    GameHub hub{*services};
     EXPECT_EQ(hub.data->OpponentClothingState()->Body->ItemIndex, 0);
 }
 
 TEST_F(ClothesStorageTest, MissingSlotFileStartsThatSlotNew) {
     {
-        GameHub hub;
+        GameHub hub{*services};
         hub.data->OpponentClothingState()->Boots->ItemIndex = 6;
         hub.data->OpponentClothingState()->Cap->ItemIndex = 6;
         hub.data->SaveUserClothes();
     }
-    std::filesystem::remove(FileOf("oBoots"));
+    std::filesystem::remove(FileOf(*services, "oBoots"));
     huck_test::LogCapture log;
-    GameHub hub;
+    GameHub hub{*services};
     EXPECT_EQ(hub.data->OpponentClothingState()->Boots->ItemIndex, 0);
     EXPECT_EQ(hub.data->OpponentClothingState()->Cap->ItemIndex, 6);
     EXPECT_TRUE(log.Contains("oBoots is missing"));

@@ -146,9 +146,9 @@ TEST_F(OpponentOutfitTest, RedressingAfterAMatchChangesBothColoursAndSavesTheFil
         EXPECT_NE(Opponent().Body->ItemIndex, body);
         EXPECT_NE(Opponent().Body->ItemIndex, 0);
         EXPECT_NE(Opponent().TShirt->ItemIndex, garments);
-        const engine::Json stored = engine::Json::parse(huck_test::ReadText(huck_test::FileOf("oBody")));
+        const engine::Json stored = engine::Json::parse(huck_test::ReadText(huck_test::FileOf(*services, "oBody")));
         EXPECT_EQ(stored["ItemIndex"], Opponent().Body->ItemIndex);
-        const engine::Json shorts = engine::Json::parse(huck_test::ReadText(huck_test::FileOf("oShorts")));
+        const engine::Json shorts = engine::Json::parse(huck_test::ReadText(huck_test::FileOf(*services, "oShorts")));
         EXPECT_EQ(shorts["ItemIndex"], Opponent().Shorts->ItemIndex);
         EXPECT_EQ(shorts["UnlockedState"], Opponent().Shorts->UnlockedState);
     }

@@ -34,14 +34,14 @@ TEST(SUtils, StampsRoundTripAndElapsedTimeIsMeasuredFromThem) {
         std::from_chars(text.data(), text.data() + text.size(), back);
         EXPECT_EQ(back, seconds) << text;
     }
-    LocalClock::SetFixedForTests(LocalDateTime{2026, 12, 23, 3, 15, 0, 0});
-    const std::string stamp = SUtils::NowStamp(0);
+    LocalClock clock;
+    clock.SetFixedForTests(LocalDateTime{2026, 12, 23, 3, 15, 0, 0});
+    const std::string stamp = SUtils::NowStamp(clock, 0);
     EXPECT_EQ(stamp, "63933592500");
-    LocalClock::AdvanceFixedSeconds(90.5);
-    EXPECT_EQ(SUtils::ElapsedSince(stamp), 90.5);
-    EXPECT_EQ(SUtils::ElapsedSince(" " + stamp + "\n"), 90.5);
-    EXPECT_EQ(SUtils::ElapsedSince(SUtils::NowStamp(-10)), 10);
+    clock.AdvanceFixedSeconds(90.5);
+    EXPECT_EQ(SUtils::ElapsedSince(clock, stamp), 90.5);
+    EXPECT_EQ(SUtils::ElapsedSince(clock, " " + stamp + "\n"), 90.5);
+    EXPECT_EQ(SUtils::ElapsedSince(clock, SUtils::NowStamp(clock, -10)), 10);
     for (const char* bad : {"", "   ", "abc", "12x", "nan", "inf", "1e999", "--1"})
-        EXPECT_EQ(SUtils::ElapsedSince(bad), 0) << bad;
-    LocalClock::SetFixedForTests(std::nullopt);
+        EXPECT_EQ(SUtils::ElapsedSince(clock, bad), 0) << bad;
 }

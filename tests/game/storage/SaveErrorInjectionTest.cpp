@@ -46,17 +46,17 @@ engine::FileStepHook FailEverySave(const std::string& path, int at, Way way) {
 }
 
 TEST_F(SaveErrorInjectionTest, EveryStepOfASaveFailingLeavesAWholeRecordAndIsReportedOnce) {
-    const std::string file = FileOf(UserData::USER_DATA_KEY);
+    const std::string file = FileOf(*services, UserData::USER_DATA_KEY);
     // The steps of one save, as the file layer takes them.
     std::vector<FileStep> steps;
     {
-        huck_test::GameHub hub;
-        engine::FileFaults::SetStepHook([&](FileStep step, const std::string& target, const std::string&) {
+        huck_test::GameHub hub(*services);
+        services->fileFaults().SetStepHook([&](FileStep step, const std::string& target, const std::string&) {
             if (target == file) steps.push_back(step);
             return StepFault{};
         });
         hub.data->SetLevel(2);
-        engine::FileFaults::Reset();
+        services->fileFaults().Reset();
     }
     ASSERT_EQ(steps, (std::vector<FileStep>{FileStep::Write, FileStep::Flush, FileStep::Rename,
                                            FileStep::FlushFolder}));
@@ -66,12 +66,12 @@ TEST_F(SaveErrorInjectionTest, EveryStepOfASaveFailingLeavesAWholeRecordAndIsRep
             if (way == Way::ShortWrite && steps[static_cast<std::size_t>(at)] != FileStep::Write) continue;
             SCOPED_TRACE("way " + std::to_string(static_cast<int>(way)) + ", step " + std::to_string(at));
             std::filesystem::remove_all(root);
-            huck_test::GameHub hub;
+            huck_test::GameHub hub(*services);
             hub.Step();
             hub.data->SetLevel(7);
 
             huck_test::LogCapture log;
-            engine::FileFaults::SetStepHook(FailEverySave(file, at, way));
+            services->fileFaults().SetStepHook(FailEverySave(file, at, way));
             for (int level = 8; level <= 12; ++level) hub.data->SetLevel(level);
             // Past the rename the new record is in place; the folder flush failing is only a warning.
             const bool renamed = steps[static_cast<std::size_t>(at)] == FileStep::FlushFolder;
@@ -84,7 +84,7 @@ TEST_F(SaveErrorInjectionTest, EveryStepOfASaveFailingLeavesAWholeRecordAndIsRep
             for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(file).parent_path()))
                 EXPECT_EQ(entry.path().string().find(".tmp-"), std::string::npos) << entry.path();
 
-            engine::FileFaults::Reset();  // the device recovers
+            services->fileFaults().Reset();  // the device recovers
             hub.data->SetLevel(13);
             EXPECT_EQ(engine::Json::parse(ReadText(file))["level"], 13);
             if (!renamed) {

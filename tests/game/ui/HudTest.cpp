@@ -22,7 +22,7 @@ class HudTest : public huck_test::TempDataFolder {};
 bool Near(const glm::vec4& a, const glm::vec4& b) { return glm::distance(a, b) < 1e-4f; }
 
 TEST_F(HudTest, AFlashFadesOverItsTimerAndHidesOnTheNextFrame) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     run.Start();
     FlashUI& flashes = *run.ui->flashUI;
     for (engine::GameObject* object : {flashes.flash.Get(), flashes.blackFlash.Get()}) {
@@ -54,7 +54,7 @@ TEST_F(HudTest, AFlashFadesOverItsTimerAndHidesOnTheNextFrame) {
 }
 
 TEST_F(HudTest, ARiskyPassDuringAPopRestartsItAndAFeverReleaseEndsIt) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     run.Start();
     FeverGainUI& fever = *run.ui->feverGainUI;
     engine::Transform& pop = fever.feverPopObject->transform();
@@ -81,7 +81,7 @@ TEST_F(HudTest, ARiskyPassDuringAPopRestartsItAndAFeverReleaseEndsIt) {
 }
 
 TEST_F(HudTest, TheLevelBarMarkerSitsWhereTheProgressSays) {
-    GameSceneRun run;
+    GameSceneRun run{*services};
     run.Start();
     LevelBarUI& bar = *run.ui->levelBarUI;
     const glm::vec3 from = bar.startPoint->localPosition(), to = bar.finishPoint->localPosition();
@@ -98,8 +98,8 @@ TEST_F(HudTest, TheLevelBarMarkerSitsWhereTheProgressSays) {
 }
 
 TEST_F(HudTest, TheMoneyCounterPopsFromNothingAgainOnEveryChange) {
-    GameSceneRun::SaveLevel(11);  // the start screen shows the counter
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 11);  // the start screen shows the counter
+    GameSceneRun run{*services};
     run.Start();
     MoneyUI& money = *run.ui->moneyUI;
     AppearAnimScript& pop = *money.moneyPopUp;

@@ -23,8 +23,8 @@ TEST_F(StartAndOnboardingTest, TheHandFirstShowsAfterItsRealTimeDelayAndAnyTouch
     };
     for (const Case c : {Case{3, 1.0}, Case{8, 2.0}}) {
         SCOPED_TRACE("level " + std::to_string(c.level));
-        GameSceneRun::SaveLevel(c.level);
-        GameSceneRun run;
+        GameSceneRun::SaveLevel(*services, c.level);
+        GameSceneRun run{*services};
         run.Start();
         run.scene.time().timeScale = 0.25f;  // game time would stretch a game-time wait fourfold
         engine::GameObject& tab = *run.ui->onboardingUI->onboardingTab;
@@ -50,11 +50,11 @@ TEST_F(StartAndOnboardingTest, TheHandFirstShowsAfterItsRealTimeDelayAndAnyTouch
 }
 
 TEST_F(StartAndOnboardingTest, TheNameFieldRenamesTheTeamAndIgnoresAnEmptyName) {
-    GameSceneRun::SaveRecord([](UserData& u) {
+    GameSceneRun::SaveRecord(*services, [](UserData& u) {
         u.level = 11;
         u.playerTeamName = "OWLS";
     });
-    GameSceneRun run;
+    GameSceneRun run{*services};
     run.Start();
     StartScreenUI& start = *run.ui->startScreenUI;
     ASSERT_TRUE(GameSceneRun::Shown(start.enterNameTab.Get()));
@@ -75,7 +75,7 @@ TEST_F(StartAndOnboardingTest, TheNameFieldRenamesTheTeamAndIgnoresAnEmptyName) 
     run.scene.input().QueueText("Eagles");
     run.Step();
     EXPECT_EQ(run.data->PlayerTeamName(), "Eagles");
-    const auto stored = SettingsUtils::Load<UserData>(UserData::USER_DATA_KEY);
+    const auto stored = SettingsUtils::Load<UserData>(*services, UserData::USER_DATA_KEY);
     ASSERT_TRUE(stored.has_value());
     EXPECT_EQ(stored->playerTeamName, "Eagles");
 
@@ -84,8 +84,8 @@ TEST_F(StartAndOnboardingTest, TheNameFieldRenamesTheTeamAndIgnoresAnEmptyName) 
 }
 
 TEST_F(StartAndOnboardingTest, AtAMatchLevelTheStartScreenWaitsForATap) {
-    GameSceneRun::SaveLevel(11);
-    GameSceneRun run;
+    GameSceneRun::SaveLevel(*services, 11);
+    GameSceneRun run{*services};
     run.Start();
     run.Step(10);
     EXPECT_FALSE(run.data->isPlaying);

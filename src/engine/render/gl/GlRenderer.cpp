@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
+#include <string>
 #include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -13,6 +15,7 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/platform/GlSurface.hpp"
+#include "engine/render/PictureLibrary.hpp"
 #include "engine/render/gl/GlProgram.hpp"
 #include "engine/render/gl/GlShaderSources.hpp"
 
@@ -92,6 +95,29 @@ void VertexAttrib(GLuint index, GLint components, GLsizei stride, std::size_t of
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// The sprite pass's fragment shader with the library's pictures built in.
+std::string SpriteSourceWith(const PictureLibrary& library) {
+    std::string functions;
+    std::string cases;
+    for (std::size_t i = 0; i < library.pictures().size(); ++i) {
+        const PictureLibrary::Picture& picture = library.pictures()[i];
+        const std::string fn = "picture_" + std::to_string(i);
+        functions += "// " + picture.name + "\n" + picture.helpers + "\nfloat " + fn + "(vec2 q) {\n" +
+                     picture.body + "\n}\n";
+        cases += "    if (shape == " + std::to_string(PictureLibrary::FIRST_SHAPE + static_cast<int>(i)) +
+                 ") return " + fn + "(q);\n";
+    }
+    std::string source = shaders::SPRITE_FS;
+    for (const auto& [marker, text] : {std::pair<std::string, std::string>{"// @PICTURE_FUNCTIONS", functions},
+                                       std::pair<std::string, std::string>{"    // @PICTURE_CASES", cases}}) {
+        const std::size_t at = source.find(marker);
+        if (at == std::string::npos) continue;
+        const std::size_t end = source.find('\n', at);
+        source.replace(at, end - at, text);
+    }
+    return source;
+}
+
 // The three builds of the sprite fragment shader (see GlShaderSources.hpp).
 enum SpriteProgram { SPRITE_FULL = 0, SPRITE_BASIC = 1, SPRITE_GLYPH = 2 };
 
@@ -113,6 +139,10 @@ struct GlRenderer::Impl {
     GlProgram sky, strip;
     GlProgram lit[2];  // plain, textured
     GlProgram sprites[3];  // by SpriteProgram
+    // The full build with the frame's registered pictures, rebuilt when the library changes.
+    std::unique_ptr<GlProgram> pictureSprite;
+    std::uint64_t pictureLibraryId = 0;
+    std::uint64_t pictureVersion = 0;
     GLuint emptyVao = 0;
     GLuint stripVao = 0, stripVbo = 0;
     GLuint spriteVao = 0, spriteVbo = 0, spriteIbo = 0;
@@ -153,7 +183,28 @@ struct GlRenderer::Impl {
     void DrawStrips(const RenderFrame& f);
     void DrawSprites(const std::vector<SpriteQuad>& quads, const glm::mat4& matrix, const RenderFrame& f);
     void SetBlend(BlendMode mode);
+    GlProgram& FullSprite(const RenderFrame& f);
 };
+
+GlProgram& GlRenderer::Impl::FullSprite(const RenderFrame& f) {
+    const PictureLibrary* library = f.pictures;
+    if (!library || library->pictures().empty()) return sprites[SPRITE_FULL];
+    if (library->id() != pictureLibraryId || library->version() != pictureVersion) {
+        pictureLibraryId = library->id();
+        pictureVersion = library->version();
+        auto program = std::make_unique<GlProgram>();
+        std::string err;
+        if (program->Build("sprite with pictures", shaders::SPRITE_VS, SpriteSourceWith(*library),
+                           surface.IsDesktopGl(), &err)) {
+            pictureSprite = std::move(program);
+        } else {
+            // A picture that does not compile must not take the other sprites with it.
+            Log::Error("render", "registered pictures do not build; they draw as circles: " + err);
+            pictureSprite.reset();
+        }
+    }
+    return pictureSprite ? *pictureSprite : sprites[SPRITE_FULL];
+}
 
 void GlRenderer::Impl::Init() {
     const bool desktop = surface.IsDesktopGl();
@@ -559,7 +610,8 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         const SpriteProgram program = ProgramFor(quads[begin]);
         std::size_t end = begin + 1;
         while (end < quads.size() && ProgramFor(quads[end]) == program) ++end;
-        GlProgram& p = sprites[program];
+        // Registered pictures are never basic shapes: they take the full build.
+        GlProgram& p = program == SPRITE_FULL ? FullSprite(f) : sprites[program];
         p.Use();
         glUniformMatrix4fv(p.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
         glUniform1i(p.Uniform("u_atlas"), 0);

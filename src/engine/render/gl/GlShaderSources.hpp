@@ -229,21 +229,17 @@ float sdStar5(vec2 p, float r, float rf) {
     float h = clamp(dot(p, ba) / dot(ba, ba), 0.0, r);
     return length(p - ba * h) * sign(p.y * ba.x - p.x * ba.y);
 }
-float sdHeart(vec2 p) {
-    p.x = abs(p.x);
-    if (p.y + p.x > 1.0) return length(p - vec2(0.25, 0.75)) - sqrt(2.0) / 4.0;
-    vec2 a = p - vec2(0.0, 1.0);
-    vec2 b = p - 0.5 * max(p.x + p.y, 0.0);
-    return sqrt(min(dot(a, a), dot(b, b))) * sign(p.x - p.y);
-}
 float sdEllipse(vec2 p, vec2 r) {
     // First-order distance: exact enough for antialiasing at icon sizes.
     float k = length(p / r);
     return (k - 1.0) * k / max(length(p / (r * r)), 1e-5);
 }
 
+// @PICTURE_FUNCTIONS (the registered pictures' helpers and bodies go here)
+
 // Pictures, in a unit box [-0.5, 0.5]^2 (y up); returns a distance in the same units.
 float picture(int shape, vec2 q) {
+    // @PICTURE_CASES (the registered pictures' shapes go here)
     if (shape == 6) {  // Flame
         float wave = sin(q.y * 7.0 + 1.3) * 0.035 * (q.y + 0.25);
         return sdUnevenCapsule(vec2(q.x + wave, q.y + 0.17), 0.31, 0.015, 0.64);
@@ -257,26 +253,11 @@ float picture(int shape, vec2 q) {
         d = min(d, sdBox(q - vec2(0.05, -0.43), vec2(0.17, 0.05)) - 0.02);
         return d;
     }
-    if (shape == 8) {  // Disc
-        float outer = sdEllipse(q, vec2(0.47, 0.22));
-        float groove = abs(sdEllipse(q - vec2(0.0, 0.015), vec2(0.3, 0.12))) - 0.022;
-        return max(outer, -groove);
-    }
     if (shape == 9) {  // Gear
         float a = atan(q.y, q.x);
         float r = 0.37 + 0.08 * clamp(cos(a * 8.0) * 2.5, -1.0, 1.0);
         float d = (length(q) - r) * 0.8;
         return max(d, -(length(q) - 0.14));
-    }
-    if (shape == 10) {  // Crown
-        float d = sdBox(q - vec2(0.0, -0.27), vec2(0.38, 0.08)) - 0.03;
-        d = min(d, sdTriangle(q, vec2(-0.4, -0.22), vec2(-0.06, -0.22), vec2(-0.4, 0.24)));
-        d = min(d, sdTriangle(q, vec2(-0.24, -0.22), vec2(0.24, -0.22), vec2(0.0, 0.32)));
-        d = min(d, sdTriangle(q, vec2(0.06, -0.22), vec2(0.4, -0.22), vec2(0.4, 0.24)));
-        d = min(d, length(q - vec2(-0.4, 0.27)) - 0.065);
-        d = min(d, length(q - vec2(0.0, 0.37)) - 0.065);
-        d = min(d, length(q - vec2(0.4, 0.27)) - 0.065);
-        return d;
     }
     if (shape == 11) {  // Check
         return min(sdSegment(q, vec2(-0.32, 0.02), vec2(-0.1, -0.22), 0.08),
@@ -295,12 +276,6 @@ float picture(int shape, vec2 q) {
         float hole = min(length(q - vec2(0.0, -0.09)) - 0.055, sdBox(q - vec2(0.0, -0.19), vec2(0.025, 0.08)));
         return max(min(body, shackle), -hole);
     }
-    if (shape == 16) {  // Coin
-        float d = length(q) - 0.47;
-        float groove = abs(length(q) - 0.36) - 0.025;
-        return max(d, -groove);
-    }
-    if (shape == 17) return sdHeart(q * 1.22 + vec2(0.0, 0.55)) / 1.22;  // Heart
     return length(q) - 0.5;
 }
 

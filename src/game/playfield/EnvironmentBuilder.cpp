@@ -344,9 +344,11 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
 }
 
 void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const PlayfieldMaterials& m,
-                      const std::vector<engine::Template>& spectators) {
-    // The stadium's fixed parts draw as a few merged meshes; the fans stay apart (they jump).
-    root.AddComponent<engine::StaticBatch>();
+                      const std::vector<engine::Template>& spectators,
+                      const std::shared_ptr<engine::StaticBatch::SharedMerge>& merged) {
+    // The stadium's fixed parts draw as a few merged meshes, merged once for every level's copy; the
+    // fans stay apart (they jump).
+    root.AddComponent<engine::StaticBatch>().shared = merged;
     BuildField(root, c, m);
     BuildFence(root, c, m);
     BuildStage(root, c, m);
@@ -371,8 +373,9 @@ void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const Playf
 engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentContent> content,
                                          std::shared_ptr<PlayfieldMaterials> materials) {
     auto spectators = std::make_shared<std::vector<engine::Template>>(MakeSpectatorTemplates(materials));
-    return engine::Template(content->name, [content, materials, spectators](GameObject& root) {
-        BuildEnvironment(root, *content, *materials, *spectators);
+    auto merged = engine::StaticBatch::MakeSharedMerge();
+    return engine::Template(content->name, [content, materials, spectators, merged](GameObject& root) {
+        BuildEnvironment(root, *content, *materials, *spectators, merged);
     });
 }
 

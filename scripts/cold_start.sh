@@ -14,28 +14,13 @@ cmake --build --preset release -j"$(nproc)" --target huck huck_empty_window >/de
 huck=build/release/huck
 empty=build/release/tools/huck_empty_window
 work=$(mktemp -d)
-xvfb=""
+. scripts/xvfb.sh
 cleanup() {
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    xvfb_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
-display=""
-for n in $(seq 150 199); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "cold start: no free X display number" >&2; exit 1; }
-Xvfb "$display" -screen 0 1280x2000x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
-export DISPLAY=$display
-unset SDL_VIDEODRIVER
+xvfb_start 150 199 1280x2000x24 "$work/xvfb.log" || { echo "cold start: no free X display number" >&2; exit 1; }
 # A saved progress from an earlier start, as on every start but the very first.
 "$huck" --headless --frames 1 --data-dir "$work/data" >/dev/null 2>&1
 

@@ -38,4 +38,11 @@ if command -v clang++-14 >/dev/null; then
 else
   echo "== fuzz skipped: clang++-14 not installed"
 fi
+# The web build and its test in headless Chromium, where a browser and Node are at hand.
+if command -v chromium >/dev/null && command -v node >/dev/null; then
+  echo "== web (build and browser test)"
+  JOBS="$((JOBS < 4 ? JOBS : 4))" scripts/web.sh test
+else
+  echo "== web skipped: chromium or node not installed"
+fi
 echo "== all tests and checks passed"

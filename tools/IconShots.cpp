@@ -15,17 +15,13 @@
 #include <vector>
 
 #include "ShotOptions.hpp"
+#include "ShotStage.hpp"
 #include "engine/anim/Animator.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
-#include "engine/render/Camera.hpp"
-#include "engine/render/Material.hpp"
-#include "engine/render/MeshRenderer.hpp"
 #include "engine/render/Screenshot.hpp"
 #include "engine/render/gl/OffscreenRenderer.hpp"
-#include "game/data/GameData.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
-#include "game/scene/GameScene.hpp"
 
 namespace {
 
@@ -42,35 +38,22 @@ constexpr float CAMERA_FOV = 36.0f;
 constexpr glm::vec3 DISC_POSITION{-0.95f, 2.3f, -0.5f};
 constexpr glm::vec3 DISC_EULER{-50.0f, 0.0f, 14.0f};
 constexpr float DISC_SCALE = 0.85f;
-constexpr glm::vec4 DISC_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 // The icon scene, rendered once: RGBA8, bottom row first. Empty when it cannot be rendered.
-std::vector<std::uint8_t> Render(const huck::PlayfieldLibrary& lib) {
+std::vector<std::uint8_t> Render(engine::Services& services, const huck::PlayfieldLibrary& lib) {
     engine::Scene scene;
-    scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
-    huck::AddSun(scene);
-    engine::GameObject& ground = scene.CreateGameObject("Ground");
-    ground.transform().SetLocalScale({4.0f, 1.0f, 4.0f});
-    auto& grass = ground.AddComponent<engine::MeshRenderer>();
-    grass.primitive = engine::PrimitiveType::Plane;
-    grass.sharedMaterial = lib.materials->Environment("field");
+    services.Attach(scene);
+    huck_tools::BuildFigureStage(scene, lib);
 
     engine::GameObject& figure = scene.Instantiate(lib.stickman, {0.0f, 0.0f, 0.0f},
                                                    engine::Transform::FromEuler({0.0f, 200.0f, 0.0f}));
     auto* animator = figure.GetComponent<engine::Animator>();
 
-    engine::GameObject& disc = scene.CreateGameObject("Frisbee");
+    engine::GameObject& disc = huck_tools::AddDisc(scene, DISC_SCALE);
     disc.transform().SetPosition(DISC_POSITION);
     disc.transform().SetEulerAngles(DISC_EULER);
-    disc.transform().SetLocalScale(glm::vec3(DISC_SCALE));
-    auto& discRenderer = disc.AddComponent<engine::MeshRenderer>();
-    discRenderer.primitive = engine::PrimitiveType::Disc;
-    discRenderer.sharedMaterial = engine::Material::Create(DISC_YELLOW);
 
-    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
-    cameraObject.transform().SetPosition(CAMERA_POSITION);
-    cameraObject.transform().SetEulerAngles(CAMERA_EULER);
-    cameraObject.AddComponent<engine::Camera>().fieldOfView = CAMERA_FOV;
+    huck_tools::AddShotCamera(scene, CAMERA_POSITION, CAMERA_EULER, CAMERA_FOV);
 
     engine::HeadlessRunner runner(scene, 1);
     runner.Step(2);
@@ -130,12 +113,10 @@ int main(int argc, char** argv) {
     // The figure's data hub may save progress: keep it in a scratch folder next to the pictures.
     const huck_tools::ScratchDataFolder scratch(options->out + "/.data");
 
-    std::vector<std::string> errors;
-    auto lib = huck::PlayfieldLibrary::Load(options->assets, 10, errors);
-    for (const auto& e : errors) std::cerr << e << "\n";
+    const auto lib = huck_tools::LoadPlayfield(*options);
     if (!lib) return 1;
 
-    const std::vector<std::uint8_t> picture = Render(*lib);
+    const std::vector<std::uint8_t> picture = Render(scratch.services(), *lib);
     if (picture.size() != static_cast<std::size_t>(RENDER_SIZE) * RENDER_SIZE * 4) return 1;
     int failed = 0;
     for (int size : ICON_SIZES) {

@@ -29,6 +29,7 @@
 #include "game/scene/DataHub.hpp"
 #include "game/scene/GameScene.hpp"
 #include "ShotOptions.hpp"
+#include "ShotStage.hpp"
 
 namespace {
 
@@ -66,18 +67,10 @@ bool ShootLevel(engine::Services& services, const huck::PlayfieldLibrary& lib, c
         return false;
     }
     // The disc in the thrower's hand, as the round start places it.
-    if (engine::Transform* hand = thrower->AttachPosition()) {
-        engine::GameObject& disc = scene.CreateGameObject("Frisbee", hand);
-        disc.transform().SetLocalScale({0.55f, 0.55f, 0.55f});
-        auto& r = disc.AddComponent<engine::MeshRenderer>();
-        r.primitive = engine::PrimitiveType::Disc;
-        r.sharedMaterial = engine::Material::Create({1.0f, 0.92156863f, 0.015686275f, 1.0f});
-    }
+    if (engine::Transform* hand = thrower->AttachPosition()) huck_tools::AddDisc(scene, 0.55f, hand);
 
-    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
-    cameraObject.transform().SetPosition(thrower->transform().position() + START_CAMERA_OFFSET);
-    cameraObject.transform().SetEulerAngles(START_CAMERA_EULER);
-    cameraObject.AddComponent<engine::Camera>().fieldOfView = START_CAMERA_FOV;
+    huck_tools::AddShotCamera(scene, thrower->transform().position() + START_CAMERA_OFFSET, START_CAMERA_EULER,
+                              START_CAMERA_FOV);
 
     engine::HeadlessRunner runner(scene, 1);
     runner.Step(40);  // the first frame hides the earlier zones; the idle poses settle
@@ -104,10 +97,8 @@ bool ShootCelebration(engine::Services& services, const huck::PlayfieldLibrary& 
     level.SetOpponentsSad();
     level.SpawnFireworks();
     if (auto* tribune = scene.FindObjectOfType<huck::Tribune>()) tribune->StartFansJumping();
-    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
-    cameraObject.transform().SetPosition(finisher.transform().position() + glm::vec3(0.0f, 11.0f, -10.5f));
-    cameraObject.transform().SetEulerAngles({40.0f, 0.0f, 0.0f});
-    cameraObject.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+    huck_tools::AddShotCamera(scene, finisher.transform().position() + glm::vec3(0.0f, 11.0f, -10.5f),
+                              {40.0f, 0.0f, 0.0f}, 60.0f);
     runner.StepSeconds(2.4);
     return engine::WriteScreenshot(scene, path, width, height);
 }
@@ -126,11 +117,8 @@ bool ShootWords(engine::Services& services, const huck::PlayfieldLibrary& lib, c
     data.currentLevel = levelObject.GetComponent<huck::Level>();
     huck::Stickman* thrower = data.CurrentStickman();
     if (!thrower) return false;
-    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
-    cameraObject.transform().SetPosition(thrower->transform().position() + START_CAMERA_OFFSET);
-    cameraObject.transform().SetEulerAngles(START_CAMERA_EULER);
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.fieldOfView = START_CAMERA_FOV;
+    const engine::Camera& camera = huck_tools::AddShotCamera(
+        scene, thrower->transform().position() + START_CAMERA_OFFSET, START_CAMERA_EULER, START_CAMERA_FOV);
 
     const engine::Template wordTemplate = huck::ThrowPrefabs::PerfectWordTemplate();
     struct Spot {
@@ -168,13 +156,7 @@ bool ShootPoses(engine::Services& services, const huck::PlayfieldLibrary& lib, c
         {"Victory3", 0.3f, false},  {"Sad1", 1.0f, true},          {"Sad2", 1.0f, true}};
     engine::Scene scene;
     services.Attach(scene);
-    scene.Build([&] { scene.CreateGameObject("Game").AddComponent<huck::GameData>(); });
-    huck::AddSun(scene);
-    engine::GameObject& ground = scene.CreateGameObject("Ground");
-    ground.transform().SetLocalScale({4.0f, 1.0f, 4.0f});
-    auto& grass = ground.AddComponent<engine::MeshRenderer>();
-    grass.primitive = engine::PrimitiveType::Plane;
-    grass.sharedMaterial = lib.materials->Environment("field");
+    huck_tools::BuildFigureStage(scene, lib);
 
     constexpr int COLUMNS = 3;
     std::vector<engine::Animator*> animators;
@@ -187,10 +169,7 @@ bool ShootPoses(engine::Services& services, const huck::PlayfieldLibrary& lib, c
                               engine::Transform::FromEuler({0.0f, 200.0f, 0.0f}));
         animators.push_back(figure.GetComponent<engine::Animator>());
     }
-    engine::GameObject& cameraObject = scene.CreateGameObject("Camera");
-    cameraObject.transform().SetPosition({0.0f, 11.0f, -13.0f});
-    cameraObject.transform().SetEulerAngles({30.0f, 0.0f, 0.0f});
-    cameraObject.AddComponent<engine::Camera>().fieldOfView = 60.0f;
+    huck_tools::AddShotCamera(scene, {0.0f, 11.0f, -13.0f}, {30.0f, 0.0f, 0.0f}, 60.0f);
 
     engine::HeadlessRunner runner(scene, 1);
     runner.Step(2);
@@ -218,9 +197,7 @@ int main(int argc, char** argv) {
     // The data hub saves progress: keep it in a scratch folder next to the pictures.
     const huck_tools::ScratchDataFolder scratch(out + "/.data");
 
-    std::vector<std::string> errors;
-    auto lib = huck::PlayfieldLibrary::Load(options->assets, 10, errors);
-    for (const auto& e : errors) std::cerr << e << "\n";
+    const auto lib = huck_tools::LoadPlayfield(*options);
     if (!lib) return 1;
 
     // Each template from the start zone of the first level that plays it (levels 1-3, then 6-12).
@@ -236,34 +213,23 @@ int main(int argc, char** argv) {
         shots.push_back({lib->levelPrefabs[i], lib->levels[i]->name, defaults.finalIndex - throws});
     }
     int failed = 0;
-    const std::string posesPath = out + "/poses.png", celebrationPath = out + "/celebration.png";
-    const std::string wordsPath = out + "/words.png";
-    if (ShootWords(scratch.services(), *lib, wordsPath, width, height)) {
-        std::cout << wordsPath << "\n";
-    } else {
-        std::cerr << wordsPath << ": not written\n";
-        ++failed;
-    }
-    if (ShootPoses(scratch.services(), *lib, posesPath, width, height)) {
-        std::cout << posesPath << "\n";
-    } else {
-        std::cerr << posesPath << ": not written\n";
-        ++failed;
-    }
-    if (ShootCelebration(scratch.services(), *lib, celebrationPath, width, height)) {
-        std::cout << celebrationPath << "\n";
-    } else {
-        std::cerr << celebrationPath << ": not written\n";
-        ++failed;
-    }
-    for (const Shot& shot : shots) {
-        const std::string path = out + "/" + shot.name + ".png";
-        if (ShootLevel(scratch.services(), *lib, shot, path, width, height)) {
-            std::cout << path << " (start zone " << shot.startZone << ")\n";
+    const auto report = [&failed](const std::string& path, bool written, const std::string& note) {
+        if (written) {
+            std::cout << path << note << "\n";
         } else {
             std::cerr << path << ": not written\n";
             ++failed;
         }
+    };
+    const std::string posesPath = out + "/poses.png", celebrationPath = out + "/celebration.png";
+    const std::string wordsPath = out + "/words.png";
+    report(wordsPath, ShootWords(scratch.services(), *lib, wordsPath, width, height), "");
+    report(posesPath, ShootPoses(scratch.services(), *lib, posesPath, width, height), "");
+    report(celebrationPath, ShootCelebration(scratch.services(), *lib, celebrationPath, width, height), "");
+    for (const Shot& shot : shots) {
+        const std::string path = out + "/" + shot.name + ".png";
+        report(path, ShootLevel(scratch.services(), *lib, shot, path, width, height),
+               " (start zone " + std::to_string(shot.startZone) + ")");
     }
     return failed == 0 ? 0 : 1;
 }

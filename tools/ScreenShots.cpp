@@ -6,9 +6,14 @@
 // Files in DIR (default screenshots/screens, 1080 x 1920): start.png (a match level's start screen),
 // aim_fever.png (an aim with the fever gauge half full), level_passed.png, game_over.png (the revive
 // offer), settings.png (the settings bar open), match_point.png (a point of a match with the score
-// flags and the announcement), championship.png (the congratulation after level 10), reward.png,
-// shop.png, no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded
-// video overlay after the revive was pressed).
+// flags and the announcement), championship.png (the congratulation after level 10), point_won.png,
+// point_lost.png, match_lost.png (the bar crossed out), match_won.png (after the bar's run),
+// match_won_money.png (the money pop), league_won.png, final_point.png (a final at 4:4), road_first.png,
+// road_last.png (the road to the world cup in the first and the last championship before it),
+// world_cup.png, reward.png, reward_after.png (the bar after a video), reward_opened.png (a section
+// opened by the video), outfits_match.png (a match point with both teams dressed), shop.png,
+// no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded video
+// overlay after the revive was pressed).
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -24,6 +29,7 @@
 #include "game/championship/EndScreenGameStateUpdater.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameUI.hpp"
+#include "game/data/ClothingState.hpp"
 #include "game/data/GameData.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/settings/SettingsUI.hpp"
@@ -31,6 +37,12 @@
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/OnboardingUI.hpp"
+#include "game/data/ClothingState.hpp"
+#include "game/shop/ShopSlots.hpp"
+#include "game/shop/UI_ShopScreen.hpp"
+#include "game/shop/UI_ShopSectionButton.hpp"
+#include "game/shop/UI_UnlockRandomShopButton.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "ShotOptions.hpp"
 
 namespace {
@@ -58,6 +70,12 @@ public:
     void Seconds(double s) { runner->StepSeconds(s); }
     // The player's first touch hides the how-to hint; the shots that end a round skip the throws.
     void HintSeen() { ui->onboardingUI->DeactivateTab(); }
+    // Past a match level's start screen, as the play button does; the entrance has folded away.
+    void Play() {
+        core->PlayButtonPressed();
+        Seconds(3.0);
+        HintSeen();
+    }
     void TapAt(glm::vec2 at) {
         scene.input().QueuePointerDown(at);
         runner->Step();
@@ -89,6 +107,53 @@ engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
 }
 
 void Level(huck::UserData& u, int level) { u.level = level; }
+
+// A point of a match: the level, the game's place in its league and the score before the point.
+void Match(huck::UserData& u, int level, int position, int player, int opponent) {
+    u.level = level;
+    u.currentLeaguePos = position;
+    u.playerScore = player;
+    u.opponentScore = opponent;
+    u.playerTeamName = "Night Owls";
+    u.opponentTeamName = "Sockeye";
+}
+
+// The start screen of a match level at a championship and league.
+void Road(huck::UserData& u, int championship, int league) {
+    u.level = 14;
+    u.currentChampionshipIndex = championship;
+    u.currentLeagueIndex = league;
+    u.currentLeaguePos = 1;
+    u.playerTeamName = "Night Owls";
+    u.money = 340;
+}
+
+// A player some way into the outfits: every section open, a few items won in each, one worn.
+void Dressed(huck::UserData& u) {
+    u.level = 12;
+    u.money = 1250;
+}
+void DressOutfit(Run& r) {
+    const auto outfit = r.data->UserClothingState();
+    for (const huck::ShopSection s : huck::ALL_SHOP_SECTIONS) {
+        const auto& slot = huck::SlotOf(*outfit, s);
+        slot->UnlockedState = true;
+        const int k = static_cast<int>(s);
+        for (const int i : {2 + k % 3, 4, 7 - k % 2}) slot->UnlockedItemIndex[static_cast<std::size_t>(i)] = true;
+        slot->ItemIndex = 4;
+    }
+    r.data->SaveUserClothes();
+}
+// The shop opened on `section`, through its tab.
+void ShopOn(Run& r, huck::ShopSection section, bool dressed = true) {
+    r.Seconds(1.0);
+    if (dressed) DressOutfit(r);
+    r.ui->ActivateShopScreenUI();
+    r.Seconds(0.3);
+    if (section != huck::ShopSection::Body)
+        r.Tap(&r.ui->shopScreeUI->sectionButtons[static_cast<std::size_t>(section)]->gameObject());
+    r.Seconds(0.8);
+}
 
 }  // namespace
 
@@ -169,6 +234,51 @@ int main(int argc, char** argv) {
              r.TapAt({540.0f, 250.0f});
              r.Seconds(1.2);
          }},
+        // The match displays: the result panels of a match, the final's flags, the road to the world cup.
+        {"point_won", [](huck::UserData& u) { Match(u, 13, 2, 0, 0); },
+         [](Run& r) {
+             r.Play();
+             r.core->LevelPassed();
+             r.Seconds(3.0);
+         }},
+        {"point_lost", [](huck::UserData& u) { Match(u, 13, 2, 1, 0); },
+         [](Run& r) {
+             r.Play();
+             r.core->GameOver();
+             r.Seconds(3.5);
+         }},
+        {"match_won", [](huck::UserData& u) { Match(u, 13, 2, 2, 1); },
+         [](Run& r) {
+             r.Play();
+             r.core->LevelPassed();
+             r.Seconds(5.0);  // the bar has run on to the final
+         }},
+        {"match_won_money", [](huck::UserData& u) { Match(u, 13, 2, 2, 1); },
+         [](Run& r) {
+             r.Play();
+             r.core->LevelPassed();
+             r.Seconds(3.4);  // the semifinal's money pops from its stage
+         }},
+        {"match_lost", [](huck::UserData& u) { Match(u, 13, 2, 1, 2); },
+         [](Run& r) {
+             r.Play();
+             r.core->GameOver();
+             r.Seconds(4.0);  // the revive offer is up under the crossed-out bar
+         }},
+        {"league_won", [](huck::UserData& u) { Match(u, 16, 3, 4, 3); },
+         [](Run& r) {
+             r.Play();
+             r.core->LevelPassed();
+             r.Seconds(5.0);
+         }},
+        {"final_point", [](huck::UserData& u) { Match(u, 17, 3, 4, 4); },
+         [](Run& r) {
+             r.Play();
+             r.Seconds(1.5);
+         }},
+        {"road_first", [](huck::UserData& u) { Road(u, 0, 0); }, [](Run& r) { r.Seconds(2.5); }},
+        {"road_last", [](huck::UserData& u) { Road(u, 2, 2); }, [](Run& r) { r.Seconds(2.5); }},
+        {"world_cup", [](huck::UserData& u) { Road(u, 3, 1); }, [](Run& r) { r.Seconds(2.5); }},
         {"championship", [](huck::UserData& u) { Level(u, 10); },
          [](Run& r) {
              r.Seconds(1.0);
@@ -186,6 +296,63 @@ int main(int argc, char** argv) {
              r.ui->ActivateRewardScreen();
              r.Seconds(1.0);
          }},
+        // After a video: the bar has run from 40 to 50, the next game is offered.
+        {"reward_after",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.sectionUnlockProgress = 0.4f;
+         },
+         [](Run& r) {
+             r.Seconds(1.0);
+             r.ui->ActivateRewardScreen();
+             r.Seconds(1.0);
+             r.ui->rewardScreenUI->RewardedProcessing();
+             r.Seconds(2.0);
+         }},
+        // After the video that reaches 100 %: the section is open, the shop is offered.
+        {"reward_opened",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.sectionUnlockProgress = 0.9f;
+         },
+         [](Run& r) {
+             r.Seconds(1.0);
+             r.ui->ActivateRewardScreen();
+             r.Seconds(1.0);
+             r.ui->rewardScreenUI->RewardedProcessing();
+             r.Seconds(2.0);
+         }},
+        // A match point with both teams dressed: the player in yellow shirts, black shorts and caps,
+        // the opponent in its own colour on every garment.
+        {"outfits_match",
+         [](huck::UserData& u) {
+             u.level = 14;
+             u.playerScore = 1;
+             u.currentLeaguePos = 2;
+         },
+         [](Run& r) {
+             r.Seconds(0.5);
+             auto give = [](huck::ClothingItem& slot, int item) {
+                 slot.UnlockedState = true;
+                 slot.UnlockedItemIndex[static_cast<std::size_t>(item)] = true;
+                 slot.ItemIndex = item;
+             };
+             huck::ClothingState& player = *r.data->UserClothingState();
+             give(*player.Body, 0);
+             give(*player.TShirt, 3);
+             give(*player.Shorts, 8);
+             give(*player.Cap, 8);
+             give(*player.Boots, 9);
+             huck::ClothingState& opponent = *r.data->OpponentClothingState();
+             opponent.Body->ItemIndex = 1;
+             for (const auto& slot : {opponent.Shorts, opponent.TShirt, opponent.Boots, opponent.Cap, opponent.Gloves}) {
+                 slot->UnlockedState = true;
+                 slot->ItemIndex = 9;
+             }
+             r.Seconds(0.5);
+             r.TapAt({540.0f, 250.0f});
+             r.Seconds(1.2);
+         }},
         {"shop",
          [](huck::UserData& u) {
              u.level = 12;
@@ -195,6 +362,43 @@ int main(int argc, char** argv) {
              r.Seconds(1.0);
              r.ui->ActivateShopScreenUI();
              r.Seconds(1.0);
+         }},
+        // Every section open, some items won, one of each worn; then the shop on each section.
+        {"shop_body", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Body); }},
+        {"shop_shorts", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Shorts); }},
+        {"shop_tshirt", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::TShirt); }},
+        {"shop_boots", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Boots); }},
+        {"shop_cap", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Cap); }},
+        {"shop_gloves", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Gloves); }},
+        {"shop_pending",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.money = 90;
+             u.sectionUnlockProgress = 0.4f;
+         },
+         [](Run& r) { ShopOn(r, huck::ShopSection::Shorts, false); }},
+        {"shop_roulette", Dressed,
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Cap);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             r.Seconds(1.9);
+         }},
+        {"shop_landed", Dressed,
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Cap);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             while (r.ui->shopScreeUI->RouletteRunning()) r.runner->Step();
+             r.Seconds(0.15);
+         }},
+        {"shop_need_money",
+         [](huck::UserData& u) {
+             u.level = 12;
+             u.money = 60;
+         },
+         [](Run& r) {
+             ShopOn(r, huck::ShopSection::Body, false);
+             r.Tap(&r.ui->shopScreeUI->unlockRandomButton->gameObject());
+             r.Seconds(0.5);
          }},
         {"no_internet", [](huck::UserData& u) { Level(u, 5); },
          [](Run& r) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/WavFile.hpp"
@@ -155,6 +157,33 @@ void HighPass(Buffer& b, double hz) {
     for (double& x : b) x = f(x);
 }
 
+// The last step of every clip: normalised, then faded in and out.
+Buffer Finish(Buffer b, double fadeIn, double fadeOut) {
+    Normalise(b);
+    Fade(b, fadeIn, fadeOut);
+    return b;
+}
+
+// Calls voice(t, i) for every sample, t its time from the clip's start and i its index (for filters
+// retuned every few samples), or voice(t) where the index is not wanted.
+template <class Voice>
+double Sample(Voice& voice, std::size_t i) {
+    if constexpr (std::is_invocable_v<Voice&, double, std::size_t>)
+        return voice(TimeOf(i), i);
+    else
+        return voice(TimeOf(i));
+}
+// Sets every sample of the clip to its voice.
+template <class Voice>
+void Fill(Buffer& b, Voice voice) {
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = Sample(voice, i);
+}
+// Adds a voice to every sample of the clip.
+template <class Voice>
+void Add(Buffer& b, Voice voice) {
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] += Sample(voice, i);
+}
+
 // ---- The clips ----
 
 // Crisp UI tap: a short high blip that drops a little, a body under it and a click on top.
@@ -163,14 +192,11 @@ Buffer Tap() {
     Noise n(1);
     Biquad hp(Kind::HighPass, 5000, 0.7);
     Sine blip, body;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
-        b[i] = 0.8 * blip(Glide(t, 2400, 1500, 0.02)) * Exp(t, 0.011) + 0.35 * body(620) * Exp(t, 0.008) +
+    Fill(b, [&](double t) {
+        return 0.8 * blip(Glide(t, 2400, 1500, 0.02)) * Exp(t, 0.011) + 0.35 * body(620) * Exp(t, 0.008) +
                0.35 * hp(n.White()) * Exp(t, 0.0018);
-    }
-    Normalise(b);
-    Fade(b, 0.0004, 0.02);
-    return b;
+    });
+    return Finish(std::move(b), 0.0004, 0.02);
 }
 
 // Airy whoosh of the disc: noise through a band that sweeps up and down as it passes, with the
@@ -179,17 +205,15 @@ Buffer Whoosh(std::uint64_t seed, double seconds, double low, double high, doubl
     Buffer b = Silence(seconds);
     Noise n(seed);
     Biquad band(Kind::BandPass, low, 1.3), air(Kind::HighPass, 2500, 0.7);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i), x = t / seconds;
+    Fill(b, [&](double t, std::size_t i) {
+        const double x = t / seconds;
         const double pass = std::pow(std::sin(PI * std::pow(x, 0.75)), 2.0);  // peaks a little before the middle
         if (i % 16 == 0) band.Set(low + (high - low) * pass, 1.3);
         const double flutter = 1.0 - 0.22 * (0.5 + 0.5 * std::sin(TAU * flutterHz * t * (1.0 + 0.5 * x)));
         const double w = n.White();
-        b[i] = (band(w) * 1.6 + 0.08 * air(w)) * pass * flutter;
-    }
-    Normalise(b);
-    Fade(b, 0.01, 0.04);
-    return b;
+        return (band(w) * 1.6 + 0.08 * air(w)) * pass * flutter;
+    });
+    return Finish(std::move(b), 0.01, 0.04);
 }
 
 // Soft catch: a low thud that drops in pitch, a rounded pop and the slap of a hand.
@@ -198,15 +222,12 @@ Buffer Catch() {
     Noise n(3);
     Biquad slap(Kind::LowPass, 1800, 0.8);
     Sine thud, pop;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
-        b[i] = 0.9 * thud(Glide(t, 170, 70, 0.06)) * Exp(t, 0.045) * Smooth(t, 0, 0.002) +
+    Fill(b, [&](double t) {
+        return 0.9 * thud(Glide(t, 170, 70, 0.06)) * Exp(t, 0.045) * Smooth(t, 0, 0.002) +
                0.45 * pop(Glide(t, 760, 420, 0.03)) * Exp(t, 0.014) + 0.5 * slap(n.White()) * Exp(t, 0.005);
-    }
+    });
     HighPass(b, 35);
-    Normalise(b);
-    Fade(b, 0.0008, 0.04);
-    return b;
+    return Finish(std::move(b), 0.0008, 0.04);
 }
 
 // Bright sparkle of a risky pass: a fast rising run of bell notes with glints above it.
@@ -218,10 +239,8 @@ Buffer Sparkle() {
     Noise n(4);
     for (int k = 0; k < 14; ++k) Bell(b, n.Range(0.05, 0.4), n.Range(5000, 9000), n.Range(0.05, 0.14), 0.03, {{1.0, 1.0}});
     Biquad hiss(Kind::HighPass, 7000, 0.7);
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.06 * hiss(n.White()) * Exp(TimeOf(i), 0.15);
-    Normalise(b);
-    Fade(b, 0.001, 0.12);
-    return b;
+    Add(b, [&](double t) { return 0.06 * hiss(n.White()) * Exp(t, 0.15); });
+    return Finish(std::move(b), 0.001, 0.12);
 }
 
 // Rising sweep as the fever fires: two detuned saws a fifth apart climbing two octaves behind an
@@ -233,19 +252,17 @@ Buffer FeverSweep() {
     Saw a, c, d;
     Biquad lp(Kind::LowPass, 600, 2.0), riser(Kind::HighPass, 800, 0.8);
     Sine vib;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i), x = t / seconds;
+    Fill(b, [&](double t, std::size_t i) {
+        const double x = t / seconds;
         const double hz = 180.0 * std::pow(4.0, std::pow(x, 1.4)) * (1.0 + 0.006 * vib(6.5));
         if (i % 16 == 0) {
             lp.Set(500 + 6500 * x * x, 2.5);
             riser.Set(800 + 7000 * x, 0.8);
         }
         const double tone = a(hz) + 0.8 * c(hz * 1.498) + 0.6 * d(hz * 1.007);
-        b[i] = (0.5 * lp(tone) + 0.35 * riser(n.White()) * x) * Swell(t, 0.05, 0.12, seconds) * (0.4 + 0.6 * x);
-    }
-    Normalise(b);
-    Fade(b, 0.003, 0.04);
-    return b;
+        return (0.5 * lp(tone) + 0.35 * riser(n.White()) * x) * Swell(t, 0.05, 0.12, seconds) * (0.4 + 0.6 * x);
+    });
+    return Finish(std::move(b), 0.003, 0.04);
 }
 
 // Punchy hammer throw: a driven kick, a crack on the attack and a wide, heavy whoosh.
@@ -255,16 +272,13 @@ Buffer Hammer() {
     Noise n(7);
     Biquad crack(Kind::BandPass, 3000, 0.9), whomp(Kind::LowPass, 300, 0.9);
     Sine kick;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
+    Add(b, [&](double t) {
         const double k = kick(Glide(t, 150, 45, 0.09)) * Exp(t, 0.13) * Smooth(t, 0, 0.001);
-        b[i] += 0.9 * std::tanh(2.2 * k) + 0.6 * crack(n.White()) * Exp(t, 0.008) +
-                0.5 * whomp(n.White()) * Exp(t, 0.12);
-    }
+        return 0.9 * std::tanh(2.2 * k) + 0.6 * crack(n.White()) * Exp(t, 0.008) +
+               0.5 * whomp(n.White()) * Exp(t, 0.12);
+    });
     HighPass(b, 30);
-    Normalise(b);
-    Fade(b, 0.0008, 0.06);
-    return b;
+    return Finish(std::move(b), 0.0008, 0.06);
 }
 
 // Crackling fireworks: a deep boom, then a shower of crackles thinning out, over a fading sizzle.
@@ -274,13 +288,12 @@ Buffer Fireworks(std::uint64_t seed, double boomHz) {
     Noise n(seed);
     Biquad rumble(Kind::LowPass, 220, 0.9), sizzle(Kind::HighPass, 6000, 0.7);
     Sine thump;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
+    Fill(b, [&](double t, std::size_t i) {
         if (i % 32 == 0) rumble.Set(Glide(t, 260, 70, 0.4), 0.9);
-        b[i] = 1.4 * rumble(n.White()) * Exp(t, 0.32) * Smooth(t, 0, 0.004) +
+        return 1.4 * rumble(n.White()) * Exp(t, 0.32) * Smooth(t, 0, 0.004) +
                0.7 * thump(Glide(t, boomHz, boomHz * 0.55, 0.2)) * Exp(t, 0.18) * Smooth(t, 0, 0.003) +
                0.08 * sizzle(n.White()) * Smooth(t, 0.08, 0.2) * Exp(t - 0.2, 0.5);
-    }
+    });
     // Crackles: short bursts of bright noise, dense at first.
     Biquad crackle(Kind::HighPass, 1800, 0.7);
     for (double t = 0.09; t < seconds - 0.1;) {
@@ -293,9 +306,7 @@ Buffer Fireworks(std::uint64_t seed, double boomHz) {
             b[i] += gain * crackle(n.White()) * Exp(TimeOf(i - from), length);
     }
     HighPass(b, 30);
-    Normalise(b);
-    Fade(b, 0.001, 0.3);
-    return b;
+    return Finish(std::move(b), 0.001, 0.3);
 }
 
 // Mellow plucked tone: odd harmonics falling off fast, with a touch of bell.
@@ -316,9 +327,7 @@ Buffer Jingle() {
         const double t = TimeOf(i) - 0.42;
         b[i] += 0.12 * lp(p1(c5 * 1.003) + p2(g4 * 0.997)) * Smooth(t, 0, 0.08) * Exp(t, 0.45);
     }
-    Normalise(b);
-    Fade(b, 0.001, 0.2);
-    return b;
+    return Finish(std::move(b), 0.001, 0.2);
 }
 
 // Level passed, second clip: a confetti pop and a shimmering chord high above the jingle.
@@ -327,19 +336,16 @@ Buffer Confetti() {
     Noise n(8);
     Biquad popBand(Kind::BandPass, 1300, 1.2);
     Sine drop, trem;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
-        b[i] = 0.9 * popBand(n.White()) * Exp(t, 0.012) + 0.5 * drop(Glide(t, 420, 150, 0.05)) * Exp(t, 0.03);
-    }
+    Fill(b, [&](double t) {
+        return 0.9 * popBand(n.White()) * Exp(t, 0.012) + 0.5 * drop(Glide(t, 420, 150, 0.05)) * Exp(t, 0.03);
+    });
     const std::vector<std::pair<double, double>> glass = {{1.0, 1.0}, {2.0, 0.2}, {3.0, 0.05}};
     Buffer shimmer = Silence(1.3);
     for (double hz : {2093.0, 2637.0, 3136.0, 4186.0}) Bell(shimmer, 0.05, hz, 0.3, 0.5, glass, 0.03);
     for (int k = 0; k < 24; ++k)
         Bell(shimmer, n.Range(0.06, 0.9), n.Range(4500, 9500), n.Range(0.03, 0.09), 0.025, {{1.0, 1.0}});
     for (std::size_t i = 0; i < b.size(); ++i) b[i] += shimmer[i] * (0.75 + 0.25 * trem(9.0));
-    Normalise(b);
-    Fade(b, 0.0005, 0.25);
-    return b;
+    return Finish(std::move(b), 0.0005, 0.25);
 }
 
 // The sting of a lost disc: a muted brass "wah" stepping down three semitones to a long, drooping
@@ -371,9 +377,7 @@ Buffer Sting() {
         b[i] = lp(saw(hz) + 0.5 * saw2(hz * 1.004)) * env;
     }
     HighPass(b, 60);
-    Normalise(b);
-    Fade(b, 0.002, 0.05);
-    return b;
+    return Finish(std::move(b), 0.002, 0.05);
 }
 
 // The crowd's cheer: a swell of filtered noise under dozens of "yeah" voices (saws through vowel
@@ -383,10 +387,7 @@ Buffer Cheer() {
     Buffer b = Silence(seconds);
     Noise n(9);
     Biquad bed1(Kind::BandPass, 900, 0.6), bed2(Kind::LowPass, 3200, 0.7);
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
-        b[i] = 0.9 * bed2(bed1(n.White())) * Swell(t, 0.35, 1.3, seconds);
-    }
+    Fill(b, [&](double t) { return 0.9 * bed2(bed1(n.White())) * Swell(t, 0.35, 1.3, seconds); });
     for (int v = 0; v < 56; ++v) {
         const double start = n.Range(0.0, 0.45), length = n.Range(0.9, 2.0);
         const double f0 = v % 3 == 0 ? n.Range(210, 330) : n.Range(110, 190);
@@ -418,9 +419,7 @@ Buffer Cheer() {
         b[i] += 0.06 * whistle(Glide(u, 1900, 2700, 0.25) * (1.0 + 0.01 * std::sin(TAU * 7 * u))) * Swell(u, 0.05, 0.2, 0.75);
     }
     HighPass(b, 80);
-    Normalise(b);
-    Fade(b, 0.02, 0.3);
-    return b;
+    return Finish(std::move(b), 0.02, 0.3);
 }
 
 // Roulette tick: a dry wooden knock with a faint metal ring.
@@ -429,14 +428,11 @@ Buffer Tick() {
     Noise n(10);
     Biquad knock(Kind::BandPass, 3500, 1.5);
     Sine m1, m2, ring;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-        const double t = TimeOf(i);
-        b[i] = 0.6 * m1(1750) * Exp(t, 0.006) + 0.35 * m2(2870) * Exp(t, 0.004) +
+    Fill(b, [&](double t) {
+        return 0.6 * m1(1750) * Exp(t, 0.006) + 0.35 * m2(2870) * Exp(t, 0.004) +
                0.7 * knock(n.White()) * Exp(t, 0.0015) + 0.12 * ring(5230) * Exp(t, 0.015);
-    }
-    Normalise(b);
-    Fade(b, 0.0003, 0.01);
-    return b;
+    });
+    return Finish(std::move(b), 0.0003, 0.01);
 }
 
 // Coin: the classic two-note ding, B5 then a ringing E6.
@@ -449,9 +445,7 @@ Buffer Coin() {
         b[i] += 0.6 * first(987.77) * Smooth(t, 0, 0.001) * (1.0 - Smooth(t, 0.06, 0.075));
     }
     Bell(b, 0.07, 1318.5, 0.9, 0.28, ding, 0.001);
-    Normalise(b);
-    Fade(b, 0.0005, 0.1);
-    return b;
+    return Finish(std::move(b), 0.0005, 0.1);
 }
 
 bool Write(const std::filesystem::path& folder, const std::string& name, const Buffer& b) {

@@ -52,6 +52,7 @@ struct Options {
     std::string ads = "available";
     bool freeCamera = false;
     bool autoplay = false;
+    bool autoplayNoShop = false;
     int levels = 0;
     std::string audioOut;
     std::string assetsDir;  // --assets-dir as given (the folder found is the context's assetsFolder)
@@ -208,7 +209,7 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     if (options.cheats) options.cheats->ApplyTo(scene);
     CollectStats(scene, stats, offscreen ? &offscreen->renderer() : nullptr);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed, !options.autoplayNoShop) : nullptr;
     engine::HeadlessRunner runner(scene, options.seed, HEADLESS_FRAME_SECONDS);
     if (pilot && options.levels > 0)  // one line per level; a level lost ten times ends the run
         return sound.Finish(huck::AutoplayRun::RunLevels(scene, runner, options.seed, options.levels, stdout,
@@ -247,7 +248,7 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
     }
     if (options.cheats) options.cheats->ApplyTo(scene);
     if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed) : nullptr;
+    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed, !options.autoplayNoShop) : nullptr;
     CollectStats(scene, stats, &gl);
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 
@@ -307,6 +308,9 @@ int main(int argc, char** argv) {
     CLI::Option* autoplay =
         app.add_flag("--autoplay", options.autoplay,
                      "Let the bot play, through the same touch input a player uses (in a window, through its events)");
+    app.add_flag("--autoplay-no-shop", options.autoplayNoShop,
+                 "With --autoplay: never spend money or watch videos for outfits (no shop, no reward videos)")
+        ->needs(autoplay);
     app.add_option("--audio-out", options.audioOut,
                    "Write the mixed sound of the run to this WAV file (headless: in simulated time)");
     app.add_option("--levels", options.levels, "With --autoplay: stop once this many levels are passed")

@@ -15,26 +15,10 @@ fail() {
     exit 1
 }
 
-xvfb=""
-cleanup() { [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null; }
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/xvfb.sh"
+trap xvfb_stop EXIT
 if command -v Xvfb >/dev/null 2>&1; then
-    display=""
-    for n in $(seq 90 140); do
-        if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
-            display=":$n"
-            break
-        fi
-    done
-    [ -n "$display" ] || fail "no free X display number"
-    Xvfb "$display" -screen 0 720x1280x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do
-        [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-        sleep 0.1
-    done
-    export DISPLAY=$display
-    unset SDL_VIDEODRIVER
+    xvfb_start 90 140 720x1280x24 "$work/xvfb.log" || fail "no free X display number"
     echo "window run: Xvfb on $DISPLAY"
 else
     unset DISPLAY
@@ -57,7 +41,7 @@ errors "$work/play" && fail "errors in the log"
 [ "$(stat -c %s "$work/play.wav")" -gt 100000 ] || fail "the window run's sound was not recorded"
 
 # A click of the X server's mouse on the start screen's call to play.
-if [ -n "$xvfb" ] && command -v xdotool >/dev/null 2>&1; then
+if [ -n "$XVFB_PID" ] && command -v xdotool >/dev/null 2>&1; then
     "$huck" --headless --frames 1 --data-dir "$work/click" >/dev/null 2>&1 || fail "no first start"
     sed -i 's/"level":1,/"level":11,/; s/"attempt":[0-9]*,/"attempt":0,/' "$work/click/data/USER_DATA.json"
     rm -f "$work/click/data/USER_DATA.bak.json"

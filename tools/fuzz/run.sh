@@ -28,7 +28,7 @@ seeds() {
   local name="${1#huck_fuzz_}" out="$2"
   mkdir -p "$out"
   case "$name" in
-    record_reader|user_data|outfit_record|prefs) cp tools/fuzz/corpus/"$name"/* "$out"/ ;;
+    record_reader|user_data|outfit_record|prefs|cheat_file) cp tools/fuzz/corpus/"$name"/* "$out"/ ;;
     content_championship) cp assets/championships/*.json "$out"/ ;;
     content_outfit_colors) cp assets/outfits/*.json "$out"/ ;;
     content_themes) cp assets/themes/*.json "$out"/ ;;
@@ -49,7 +49,10 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 run_one() {
   local t="$1" seed="build/fuzz/seeds/$1" corpus="build/fuzz/corpus/$1"
   rm -rf "$seed"; seeds "$t" "$seed"; mkdir -p "$corpus"
-  "$bin/$t" "${limit[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # The cheats file's deep-nesting seed (200 KB) would otherwise set the length of every input.
+  local length=()
+  [ "$t" = huck_fuzz_cheat_file ] && length=(-max_len=8192)
+  "$bin/$t" "${limit[@]}" "${length[@]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="build/fuzz/crashes/$t-" "$corpus" "$seed" > "build/fuzz/logs/$t.log" 2>&1
   local rc=$?
   local runs

@@ -56,7 +56,10 @@ public:
               "league position " + std::to_string(u.currentLeaguePos));
         // Full at 1 or more; the catch that fills it may carry it a little past 1 until it is spent.
         // It may dip one decrement below 0 for a frame before the round flow clamps it.
-        Check(data_->FeverProgression >= -data_->FeverDecrement && data_->FeverProgression < 2.0f,
+        // Once a round is lost its disc may still bounce through risk zones and add to it; the next
+        // round (or the revive) starts it from 0, so it is judged while a round is in play.
+        Check(!data_->isPlaying ||
+                  (data_->FeverProgression >= -data_->FeverDecrement && data_->FeverProgression < 2.0f),
               "fever gauge " + std::to_string(data_->FeverProgression));
         Check(u.sectionUnlockProgress >= 0.0f && u.sectionUnlockProgress <= 1.0f,
               "section unlock progress " + std::to_string(u.sectionUnlockProgress));

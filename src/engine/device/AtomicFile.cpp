@@ -189,10 +189,27 @@ bool EnsureFolder(const std::string& path, std::string* error) {
     return true;
 }
 
+namespace {
+
+// A rename that refuses to replace an existing file; fails with ENOSYS where the platform has no
+// such call (the web build's file system), and the caller looks first instead.
+int RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+#else
+    (void)from;
+    (void)to;
+    errno = ENOSYS;
+    return -1;
+#endif
+}
+
+}  // namespace
+
 bool MoveAside(const std::string& path, const std::string& suffix, std::string* newPath, std::string* error) {
     for (int attempt = 0; attempt < 1000; ++attempt) {
         const std::string candidate = path + suffix + (attempt ? "-" + std::to_string(attempt) : "");
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, candidate.c_str(), RENAME_NOREPLACE) == 0) {
+        if (RenameNoReplace(path, candidate) == 0) {
             if (newPath) *newPath = candidate;
             SetError(error, "");
             if (!SyncFolder(ParentFolder(path)))

@@ -51,6 +51,8 @@
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
+#include "engine/device/NumberText.hpp"
+
 namespace engine {
 
 using Json = nlohmann::ordered_json;
@@ -95,13 +97,8 @@ inline constexpr const char* AXES[] = {"x", "y", "z", "w"};
 // The double nearest to the float's shortest decimal form when that reads back to the same float,
 // else the float's exact value (which always does).
 inline double FloatForJson(float value) {
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
-    double shortest = 0;
-    const auto parsed = std::from_chars(text, written.ptr, shortest);
-    if (written.ec == std::errc{} && parsed.ec == std::errc{} &&
-        std::bit_cast<std::uint32_t>(static_cast<float>(shortest)) == std::bit_cast<std::uint32_t>(value))
-        return shortest;
+    const std::optional<double> shortest = ParseNumber(ShortestText(value));
+    if (shortest && static_cast<float>(*shortest) == value) return *shortest;
     return static_cast<double>(value);
 }
 

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "engine/device/Log.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.hpp"
+#endif
 
 extern char** environ;
 
@@ -19,6 +22,7 @@ namespace {
 constexpr const char* MODULE = "links";
 constexpr std::size_t MAX_URL_LENGTH = 8192;
 
+#ifndef __EMSCRIPTEN__  // a page opens links through the browser and starts no programs
 // Started openers not yet reaped; each Open collects those that have finished, so none lingers as
 // a zombie for longer than until the next link.
 std::vector<pid_t>& Running() {
@@ -32,6 +36,7 @@ void ReapFinished() {
         return ::waitpid(pid, &status, WNOHANG) != 0;
     });
 }
+#endif
 
 // The URL as it may appear in a log line: control bytes as \xNN, cut at 200 characters.
 std::string Printable(const std::string& url) {
@@ -81,6 +86,14 @@ bool LinkOpener::Open(const std::string& url) {
         Log::Info(MODULE, "would open " + url);
         return true;
     }
+#ifdef __EMSCRIPTEN__
+    if (!web_page::OpenLink(url)) {
+        Log::Warning(MODULE, "the browser did not open a tab for " + url);
+        return false;
+    }
+    Log::Info(MODULE, "opening " + url);
+    return true;
+#else
     ReapFinished();
     std::string program = "xdg-open";
     std::string argument = url;
@@ -94,6 +107,7 @@ bool LinkOpener::Open(const std::string& url) {
     Running().push_back(pid);
     Log::Info(MODULE, "opening " + url);
     return true;
+#endif
 }
 
 }  // namespace engine

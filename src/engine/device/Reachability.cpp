@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPage.hpp"
+#endif
+
 namespace engine {
 bool Reachability::CountsAsOnline(unsigned int flags, const sockaddr* address) {
     if (!address || (flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) return false;
@@ -40,6 +44,9 @@ std::optional<bool> Reachability::OverrideAnswer() const {
 }
 
 bool Reachability::HasOnlineInterface() {
+#ifdef __EMSCRIPTEN__
+    return web_page::Online();  // a page sees no interfaces: the browser knows
+#else
     ifaddrs* list = nullptr;
     if (::getifaddrs(&list) != 0) return false;
     bool online = false;
@@ -47,6 +54,7 @@ bool Reachability::HasOnlineInterface() {
         online = CountsAsOnline(entry->ifa_flags, entry->ifa_addr);
     ::freeifaddrs(list);
     return online;
+#endif
 }
 
 }  // namespace engine

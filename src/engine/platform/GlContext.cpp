@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
+#include <SDL.h>
 
 #include <algorithm>
 
@@ -12,6 +13,13 @@ namespace engine {
 namespace {
 
 constexpr int MAX_SIDE = 8192;
+
+// A window's context current on this thread keeps a context of another display from being made
+// current (the driver allows one API's context per thread): let go of it first. The window takes its
+// context back whenever it next draws (Window::BindForDrawing).
+void ReleaseWindowContext() {
+    if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(SDL_GL_GetCurrentWindow(), nullptr);
+}
 
 }  // namespace
 
@@ -49,6 +57,7 @@ std::unique_ptr<GlContext> GlContext::Create(int width, int height, int samples,
     const EGLint contextAttribs[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_CONTEXT_MINOR_VERSION, 0, EGL_NONE};
     EGLContext context = eglCreateContext(display, config, EGL_NO_CONTEXT, contextAttribs);
     if (context == EGL_NO_CONTEXT) return fail("cannot create an OpenGL ES 3.0 context");
+    ReleaseWindowContext();
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
         eglDestroyContext(display, context);
         return fail("cannot make the context current without a surface");
@@ -75,6 +84,7 @@ GlContext::~GlContext() {
 }
 
 void GlContext::BindForDrawing() {
+    ReleaseWindowContext();
     eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
                    static_cast<EGLContext>(context_));
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);

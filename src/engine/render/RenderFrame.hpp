@@ -30,6 +30,7 @@ enum class SpriteShape : std::int32_t {
     Cross = 13,
     Triangle = 14,  // pointing right (a play arrow)
     Lock = 15,
+    Picture = 18,  // a texture of its own (SpriteQuad::picture), drawn in its colour
 };
 
 enum class FillMethod : std::int32_t { None = 0, Horizontal, Vertical, Radial360 };
@@ -52,6 +53,7 @@ struct SpriteQuad {
                                   // Radial360: 0 bottom, 1 right, 2 top, 3 left
     bool fillClockwise = true;
     bool additive = false;
+    std::shared_ptr<const Texture> picture;  // Picture: what it shows, straight alpha, clamped
 };
 
 enum class BlendMode : std::int32_t { Opaque = 0, Alpha, Additive };

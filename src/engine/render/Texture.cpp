@@ -36,6 +36,13 @@ void Texture::SetPixel(int x, int y, const glm::vec4& color) {
     for (int c = 0; c < 4; ++c) pixels_[i + static_cast<std::size_t>(c)] = ToByte(color[c]);
 }
 
+void Texture::SetPixels(std::vector<std::uint8_t> rgba) {
+    assert(rgba.size() == pixels_.size() && "Texture::SetPixels of another size");
+    if (rgba.size() != pixels_.size()) return;
+    pixels_ = std::move(rgba);
+    Apply();
+}
+
 std::shared_ptr<Texture> Texture::Solid(const glm::vec4& color) {
     auto t = std::make_shared<Texture>(1, 1);
     t->SetPixel(0, 0, color);

@@ -22,6 +22,8 @@ public:
 
     glm::vec4 GetPixel(int x, int y) const;
     void SetPixel(int x, int y, const glm::vec4& color);
+    // Replaces every pixel at once (RGBA8, bottom row first, width x height x 4 bytes) and applies.
+    void SetPixels(std::vector<std::uint8_t> rgba);
     // Call after SetPixel calls so the backend uploads the new pixels.
     void Apply() { ++version_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }

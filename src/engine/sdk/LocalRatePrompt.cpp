@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/device/LocalClock.hpp"
+#include "engine/device/NumberText.hpp"
 #include "engine/device/Log.hpp"
 #include "engine/device/Prefs.hpp"
 
@@ -18,17 +19,11 @@ double SecondsOf(const LocalDateTime& t) {
     return days * 86400.0 + t.hour * 3600.0 + t.minute * 60.0 + t.second + t.millisecond / 1000.0;
 }
 
-std::string SecondsText(double seconds) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, seconds);
-    return std::string(text, result.ptr);
-}
+std::string SecondsText(double seconds) { return ShortestText(seconds); }
 
 std::optional<double> ParseSeconds(const std::string& text) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
+    const std::optional<double> value = ParseNumber(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
 }
 

@@ -9,7 +9,18 @@ namespace engine {
 void Image::Paint(UiPaint& paint) const {
     const RectTransform* rt = rectTransform();
     if (!rt) return;
-    const Rect r = rt->rect();
+    Rect r = rt->rect();
+    if (shape == SpriteShape::Picture) {
+        if (!picture || picture->width() <= 0 || picture->height() <= 0) return;
+        // The largest rectangle of the picture's aspect that fits, centred.
+        const glm::vec2 box = r.size();
+        const float aspect = static_cast<float>(picture->width()) / static_cast<float>(picture->height());
+        const glm::vec2 fit = box.x > box.y * aspect ? glm::vec2(box.y * aspect, box.y)
+                                                     : glm::vec2(box.x, box.x / aspect);
+        const glm::vec2 centre = (r.min + r.max) * 0.5f;
+        r.min = centre - fit * 0.5f;
+        r.max = centre + fit * 0.5f;
+    }
     const glm::vec2 size = r.size();
     if (size.x <= 0.0f || size.y <= 0.0f) return;
     const float amount = std::clamp(fillAmount, 0.0f, 1.0f);
@@ -42,6 +53,7 @@ void Image::Paint(UiPaint& paint) const {
         q.fillOrigin = fillOrigin;
         q.fillClockwise = fillClockwise;
         q.additive = additive;
+        if (shape == SpriteShape::Picture) q.picture = picture;
         paint.out.push_back(q);
     };
     if (shadowColor.a > 0.0f) {

@@ -1,11 +1,16 @@
 #pragma once
+#include <memory>
+
+#include "engine/render/Texture.hpp"
 #include "engine/ui/Graphic.hpp"
 
 namespace engine {
 
 // A filled shape: a plain or rounded rectangle, a circle or ring, or one of the procedural pictures
-// (glow, flame, hand, disc, gear, crown, check, star, cross, play triangle, lock, coin, heart).
-// Pictures and circles fit the shorter side of the rectangle. A fill method shows only part of it:
+// (glow, flame, hand, disc, gear, crown, check, star, cross, play triangle, lock, coin, heart), or
+// a texture of its own (shape Picture, `picture`: tinted by the colour, kept at its aspect inside
+// the rectangle; nothing is drawn without one). Pictures and circles fit the shorter side of the
+// rectangle. A fill method shows only part of it:
 // `fillAmount` of the width, the height or the turn around the centre.
 class Image final : public Graphic {
 public:
@@ -26,6 +31,7 @@ public:
     glm::vec2 shadowOffset{0.0f, -8.0f};
     float shadowSoftness = 14.0f;
     bool additive = false;
+    std::shared_ptr<const Texture> picture;  // shape Picture
 
     void Paint(UiPaint& paint) const override;
 };

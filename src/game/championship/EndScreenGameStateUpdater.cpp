@@ -11,8 +11,9 @@
 namespace huck {
 
 EndScreenGameStateUpdater& EndScreenGameStateUpdater::Build(engine::Scene& scene, engine::GameObject& host,
-                                                            engine::Transform& tab, float resultY,
-                                                            float leagueBarY) {
+                                                            engine::Transform& tab,
+                                                            const engine::AnimationLibrary& animations,
+                                                            float resultY, float leagueBarY) {
     EndScreenGameStateUpdater& updater = host.AddComponent<EndScreenGameStateUpdater>();
     updater.congratsSmileText = &UiKit::Label(scene, "Result", tab, "", 72.0f, UiKit::YELLOW, UiKit::CENTER,
                                               {0.0f, resultY}, {900.0f, 100.0f});
@@ -28,10 +29,12 @@ EndScreenGameStateUpdater& EndScreenGameStateUpdater::Build(engine::Scene& scene
     updater.congratsTabText = &UiKit::Label(scene, "Text", banner.transform(), "", 68.0f, UiKit::WHITE,
                                             UiKit::CENTER, {0.0f, 0.0f}, {800.0f, 110.0f});
     banner.gameObject().SetActive(false);
-    LeagueProgressBar& bar = LeagueProgressBar::Build(scene, tab, "LeagueBar", {0.0f, leagueBarY});
+    LeagueProgressBar& bar = LeagueProgressBar::Build(scene, tab, "LeagueBar", {0.0f, leagueBarY}, animations);
     bar.gameObject().SetActive(false);
     updater.leagueProgressBarObject = &bar.gameObject();
     updater.leagueProgressBar = &bar;
+    // The panel makes way for the league bar once a game is decided.
+    updater.endScreenAnimator = &UiKit::Animate(tab.gameObject(), animations, "EndScreen");
     return updater;
 }
 
@@ -53,6 +56,7 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
     switch (gameData->GameState) {
         case GameState::PlayerScored:
             if (congratsSmileText) congratsSmileText->text = playerPointCongratsText;
+            SetShown(pointSmile.Get(), true);
             SetShown(congratsTab.Get(), false);
             if (buttonText) buttonText->text = buttonPlayerPointText;
             SetShown(leagueProgressBarObject.Get(), false);
@@ -60,6 +64,7 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
             break;
         case GameState::OpponentScored:
             if (congratsSmileText) congratsSmileText->text = opponentPointCongratsText;
+            SetShown(pointSmile.Get(), true);
             SetShown(congratsTab.Get(), false);
             if (buttonText) buttonText->text = buttonOpponentPointText;
             SetShown(leagueProgressBarObject.Get(), false);
@@ -86,6 +91,7 @@ void EndScreenGameStateUpdater::UpdateEndScreenWithGameState() {
 
 void EndScreenGameStateUpdater::Banner(const std::string& text, const glm::vec4& tint,
                                        const std::string& label) {
+    SetShown(pointSmile.Get(), false);  // the league bar takes its place
     if (congratsTabText) congratsTabText->text = text;
     if (congratsTabImage) congratsTabImage->color = tint;
     if (buttonText) buttonText->text = label;

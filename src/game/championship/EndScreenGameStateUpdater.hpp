@@ -10,6 +10,7 @@
 #include "engine/ui/Text.hpp"
 
 namespace engine {
+class AnimationLibrary;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -30,9 +31,11 @@ public:
     // result line and the banner at `resultY`, the league bar at `leagueBarY`; all hidden. The panel adds its
     // button.
     static EndScreenGameStateUpdater& Build(engine::Scene& scene, engine::GameObject& host,
-                                            engine::Transform& tab, float resultY, float leagueBarY);
+                                            engine::Transform& tab, const engine::AnimationLibrary& animations,
+                                            float resultY, float leagueBarY);
 
     engine::Ref<engine::Text> congratsSmileText;
+    engine::Ref<engine::GameObject> pointSmile;  // the panel's smiley: with a point's result, not with the bar
     std::string playerPointCongratsText = "You Scored!";
     std::string opponentPointCongratsText = "Opponent Scored!";
     std::string winCongratsText = "Opponent Defeated!";

@@ -6,33 +6,41 @@
 
 #include "engine/ui/RectTransform.hpp"
 #include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/CountryFlag.hpp"
 #include "game/data/GameData.hpp"
+#include "game/uikit/GameIcons.hpp"
 #include "game/uikit/UiKit.hpp"
 
 namespace huck {
 
 LeagueProgressBar& LeagueProgressBar::Build(engine::Scene& scene, engine::Transform& parent,
-                                            const std::string& name, glm::vec2 position) {
+                                            const std::string& name, glm::vec2 position,
+                                            const engine::AnimationLibrary& animations) {
+    using engine::SpriteShape;
     engine::RectTransform& slot =
-        UiKit::Element(scene, name, parent, UiKit::CENTER, position, {960.0f, 320.0f});
+        UiKit::Element(scene, name, parent, UiKit::CENTER, position, {960.0f, 360.0f});
     engine::Transform& t = slot.transform();
-    engine::Image& card =
-        UiKit::Box(scene, "Card", t, {0.05f, 0.1f, 0.3f, 0.55f}, engine::SpriteShape::RoundedRect,
-                   UiKit::CENTER, {0.0f, 0.0f}, {960.0f, 320.0f});
+    engine::Image& card = UiKit::Box(scene, "Card", t, {0.05f, 0.1f, 0.3f, 0.62f}, SpriteShape::RoundedRect,
+                                     UiKit::CENTER, {0.0f, 0.0f}, {960.0f, 360.0f});
     card.cornerRadius = 52.0f;
     card.shadowColor = UiKit::SHADOW;
     LeagueProgressBar& bar = slot.gameObject().AddComponent<LeagueProgressBar>();
-    bar.championshipName = &UiKit::Label(scene, "Championship", t, "", 46.0f, UiKit::WHITE, UiKit::CENTER,
-                                         {0.0f, 110.0f}, {860.0f, 60.0f});
-    bar.leagueName = &UiKit::Label(scene, "League", t, "", 40.0f, UiKit::WHITE, UiKit::CENTER, {0.0f, 55.0f},
-                                   {860.0f, 54.0f});
-    engine::Image& line =
-        UiKit::Box(scene, "Line", t, {1.0f, 1.0f, 1.0f, 0.3f}, engine::SpriteShape::RoundedRect,
-                   UiKit::CENTER, {0.0f, -40.0f}, {660.0f, 14.0f});
+    // The flag leads the country's name; the pair stays centred for names of every length the content
+    // has (up to "WORLD CUP").
+    bar.championshipFlag = &CountryFlag::Build(scene, t, "Flag", UiKit::CENTER, {-200.0f, 132.0f}, {78.0f, 52.0f});
+    engine::Text& country = UiKit::Label(scene, "Championship", t, "", 46.0f, UiKit::WHITE, UiKit::CENTER,
+                                         {50.0f, 132.0f}, {380.0f, 62.0f});
+    country.alignment = engine::TextAnchor::MiddleLeft;
+    country.bestFit = true;
+    country.minFontSize = 30.0f;
+    bar.championshipName = &country;
+    bar.leagueName = &UiKit::Label(scene, "League", t, "", 36.0f, UiKit::WHITE, UiKit::CENTER, {0.0f, 80.0f},
+                                   {860.0f, 50.0f});
+    engine::Image& line = UiKit::Box(scene, "Line", t, {1.0f, 1.0f, 1.0f, 0.25f}, SpriteShape::RoundedRect,
+                                     UiKit::CENTER, {0.0f, -45.0f}, {660.0f, 14.0f});
     line.cornerRadius = 7.0f;
-    engine::Image& lineFill =
-        UiKit::Box(scene, "Fill", line.transform(), UiKit::YELLOW, engine::SpriteShape::RoundedRect,
-                   UiKit::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::Image& lineFill = UiKit::Box(scene, "Fill", line.transform(), UiKit::YELLOW, SpriteShape::RoundedRect,
+                                         UiKit::CENTER, {0.0f, 0.0f}, {0.0f, 0.0f});
     lineFill.rectTransform()->Stretch();
     lineFill.cornerRadius = 7.0f;
     lineFill.fillMethod = engine::FillMethod::Horizontal;
@@ -42,22 +50,43 @@ LeagueProgressBar& LeagueProgressBar::Build(engine::Scene& scene, engine::Transf
     bar.solidProgressLineShouldCompleteStates = {0.0f, 0.0f, 1.0f / 3.0f, 2.0f / 3.0f};
     for (int i = 0; i < 4; ++i) {
         const float x = -330.0f + 220.0f * static_cast<float>(i);
-        engine::Image& stage =
-            UiKit::Box(scene, "Stage" + std::to_string(i), t, bar.idleColor, engine::SpriteShape::Circle,
-                       UiKit::CENTER, {x, -40.0f}, {104.0f, 104.0f});
-        stage.outlineColor = UiKit::WHITE;
-        stage.outlineWidth = 5.0f;
-        engine::Text& label = UiKit::Label(scene, "Name", stage.transform(), "", 34.0f, UiKit::WHITE,
-                                           UiKit::CENTER, {0.0f, -82.0f}, {200.0f, 50.0f});
+        engine::RectTransform& root =
+            UiKit::Element(scene, "Stage" + std::to_string(i), t, UiKit::CENTER, {x, -45.0f}, {104.0f, 104.0f});
+        LeagueProgressStage& stage = root.gameObject().AddComponent<LeagueProgressStage>();
+        stage.stageAnimator = &UiKit::Animate(root.gameObject(), animations, "LeagueStage");
+        engine::Transform& s = root.transform();
+        // The current game's ring pulses round its disc.
+        engine::Image& stroke = UiKit::Box(scene, "Stroke", s, UiKit::YELLOW, SpriteShape::Ring, UiKit::CENTER,
+                                           {0.0f, 0.0f}, {136.0f, 136.0f});
+        stroke.ringThickness = 9.0f;
+        stage.animatedStroke = &stroke.gameObject();
+        stage.currentStateAnimators.emplace_back(&UiKit::Animate(stroke.gameObject(), animations, "StageStroke"));
+        engine::Image& disc = UiKit::Box(scene, "Disc", s, stage.idleColor, SpriteShape::Circle, UiKit::CENTER,
+                                         {0.0f, 0.0f}, {104.0f, 104.0f});
+        disc.outlineColor = UiKit::WHITE;
+        disc.outlineWidth = 5.0f;
+        disc.shadowColor = UiKit::SHADOW;
+        stage.animatedImages.emplace_back(&disc);
+        engine::Image& crown = UiKit::Box(scene, "Crown", s, UiKit::YELLOW, GameIcons::Of(scene).crown, UiKit::CENTER,
+                                          {0.0f, 4.0f}, {70.0f, 70.0f});
+        crown.outlineColor = {0.6f, 0.35f, 0.02f, 1.0f};
+        crown.outlineWidth = 3.0f;
+        stage.crownAnimator = &UiKit::Animate(crown.gameObject(), animations, "StageCrown");
+        crown.gameObject().SetActive(false);
+        engine::Text& label = UiKit::Label(scene, "Name", s, "", 34.0f, UiKit::WHITE, UiKit::CENTER,
+                                           {0.0f, -84.0f}, {210.0f, 50.0f});
         // The stage names take the league's colours, a pure red among them: a dark rim keeps every one
         // readable on the card.
         label.outlineColor = {0.02f, 0.04f, 0.14f, 0.95f};
         label.outlineWidth = 6.0f;
-        engine::Image& cross =
-            UiKit::Box(scene, "Cross", stage.transform(), UiKit::RED, engine::SpriteShape::Cross,
-                       UiKit::CENTER, {0.0f, 0.0f}, {72.0f, 72.0f});
+        stage.stageName = &label;
+        engine::Image& cross = UiKit::Box(scene, "Cross", s, UiKit::RED, SpriteShape::Cross, UiKit::CENTER,
+                                          {0.0f, 0.0f}, {72.0f, 72.0f});
+        cross.outlineColor = UiKit::WHITE;
+        cross.outlineWidth = 3.0f;
         cross.gameObject().SetActive(false);
-        bar.stages.push_back({&stage, &label, &cross.gameObject()});
+        stage.cross = &cross.gameObject();
+        bar.stages.emplace_back(&stage);
     }
     return bar;
 }
@@ -76,6 +105,7 @@ void LeagueProgressBar::UpdateChampionshipSolid() {
         championshipName->text = championship->ChampionshipName;
         championshipName->color = championship->ChampionshipNameColor;
     }
+    if (championshipFlag) championshipFlag->Paint(championship->ChampionshipFlag);
     const League* league = manager->CurrentLeagueIfAny();
     if (league && leagueName) {
         leagueName->text = league->LeagueName;
@@ -89,52 +119,52 @@ void LeagueProgressBar::UpdateLeagueStagesGeneral() {
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     if (!league) return;
     for (std::size_t i = 0; i < stages.size(); ++i) {
-        engine::Text* label = stages[i].stageName.Get();
-        if (!label) continue;
-        if (i < league->GameNamePB.size()) label->text = league->GameNamePB[i];
-        if (i < league->GameNameColorPB.size()) label->color = league->GameNameColorPB[i];
+        LeagueProgressStage* stage = stages[i].Get();
+        if (!stage || i >= league->GameNamePB.size()) continue;
+        stage->UpdateStageName(league->GameNamePB[i],
+                               i < league->GameNameColorPB.size() ? league->GameNameColorPB[i] : LEAGUE_YELLOW);
     }
 }
 
 void LeagueProgressBar::ResetBar() {
     StopRoutine(progressLineShiftingCoroutine);
-    for (int i = 0; i < static_cast<int>(stages.size()); ++i) SetStage(i, State::Idle);
+    for (int i = 0; i < static_cast<int>(stages.size()); ++i) Solid(i, State::Idle);
     if (progressLine) progressLine->fillAmount = 0.0f;
 }
 
 void LeagueProgressBar::UpdateLeagueStagesSolid(int solidStates) {
     if (solidStates <= 0) {
-        SetStage(0, State::Current);
+        Solid(0, State::Current);
         return;
     }
     for (int i = 0; i < static_cast<int>(stages.size()); ++i) {
         if (i < solidStates) {
-            SetStage(i, State::Passed);
+            Solid(i, State::Passed);
         } else if (i == solidStates) {
-            SetStage(i, State::Current);
+            Solid(i, State::Current);
             if (progressLine) progressLine->fillAmount = Entry(solidProgressLineCompletedStates, solidStates);
         } else {
-            SetStage(i, State::Idle);
+            Solid(i, State::Idle);
         }
     }
 }
 
 void LeagueProgressBar::UpdateLeagueStagesAnimated(int animateToStage) {
     if (animateToStage < 1) {
-        SetStage(0, State::Current);
+        Animated(0, State::Current);
         return;
     }
-    SetStage(animateToStage - 1, State::Passed);
+    Animated(animateToStage - 1, State::Passed);
     ProgressLineShiftFromTo(Entry(solidProgressLineShouldCompleteStates, animateToStage),
                             Entry(solidProgressLineCompletedStates, animateToStage), animateToStage);
 }
 
 void LeagueProgressBar::UpdateLeagueStagesAnimatedPassed(int animateToStage) {
     if (animateToStage < 1) {
-        SetStage(0, State::Passed);
+        Animated(0, State::Passed);
         return;
     }
-    SetStage(animateToStage - 1, State::Passed);
+    Animated(animateToStage - 1, State::Passed);
     const huck::ChampionshipManager* manager = gameData ? gameData->ChampionshipManager().Get() : nullptr;
     const League* league = manager ? manager->CurrentLeagueIfAny() : nullptr;
     const int finalPos = league ? league->FinalLeaguePos() : static_cast<int>(stages.size()) - 1;
@@ -145,8 +175,8 @@ void LeagueProgressBar::UpdateLeagueStagesAnimatedPassed(int animateToStage) {
 
 void LeagueProgressBar::UpdateLeagueStagesAnimatedLost(int animateToStage) {
     if (stages.empty()) return;
-    SetStage(static_cast<int>(stages.size()) - 1, State::Lost);
-    SetStage(std::max(animateToStage, 0), State::Lost);
+    Animated(static_cast<int>(stages.size()) - 1, State::Lost);
+    Animated(std::max(animateToStage, 0), State::Lost);
 }
 
 void LeagueProgressBar::ProgressLineShiftFromTo(float startFillamount, float shiftTo, int animateToStage) {
@@ -155,30 +185,22 @@ void LeagueProgressBar::ProgressLineShiftFromTo(float startFillamount, float shi
     progressLineShiftingCoroutine = StartRoutine(ProgressLineShiftCoroutine(shiftTo, animateToStage));
 }
 
-LeagueProgressBar::State LeagueProgressBar::StageState(int index) const {
-    return index >= 0 && index < static_cast<int>(stages.size())
-               ? stages[static_cast<std::size_t>(index)].state
-               : State::Idle;
+LeagueProgressStage* LeagueProgressBar::Stage(int index) const {
+    return index >= 0 && index < static_cast<int>(stages.size()) ? stages[static_cast<std::size_t>(index)].Get()
+                                                                 : nullptr;
 }
 
-void LeagueProgressBar::SetStage(int index, State state) {
-    if (index < 0 || index >= static_cast<int>(stages.size())) return;
-    Stage& stage = stages[static_cast<std::size_t>(index)];
-    stage.state = state;
-    if (stage.cross) stage.cross->SetActive(state == State::Lost);
-    if (!stage.image) return;
-    switch (state) {
-        case State::Current:
-            stage.image->color = currentColor;
-            break;
-        case State::Passed:
-            stage.image->color = passedColor;
-            break;
-        case State::Idle:
-        case State::Lost:
-            stage.image->color = idleColor;
-            break;
-    }
+LeagueProgressBar::State LeagueProgressBar::StageState(int index) const {
+    const LeagueProgressStage* stage = Stage(index);
+    return stage ? stage->state() : State::Idle;
+}
+
+void LeagueProgressBar::Solid(int index, State state) const {
+    if (LeagueProgressStage* stage = Stage(index)) stage->SetStageSolid(state);
+}
+
+void LeagueProgressBar::Animated(int index, State state) const {
+    if (LeagueProgressStage* stage = Stage(index)) stage->SetStageAnimated(state);
 }
 
 float LeagueProgressBar::Entry(const std::vector<float>& table, int index) const {
@@ -197,7 +219,7 @@ engine::Routine LeagueProgressBar::ProgressLineShiftCoroutine(float shiftTo, int
         co_await engine::NextFrame();
     } while (t < progressLineShiftingTimer);
     if (progressLine) progressLine->fillAmount = shiftTo;
-    SetStage(animateToStage, State::Current);
+    Animated(animateToStage, State::Current);
 }
 
 }  // namespace huck

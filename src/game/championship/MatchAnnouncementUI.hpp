@@ -17,17 +17,19 @@ class Transform;
 
 namespace huck {
 
+class CountryFlag;
 class GameData;
 
 // Names the current game on the play screen at match levels: championship, league and the game's
-// name, with an entrance animation at the first point of a game and a resting form between points.
+// name. At the first point of a game a card comes in over the upper field, holds, and folds into the
+// resting form: a slim strip under the score flags, which is all that shows between points, so the
+// middle of the field stays clear for play.
 class MatchAnnouncementUI final : public engine::Component, public ScreenPanel {
 public:
     struct Parts {
         MatchAnnouncementUI* matchAnnouncementUI = nullptr;
     };
-    // A dark card under the top of the canvas: the country's flag and name, the league, and the match in
-    // yellow; it starts hidden.
+    // The strip under the score flags and the entrance card below it; it starts hidden.
     static Parts Build(engine::Scene& scene, engine::Transform& canvas,
                        const engine::AnimationLibrary& animations);
 
@@ -35,11 +37,20 @@ public:
     void Show() override { ActivateTabIdle(true); }
     void Hide() override { ActivateTabIdle(false); }
 
+    // Where the announcement rests, from the top of the screen (canvas units), and its strip's size.
+    static constexpr float RESTING_Y = -290.0f;
+    static constexpr float STRIP_WIDTH = 540.0f;
+    static constexpr float STRIP_HEIGHT = 96.0f;
+
     engine::Ref<engine::GameObject> matchAnnouncementTab;
     engine::Ref<engine::Text> countyName;
-    engine::Ref<engine::Image> countryFlag;
+    engine::Ref<CountryFlag> countryFlag;
     engine::Ref<engine::Text> leagueName;
     engine::Ref<engine::Text> matchName;
+    // The resting strip's own flag, league and game name.
+    engine::Ref<CountryFlag> restingFlag;
+    engine::Ref<engine::Text> restingLeagueName;
+    engine::Ref<engine::Text> restingMatchName;
     engine::Ref<engine::Animator> animator;
     std::string mainAnimKey = "Anim";
     std::string idleKey = "Idle";

@@ -3,7 +3,7 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
-#include "engine/ui/Text.hpp"
+#include "game/championship/Flag.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
 namespace engine {
@@ -15,17 +15,18 @@ class Transform;
 namespace huck {
 
 class GameData;
+class TeamFlagColors;
 
-// The two score flags of the play screen at match levels: each team's name in capitals and its
-// points. A compact build: one label pair per flag, the flags slide in and out with "Intro" and
-// "Outro" on their animators, and a scored point fires "Pop" on the flag's points.
+// The two score flags of the play screen at match levels: each team's name in capitals, its points and a
+// row of dots, one per point needed to win the game (three, five in a final), in the team's flag colours.
+// The flags slide in and out with "Intro" and "Outro"; a scored point pops the number and the new dot.
 class UI_Score final : public engine::Component, public ScreenPanel {
 public:
     struct Parts {
         UI_Score* scoreUI = nullptr;
     };
-    // The two flags at the top corners, the player's blue on the left and the opponent's red on the right,
-    // each with the team's name and its points on a white badge; they start hidden.
+    // The two flags at the top corners, the player's on the left and the opponent's on the right; they
+    // start hidden.
     static Parts Build(engine::Scene& scene, engine::Transform& canvas,
                        const engine::AnimationLibrary& animations);
 
@@ -36,18 +37,12 @@ public:
 
     static constexpr float HIDE_FLAGS_DELAY_SECONDS = 1.0f;  // game time
 
-    struct Flag {
-        engine::Ref<engine::Animator> flagAnimator;  // "Intro" / "Outro"
-        engine::Ref<engine::Text> teamName;
-        engine::Ref<engine::Animator> scoreAnimator;  // "Pop"
-        engine::Ref<engine::Text> scoreText;
-    };
-
     engine::Ref<engine::GameObject> scoreUITab;  // the flags' panel
-    Flag playerFlag;
-    Flag opponentFlag;
+    engine::Ref<Flag> playerFlag;
+    engine::Ref<Flag> opponentFlag;
     bool flagsAreActive = false;
-    engine::Ref<GameData> gameData;  // found at creation
+    engine::Ref<GameData> gameData;              // found at creation
+    engine::Ref<TeamFlagColors> teamFlagColors;  // found at creation; without it the flags keep their colours
 
     void Awake() override;
 
@@ -57,10 +52,6 @@ public:
     void DelayedHideFlags();
     void UpdateFlags();
     void UpdateScoreAnimated(bool isPlayerFlag);
-
-private:
-    static void Fire(const Flag& flag, const char* trigger);
-    static void Fill(const Flag& flag, const std::string& name, int points);
 };
 
 }  // namespace huck

@@ -97,7 +97,7 @@ CheatFile CheatFile::Parse(const std::string& text, const std::string& source) {
     Reader::Json root;
     try {
         root = Reader::Json::parse(text);
-    } catch (const Reader::Json::parse_error& e) {
+    } catch (const Reader::Json::exception& e) {  // a syntax fault, or a number too large for a double
         reader.Fail("", std::string("not valid JSON: ") + e.what());
     }
     if (!root.is_object()) reader.Fail("", "must be an object of cheat members, found " + Reader::Describe(root));

@@ -439,8 +439,10 @@ void GameCore::Revive() {
     if (d.IsLevelWithScore()) d.SetOpponentScore(d.userData.opponentScore - 1);
     gameUI->scoreUI->UpdateFlags();
     ClearLevelRevive();
-    // The gauge is empty after a loss, so the first throw after a revive is never a fever throw,
-    // even when the lost throw was one (it would otherwise skip zones with an empty gauge).
+    // The revived round starts with an empty gauge, so its first throw is never a fever throw, even
+    // when the lost throw was one (it would otherwise skip zones with an empty gauge) or when the lost
+    // round's disc, bouncing in and out of risk zones after the loss, filled it again.
+    d.FeverProgression = 0.0f;
     d.IsLastThrowWasFeverThrow = false;
     InitLevelGeneral();
     gameUI->flashUI->Flash();

@@ -42,10 +42,12 @@ public:
     static std::string Index(const std::string& parent, std::size_t i) {
         return parent + "[" + std::to_string(i) + "]";
     }
-    // A value as it reads in a message, cut short when long.
+    // A value as it reads in a message, cut short when long. Only the part the message shows is
+    // written out, so a value nested a million deep is described without a million-deep walk.
     static std::string Describe(const Json& value) {
-        std::string text = value.dump();
-        if (text.size() > 40) text = text.substr(0, 37) + "...";
+        std::string text;
+        AppendCompact(value, text, DESCRIBED_LENGTH + 1);
+        if (text.size() > DESCRIBED_LENGTH) text = text.substr(0, DESCRIBED_LENGTH - 3) + "...";
         return text;
     }
 
@@ -67,6 +69,25 @@ public:
     }
 
 private:
+    static constexpr std::size_t DESCRIBED_LENGTH = 40;
+
+    // Appends the value's compact JSON text (as dump() writes it) to `text`, stopping once `text`
+    // holds `limit` characters. Every level opens with a bracket, so the walk is at most `limit` deep.
+    static void AppendCompact(const Json& value, std::string& text, std::size_t limit) {
+        if (!value.is_structured()) {
+            text += value.dump();
+            return;
+        }
+        const bool object = value.is_object();
+        text += object ? '{' : '[';
+        for (auto it = value.begin(); it != value.end() && text.size() < limit; ++it) {
+            if (it != value.begin()) text += ',';
+            if (object) text += Json(it.key()).dump() + ':';
+            AppendCompact(*it, text, limit);
+        }
+        text += object ? '}' : ']';
+    }
+
     glm::vec4 HexColour(const std::string& text, const std::string& member) const {
         const bool shapeOk = (text.size() == 7 || text.size() == 9) && text[0] == '#' &&
                              std::all_of(text.begin() + 1, text.end(), [](char c) {

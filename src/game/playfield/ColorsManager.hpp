@@ -89,7 +89,6 @@ public:
 
 private:
     bool HasEntry(std::size_t count, int index, const char* list) const;
-    bool reportedNoThemes_ = false;
 };
 
 }  // namespace huck

@@ -266,8 +266,6 @@ void Frisbee::OnTriggerEnter(engine::Collider& other) {
 }
 
 void Frisbee::OnTriggerExit(engine::Collider& other) {
-    // Only a disc in play makes a risky pass: a lost round's disc bouncing about a risk zone does not.
-    if (!gameData || !gameData->isPlaying) return;
     if (!other.gameObject().CompareTag(GameData::PerfectTag)) return;
     if (gameData->perfectWordPrefab)
         scene().Instantiate(gameData->perfectWordPrefab, other.transform().position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

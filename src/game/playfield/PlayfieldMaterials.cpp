@@ -54,9 +54,13 @@ std::shared_ptr<PlayfieldMaterials> PlayfieldMaterials::Create(const Environment
     m->crowdAccents = {color("crowdAccent1", {1.0f, 1.0f, 1.0f, 1.0f}),
                        color("crowdAccent2", {1.0f, 0.85f, 0.1f, 1.0f}),
                        color("crowdAccent3", {0.15f, 0.2f, 0.3f, 1.0f})};
-    m->player = MakeTeam(figure.playerBodyColor, figure.garmentColor);
-    m->opponent = MakeTeam(figure.opponentBodyColor, figure.garmentColor);
+    m->player = CreateTeam(figure, false);
+    m->opponent = CreateTeam(figure, true);
     return m;
+}
+
+TeamMaterials PlayfieldMaterials::CreateTeam(const FigureContent& figure, bool opponent) {
+    return MakeTeam(opponent ? figure.opponentBodyColor : figure.playerBodyColor, figure.garmentColor);
 }
 
 }  // namespace huck

@@ -5,18 +5,15 @@
 #include <vector>
 
 #include "engine/render/Material.hpp"
+#include "game/shop/OutfitMaterials.hpp"
 
 namespace huck {
 
 struct EnvironmentContent;
 struct FigureContent;
 
-// The shared materials of one side's figures: the body, and a list per garment (main colour first,
-// trim second), which the outfit colours repaint for every figure of the side at once.
-struct TeamMaterials {
-    std::shared_ptr<engine::Material> body;
-    std::vector<std::shared_ptr<engine::Material>> boots, shorts, tShirt, gloves, cap;
-};
+// The shared materials of one side's figures, which the outfit colours repaint.
+using TeamMaterials = OutfitMaterials;
 
 // Every shared material the playfield paints with. The environment materials are the ones the colour
 // themes repaint (by the names of EnvironmentMaterialNames); the others keep their colours.
@@ -33,6 +30,9 @@ struct PlayfieldMaterials {
 
     // The material of that name; asserts that it exists.
     const std::shared_ptr<engine::Material>& Environment(const std::string& name) const;
+
+    // A side's figure materials of their own, in the figure's default colours.
+    static TeamMaterials CreateTeam(const FigureContent& figure, bool opponent);
 
     static std::shared_ptr<PlayfieldMaterials> Create(const EnvironmentContent& environment,
                                                       const FigureContent& figure);

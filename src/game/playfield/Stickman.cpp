@@ -15,6 +15,7 @@
 #include "game/playfield/LineManager.hpp"
 #include "game/playfield/SlowMotionManager.hpp"
 #include "game/settings/HapticManager.hpp"
+#include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ClothingInGame.hpp"
 
 namespace huck {
@@ -57,9 +58,11 @@ void Stickman::Awake() {
 }
 
 void Stickman::Start() {
-    if (clothing && gameData)
-        clothing->UpdateClothing(isOpponent ? gameData->OpponentClothingState()
-                                            : gameData->UserClothingState());
+    if (!clothing || !gameData) return;
+    if (huck::ClothColorManager* colors = gameData->ClothColorManager().Get())
+        colors->Dress(*clothing, isOpponent);  // and kept dressed as the record changes
+    else
+        clothing->UpdateClothing(isOpponent ? gameData->OpponentClothingState() : gameData->UserClothingState());
 }
 
 void Stickman::OnCollisionEnter(const engine::Collision& collision) {

@@ -14,6 +14,7 @@
 #include "game/camera/GameCamera.hpp"
 #include "game/championship/ChampionshipContent.hpp"
 #include "game/championship/ChampionshipManager.hpp"
+#include "game/championship/MoneyEarnSplash.hpp"
 #include "game/core/CheatManager.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameInput.hpp"
@@ -33,6 +34,9 @@
 #include "game/settings/SoundContent.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ColorContent.hpp"
+#include "game/shop/ShopContent.hpp"
+#include "game/shop/ItemPictures.hpp"
+#include "game/shop/ScoreFlagColors.hpp"
 #include "game/shop/UnlockShopSectionsManager.hpp"
 
 namespace huck {
@@ -52,6 +56,7 @@ struct Content {
     OutfitColors outfitColors;
     engine::AnimationLibrary screens;
     std::optional<SoundContent> sounds;
+    ShopContent shop;
 };
 
 bool LoadContent(const std::string& assets, const GameData& defaults, Content& content,
@@ -65,6 +70,11 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
         content.championships = ChampionshipContent::LoadList(ChampionshipContent::DefaultListFile(assets),
                                                               static_cast<int>(defaults.DotsStack.size()));
     } catch (const ChampionshipContentError& e) {
+        errors.emplace_back(e.what());
+    }
+    try {
+        content.shop = ShopContent::LoadFile(ShopContent::DefaultFile(assets));
+    } catch (const ShopContentError& e) {
         errors.emplace_back(e.what());
     }
     try {
@@ -85,6 +95,19 @@ bool LoadContent(const std::string& assets, const GameData& defaults, Content& c
 }
 
 }  // namespace
+
+ItemPictures::Source ItemPictureSource(const FigureKit& kit, const std::vector<ColorContainer>& colors) {
+    // The figure of the pictures wears materials of its own, painted picture by picture.
+    auto pictureKit = std::make_shared<FigureKit>(kit);
+    auto materials = std::make_shared<PlayfieldMaterials>();
+    materials->player = PlayfieldMaterials::CreateTeam(kit.content, false);
+    pictureKit->materials = materials;
+    ItemPictures::Source source;
+    source.figure = MakeStickmanTemplate(pictureKit, false);
+    source.materials = materials->player;
+    source.colors = colors;
+    return source;
+}
 
 void AddSun(engine::Scene& scene) {
     engine::GameObject& sun = scene.CreateGameObject("Sun");
@@ -122,6 +145,7 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         auto& colors = game.AddComponent<ColorsManager>();
         auto& championships = game.AddComponent<ChampionshipManager>();
         auto& clothColors = game.AddComponent<ClothColorManager>();
+        game.AddComponent<ScoreFlagColors>();
         auto& sections = game.AddComponent<UnlockShopSectionsManager>();
         auto& ads = game.AddComponent<AdsManager>();
         game.AddComponent<HapticManager>();
@@ -131,8 +155,12 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         championships.championshipsList = content.championships;
         content.themes->ApplyTo(colors);
         colors.BindMaterials(*content.playfield->materials);
+        sections.needGamesToWinToOpen = content.shop.needGamesToWinToOpen;
         clothColors.colorContainers = content.outfitColors.colorContainers;
         clothColors.opponentColorContainers = content.outfitColors.opponentColorContainers;
+        clothColors.BindMaterials(content.playfield->materials->player, content.playfield->materials->opponent);
+        clothColors.itemPictures = std::make_shared<ItemPictures>(
+            ItemPictureSource(*content.playfield->figures, content.outfitColors.colorContainers));
         content.tuning->Apply(slowMotion);
         content.tuning->Apply(input);
         content.tuning->Apply(lines);
@@ -150,13 +178,14 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         data.FrisbeePrefab =
             ThrowPrefabs::FrisbeeTemplate([tuning = *content.tuning](Frisbee& disc) { tuning.Apply(disc); });
         data.perfectWordPrefab = ThrowPrefabs::PerfectWordTemplate();
+        data.moneySplashPrefab = MoneyEarnSplash::SplashTemplate();
         data.particleParent = &scene.CreateGameObject("Particles");
 
         CameraRig::CreateGameCamera(scene, *content.camera);
         if (screens)
             screens(game, ui, input);
         else
-            ScreenBuilder::Build(scene, ui, input, content.screens);
+            ScreenBuilder::Build(scene, ui, input, content.screens, content.shop);
 
         // The round controller comes last, so the partners it calls on its first frame have started.
         game.AddComponent<GameCore>();

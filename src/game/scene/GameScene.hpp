@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "game/playfield/FigureBuilder.hpp"
+#include "game/shop/ItemPictures.hpp"
+
 namespace engine {
 class GameObject;
 class Scene;
@@ -34,5 +37,9 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
 
 // The sun over the stadium and the sky behind it.
 void AddSun(engine::Scene& scene);
+
+// What the shop's item pictures are drawn from: a player figure of `kit` with materials of its own,
+// and the player colour list.
+ItemPictures::Source ItemPictureSource(const FigureKit& kit, const std::vector<ColorContainer>& colors);
 
 }  // namespace huck

@@ -16,6 +16,7 @@
 #include "game/core/GameUI.hpp"
 #include "game/settings/SettingsPanel.hpp"
 #include "game/settings/SettingsUI.hpp"
+#include "game/shop/ShopContent.hpp"
 #include "game/shop/UI_ShopScreen.hpp"
 #include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/EnterNameUI.hpp"
@@ -25,6 +26,7 @@
 #include "game/ui/LevelBarUI.hpp"
 #include "game/ui/LevelPassedUI.hpp"
 #include "game/ui/MoneyUI.hpp"
+#include "game/ui/MoneyUIHelper.hpp"
 #include "game/ui/NeedMoneyUI.hpp"
 #include "game/ui/OnboardingUI.hpp"
 #include "game/ui/RewardScreenUI.hpp"
@@ -101,14 +103,14 @@ void BuildTournamentCongrats(engine::Scene& scene, GameUI& gameUI, engine::Trans
 }  // namespace
 
 const std::vector<std::string>& ScreenBuilder::RequiredControllers() {
-    static const std::vector<std::string> names{"FeverTab",     "FeverGauge", "OnboardingHand",
-                                                "FlagLeft",     "FlagRight",  "ScorePop",
-                                                "Announcement", "Pulse",      "Spin"};
+    static const std::vector<std::string> names{
+        "FeverTab",  "FeverGauge",  "OnboardingHand", "FlagLeft",  "FlagRight",   "ScorePop", "Announcement",
+        "Pulse",     "Spin",        "LeagueStage",    "StageStroke", "StageCrown", "EndScreen", "ResultBurst"};
     return names;
 }
 
 void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameInput,
-                          const engine::AnimationLibrary& animations) {
+                          const engine::AnimationLibrary& animations, const ShopContent& shopContent) {
     const Bind bind(gameInput);
 
     // The play HUD, under everything.
@@ -131,7 +133,7 @@ void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameI
     bind.To(passed.continueButton, &GameInput::NextLevelButtonPressed);
     gameUI.levelPassedUI = passed.levelPassedUI;
 
-    const GameOverUI::Parts over = GameOverUI::Build(scene, screens);
+    const GameOverUI::Parts over = GameOverUI::Build(scene, screens, animations);
     bind.To(over.reviveButton, &GameInput::DefendButtonPressed);
     bind.To(over.noThanksButton, &GameInput::DefendNoButtonPressed);
     bind.To(over.restartButton, &GameInput::RestartButtonPressed);
@@ -144,7 +146,7 @@ void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameI
     bind.To(reward.noThanksButton, &GameInput::Reward10NoButtonPressed);
     gameUI.rewardScreenUI = reward.rewardScreenUI;
 
-    const UI_ShopScreen::Parts shop = UI_ShopScreen::Build(scene, screens);
+    const UI_ShopScreen::Parts shop = UI_ShopScreen::Build(scene, screens, shopContent);
     bind.To(shop.closeButton, &GameInput::CloseShopButtonPressed);
     gameUI.shopScreeUI = shop.shopScreen;
 
@@ -154,6 +156,8 @@ void ScreenBuilder::Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameI
     engine::Transform& top = Canvas(scene, "Top", TOP_ORDER);
     BuildTournamentCongrats(scene, gameUI, top, bind);
     gameUI.moneyUI = MoneyUI::Build(scene, top).moneyUI;
+    // For scene objects that refresh the counter (the money splash) without knowing it.
+    gameUI.moneyUI->gameObject().AddComponent<MoneyUIHelper>();
     const SettingsPanel::Parts settings = SettingsPanel::Build(scene, top);
     bind.To(settings.gearButton, &GameInput::SettingsButtonPressed);
     bind.To(settings.soundButton, &GameInput::SoundButtonPressed);

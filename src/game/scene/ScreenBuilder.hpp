@@ -11,6 +11,7 @@ namespace huck {
 
 class GameInput;
 class GameUI;
+struct ShopContent;
 
 // Assembles the game's screens: the canvases in their order (play HUD, screens, what comes over them,
 // flashes), each panel built by its own class on its canvas, its controls bound to their handlers on
@@ -21,7 +22,7 @@ public:
     static const std::vector<std::string>& RequiredControllers();
 
     static void Build(engine::Scene& scene, GameUI& gameUI, GameInput& gameInput,
-                      const engine::AnimationLibrary& animations);
+                      const engine::AnimationLibrary& animations, const ShopContent& shop);
 };
 
 }  // namespace huck

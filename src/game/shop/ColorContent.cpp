@@ -42,6 +42,10 @@ private:
         if (!colors.is_array())
             Fail(colorsMember, "must be an array, found " + std::string(colors.type_name()));
         if (colors.empty()) Fail(colorsMember, "must not be empty");
+        if (colors.size() < static_cast<std::size_t>(ColorContent::COLORS_PER_RECORD))
+            Fail(colorsMember, "must hold at least " + std::to_string(ColorContent::COLORS_PER_RECORD) +
+                                   " colours (a garment's main colour and trim), found " +
+                                   std::to_string(colors.size()));
         for (std::size_t i = 0; i < colors.size(); ++i)
             record.colors.push_back(Colour(colors[i], Index(colorsMember, i)));
         record.bodyColor = Colour(Member(object, member, "bodyColor"), member + ".bodyColor");

@@ -30,6 +30,8 @@ public:
     // Records a list must hold at least: one per item of a shop section. Seven or more also let
     // every opponent colour step of 1 to 3 reach a colour other than the two it avoids.
     static constexpr int MIN_RECORDS = 9;
+    // Colours a record must hold: one per material of a garment (main colour, trim).
+    static constexpr int COLORS_PER_RECORD = 2;
 
     static OutfitColors LoadFile(const std::filesystem::path& file);
     // `source` names the text in messages (usually the file path).

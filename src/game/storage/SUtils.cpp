@@ -1,8 +1,11 @@
 #include "game/storage/SUtils.hpp"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/device/NumberText.hpp"
 
 namespace huck {
 
@@ -17,9 +20,7 @@ double SUtils::GetSeconds(const engine::LocalDateTime& date, double modifier) {
 }
 
 std::string SUtils::SecondsText(double seconds) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, seconds);
-    return std::string(text, result.ptr);
+    return engine::ShortestText(seconds);
 }
 
 std::string SUtils::NowStamp(const engine::LocalClock& clock, double modifier) {
@@ -30,12 +31,10 @@ double SUtils::ElapsedSince(const engine::LocalClock& clock, const std::string& 
     const std::size_t first = storedStamp.find_first_not_of(" \t\r\n");
     if (first == std::string::npos) return 0;
     const std::size_t last = storedStamp.find_last_not_of(" \t\r\n");
-    const char* begin = storedStamp.data() + first;
-    const char* end = storedStamp.data() + last + 1;
-    double stamp = 0;
-    const auto result = std::from_chars(begin, end, stamp);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(stamp)) return 0;
-    return GetSeconds(clock.Now(), 0) - stamp;
+    const std::optional<double> stamp =
+        engine::ParseNumber(std::string_view(storedStamp).substr(first, last + 1 - first));
+    if (!stamp || !std::isfinite(*stamp)) return 0;
+    return GetSeconds(clock.Now(), 0) - *stamp;
 }
 
 }  // namespace huck

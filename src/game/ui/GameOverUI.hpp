@@ -5,6 +5,7 @@
 #include "game/uikit/ScreenPanel.hpp"
 
 namespace engine {
+class AnimationLibrary;
 class Button;
 class Scene;
 class Transform;
@@ -14,6 +15,7 @@ namespace huck {
 
 class EndScreenGameStateUpdater;
 class GameData;
+class MatchAnnouncementUI;
 
 // The panel that opens 2 s after a round is lost, with the revive offer and the restart.
 class GameOverUI final : public engine::Component, public ScreenPanel {
@@ -26,7 +28,8 @@ public:
     };
     // Over a dark red cover: a lost disc, "OOPS!" and "THE DISC WAS LOST", the match result and the league
     // bar, the revive offer with its "no thanks" and the restart button under it; it starts hidden.
-    static Parts Build(engine::Scene& scene, engine::Transform& canvas);
+    static Parts Build(engine::Scene& scene, engine::Transform& canvas,
+                       const engine::AnimationLibrary& animations);
 
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(); }
@@ -39,6 +42,7 @@ public:
     engine::Ref<engine::GameObject> leagueProgressTab;
     engine::Ref<EndScreenGameStateUpdater> endScreenGameStateUpdater;  // found on this object at creation
     engine::Ref<GameData> gameData;
+    engine::Ref<MatchAnnouncementUI> matchAnnouncementUI;  // found at creation; hidden while the panel shows
 
     void Awake() override;
 

@@ -15,6 +15,7 @@ namespace huck {
 
 class EndScreenGameStateUpdater;
 class GameData;
+class MatchAnnouncementUI;
 
 // The panel that opens 1.5 s after a level is passed, with its continue control.
 class LevelPassedUI final : public engine::Component, public ScreenPanel {
@@ -40,6 +41,8 @@ public:
     engine::Ref<engine::GameObject> button;                            // the continue control
     engine::Ref<EndScreenGameStateUpdater> endScreenGameStateUpdater;  // found on this object at creation
     engine::Ref<GameData> gameData;
+    engine::Ref<engine::GameObject> resultBurst;          // plays once each showing
+    engine::Ref<MatchAnnouncementUI> matchAnnouncementUI;  // found at creation; hidden while the panel shows
 
     void Awake() override;
 

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/data/MoneyCounter.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
 namespace engine {
@@ -17,7 +18,7 @@ class AppearAnimScript;
 class GameData;
 
 // The money counter: "$" and the player's money, popping in again whenever it changes.
-class MoneyUI final : public engine::Component, public ScreenPanel {
+class MoneyUI final : public MoneyCounter, public ScreenPanel {
 public:
     struct Parts {
         MoneyUI* moneyUI = nullptr;
@@ -41,7 +42,7 @@ public:
     void Start() override;
 
     void ActivateTab(bool enable);
-    void UpdateMoneyCount();
+    void UpdateMoneyCount() override;
 
 private:
     void ShowText();

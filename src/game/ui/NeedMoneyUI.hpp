@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/shop/MoneyPanels.hpp"
 
 namespace engine {
 class Scene;
@@ -13,13 +14,14 @@ namespace huck {
 
 class GameData;
 
-// The money-needed panel: "$" and the amount still missing. The game does not open it by itself.
-class NeedMoneyUI final : public engine::Component {
+// The money-needed panel: "$" and the amount still missing. The shop brings it up when the player
+// taps a price they cannot pay; a tap anywhere (or its OK) puts it away.
+class NeedMoneyUI final : public engine::Component, public NeedMoneyPrompt {
 public:
     struct Parts {
         NeedMoneyUI* needMoneyUI = nullptr;
     };
-    // A white card in the middle of the canvas: "NOT ENOUGH MONEY" over the amount; it starts hidden.
+    // A white card over a dimmed screen: "NOT ENOUGH MONEY", the amount missing and OK; it starts hidden.
     static Parts Build(engine::Scene& scene, engine::Transform& canvas);
 
     engine::Ref<engine::GameObject> needMoneyTab;
@@ -30,6 +32,9 @@ public:
     void ActivateTab();
     void DeactivateTab();
     void UpdateNeedMoney(int money);
+
+    void ShowNeedMoney(int missing) override;
+    void HideNeedMoney() override { DeactivateTab(); }
 };
 
 }  // namespace huck

@@ -1,9 +1,17 @@
 #include "game/ui/RewardScreenUI.hpp"
+
+#include <algorithm>
+
 #include "engine/core/Scene.hpp"
 
+#include "engine/device/Log.hpp"
 #include "engine/ui/Button.hpp"
 #include "engine/ui/RectTransform.hpp"
 #include "game/data/GameData.hpp"
+#include "game/settings/HapticManager.hpp"
+#include "game/shop/ClothColorManager.hpp"
+#include "game/shop/ItemPictures.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
 #include "game/ui/AppearAnimScript.hpp"
 #include "game/ui/FillFraction.hpp"
 #include "game/uikit/UiKit.hpp"
@@ -22,12 +30,23 @@ RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transf
     UiKit::Label(scene, "Title", k, "NEW OUTFIT", 90.0f, UiKit::INK, UiKit::CENTER, {0.0f, 320.0f},
                  {800.0f, 120.0f})
         .shadowColor = glm::vec4(0.0f);
-    engine::Image& icon = UiKit::Box(scene, "Icon", k, UiKit::BLUE, engine::SpriteShape::Circle,
-                                     UiKit::CENTER, {0.0f, 110.0f}, {240.0f, 240.0f});
-    icon.useGradient = true;
-    icon.gradientTopColor = UiKit::BLUE_TOP;
-    UiKit::Box(scene, "Star", icon.transform(), UiKit::WHITE, engine::SpriteShape::Star, UiKit::CENTER,
-               {0.0f, 0.0f}, {150.0f, 150.0f});
+    // A tile the picture fills to its edges, so the part it shows is cut where the tile ends.
+    engine::Image& badge = UiKit::Box(scene, "Badge", k, UiKit::BLUE, engine::SpriteShape::RoundedRect,
+                                      UiKit::CENTER, {0.0f, 110.0f}, {260.0f, 260.0f});
+    badge.cornerRadius = 44.0f;
+    badge.useGradient = true;
+    badge.gradientTopColor = UiKit::BLUE_TOP;
+    badge.outlineColor = UiKit::WHITE;
+    badge.outlineWidth = 8.0f;
+    engine::Image& star =
+        UiKit::Box(scene, "Star", badge.transform(), UiKit::WHITE, engine::SpriteShape::Star, UiKit::CENTER,
+                   {0.0f, 0.0f}, {150.0f, 150.0f});
+    engine::Image& icon =
+        UiKit::Box(scene, "Icon", badge.transform(), UiKit::WHITE, engine::SpriteShape::Picture,
+                   UiKit::CENTER, {0.0f, 0.0f}, {260.0f, 260.0f});
+    icon.raycastTarget = false;
+    reward.itemIcon = &icon;
+    reward.iconFallback = &star.gameObject();
     engine::Image& barBack =
         UiKit::Box(scene, "Bar", k, {0.12f, 0.15f, 0.3f, 0.15f}, engine::SpriteShape::RoundedRect,
                    UiKit::CENTER, {0.0f, -100.0f}, {720.0f, 70.0f});
@@ -65,9 +84,14 @@ RewardScreenUI::Parts RewardScreenUI::Build(engine::Scene& scene, engine::Transf
 }
 
 namespace {
+
 void SetShown(engine::GameObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+// The item whose picture stands for a whole section on the badge: a colour that reads on blue.
+constexpr int SECTION_PICTURE_ITEM = 4;
+
 }  // namespace
 
 void RewardScreenUI::Awake() {
@@ -81,11 +105,37 @@ void RewardScreenUI::ActivateTab(bool enable) {
         animator->SetTrigger(enable ? animationKey : idleKey);
     }
     if (!enable) return;
-    if (gameData) UpdateProgress(gameData->userData.sectionUnlockProgress);
+    UpdateTab();
+    if (gameData) UpdateProgress(gameData->SectionUnlockProgress());
     SetShown(nextGameButton.Get(), false);
     SetShown(shopNowButton.Get(), false);
     SetShown(rewardIncrementingButton.Get(), true);
     SetShown(noThanksButton.Get(), true);
+}
+
+void RewardScreenUI::FillSectionsSprites() {
+    if (!sectionsSprites.empty() || !gameData) return;
+    huck::ClothColorManager* colors = gameData->ClothColorManager().Get();
+    if (!colors) return;
+    ItemPictures& pictures = colors->Pictures();
+    for (ShopSection section : ALL_SHOP_SECTIONS)
+        sectionsSprites.push_back(
+            pictures.Picture(section, section == ShopSection::Body ? 1 : SECTION_PICTURE_ITEM));
+}
+
+void RewardScreenUI::UpdateTab() {
+    FillSectionsSprites();
+    const huck::UnlockShopSectionsManager* sections =
+        gameData ? gameData->UnlockShopSectionsManager().Get() : nullptr;
+    const int next = sections ? sections->NextUnlockingSection() : -1;
+    std::shared_ptr<const engine::Texture> picture;
+    if (next >= 0 && next < static_cast<int>(sectionsSprites.size()))
+        picture = sectionsSprites[static_cast<std::size_t>(next)];
+    if (itemIcon) {
+        itemIcon->picture = picture;
+        itemIcon->gameObject().SetActive(picture != nullptr);
+    }
+    SetShown(iconFallback.Get(), picture == nullptr);
 }
 
 void RewardScreenUI::UpdateProgress(float progress) {
@@ -93,6 +143,66 @@ void RewardScreenUI::UpdateProgress(float progress) {
     if (barProgress) barProgress->fillAmount = p;
     if (barProgressPercent)
         barProgressPercent->text = std::to_string(static_cast<int>(p * 100.0f)) + barProgressSufix;
+}
+
+void RewardScreenUI::RewardedProcessing() {
+    if (animator) animator->SetEnabled(false);
+    SetShown(rewardIncrementingButton.Get(), false);
+    SetShown(noThanksButton.Get(), false);
+    ProcessIncrementing();
+    Invoke(&RewardScreenUI::EnableNextGameButton, incrementingTimer);
+    HapticManager::HapticTap();
+}
+
+void RewardScreenUI::ProcessIncrementing() {
+    if (!gameData) return;
+    huck::UnlockShopSectionsManager* sections = gameData->UnlockShopSectionsManager().Get();
+    oldProgress = gameData->SectionUnlockProgress();
+    UpdateProgress(oldProgress);
+    if (sections) {
+        sections->AddProgressIncrement();
+    } else {
+        engine::Log::Error("reward screen", "no section unlock manager: the video adds nothing");
+    }
+    StopRoutine(incrementing_);
+    incrementing_ = StartRoutine(IncrementingCoroutine(gameData->SectionUnlockProgress()));
+}
+
+engine::Routine RewardScreenUI::IncrementingCoroutine(float newProgress) {
+    float t = 0.0f;
+    float haptic = 0.0f;
+    if (barAnimator) barAnimator->SetTrigger(startIncrKey);
+    while (t < incrementingTimer) {
+        t += Time().deltaTime;
+        haptic += Time().deltaTime;
+        if (haptic >= HAPTIC_INTERVAL_SECONDS) {
+            HapticManager::HapticTap();
+            haptic = 0.0f;
+        }
+        const float k = incrementingTimer > 0.0f ? std::min(t / incrementingTimer, 1.0f) : 1.0f;
+        UpdateProgress(oldProgress + (newProgress - oldProgress) * k);
+        co_await engine::NextFrame();
+    }
+    UpdateProgress(newProgress);
+    if (barAnimator) barAnimator->SetTrigger(finishIncrKey);
+    if (newProgress < 1.0f) co_return;
+    // The section opens: the free item waits in the shop.
+    if (animator) {
+        animator->SetEnabled(true);
+        animator->SetTrigger(idleKey);
+    }
+    if (huck::UnlockShopSectionsManager* sections =
+            gameData ? gameData->UnlockShopSectionsManager().Get() : nullptr)
+        sections->UnlockNextSection();
+    CancelInvoke(&RewardScreenUI::EnableNextGameButton);
+    if (animator) animator->SetEnabled(false);
+    SetShown(nextGameButton.Get(), false);
+    SetShown(shopNowButton.Get(), true);
+}
+
+void RewardScreenUI::EnableNextGameButton() {
+    SetShown(shopNowButton.Get(), false);
+    SetShown(nextGameButton.Get(), true);
 }
 
 }  // namespace huck

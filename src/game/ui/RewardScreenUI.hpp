@@ -1,12 +1,17 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animator.hpp"
 #include "engine/core/Component.hpp"
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Object.hpp"
+#include "engine/render/Texture.hpp"
+#include "engine/time/Routine.hpp"
 #include "engine/ui/Image.hpp"
 #include "engine/ui/Text.hpp"
+#include "game/ads/RewardTargets.hpp"
 #include "game/uikit/ScreenPanel.hpp"
 
 namespace engine {
@@ -19,10 +24,11 @@ namespace huck {
 
 class GameData;
 
-// The reward screen offered after a won match while outfit sections remain locked: the progress
-// toward the next section, a video for more progress and a decline. A compact build: it opens and
-// closes with its buttons and shows the saved progress; the video's increment animation is not here.
-class RewardScreenUI final : public engine::Component, public ScreenPanel {
+// The reward screen offered after a won match while outfit sections remain locked: the picture of
+// the next section, the progress toward it and a video for one more step of it. Once the video is
+// paid the bar runs from the old to the new value; at 100 % the section opens and the screen offers
+// the shop (where a free item of it is won) in place of the next game.
+class RewardScreenUI final : public engine::Component, public ScreenPanel, public SectionProgressReward {
 public:
     struct Parts {
         RewardScreenUI* rewardScreenUI = nullptr;
@@ -31,30 +37,56 @@ public:
         engine::Button* shopNowButton = nullptr;   // unbound: open the shop on the new outfit
         engine::Button* noThanksButton = nullptr;  // unbound: decline the reward
     };
-    // Over a dim cover, a card: "NEW OUTFIT", the outfit's badge, the progress bar and its percent, the three
-    // buttons in one place (one shown at a time) and "no thanks" under the card; it starts hidden.
+    // Over a dim cover, a card: "NEW OUTFIT", the next section's picture on a badge, the progress bar
+    // and its percent, the three buttons in one place (one shown at a time) and "no thanks" under
+    // the card; it starts hidden.
     static Parts Build(engine::Scene& scene, engine::Transform& canvas);
 
     // As the screen switcher reaches it.
     void Show() override { ActivateTab(true); }
     void Hide() override { ActivateTab(false); }
+    // As the rewarded-video flow pays it.
+    void RewardedProcessing() override;
 
     engine::Ref<engine::GameObject> rewardTab;
     engine::Ref<engine::Image> barProgress;
+    engine::Ref<engine::Image> itemIcon;  // shows the next section's picture
     engine::Ref<engine::Text> barProgressPercent;
     std::string barProgressSufix = "%";
+    engine::Ref<engine::Animator> barAnimator;
+    std::string startIncrKey = "start";
+    std::string finishIncrKey = "finish";
+    // One per section in opening order; when empty the shop's item pictures are taken.
+    std::vector<std::shared_ptr<const engine::Texture>> sectionsSprites;
     engine::Ref<engine::GameObject> rewardIncrementingButton;
     engine::Ref<engine::GameObject> nextGameButton;
     engine::Ref<engine::GameObject> noThanksButton;
     engine::Ref<engine::GameObject> shopNowButton;
+    float incrementingTimer = 1.5f;  // game seconds: the bar's run and the next-game button's delay
     engine::Ref<engine::Animator> animator;
     std::string animationKey = "Anim";
     std::string idleKey = "Idle";
+    float oldProgress = 0.0f;
     engine::Ref<GameData> gameData;
+    // Shown while the section has no picture (no offscreen renderer): the badge's own star.
+    engine::Ref<engine::GameObject> iconFallback;
+
+    static constexpr float HAPTIC_INTERVAL_SECONDS = 0.29f;  // game time, while the bar runs
 
     void Awake() override;
     void ActivateTab(bool enable);
+    void UpdateTab();
     void UpdateProgress(float progress);
+    void ProcessIncrementing();
+    void EnableNextGameButton();
+
+    bool isIncrementing() const { return IsRunning(incrementing_); }
+
+private:
+    engine::Routine IncrementingCoroutine(float newProgress);
+    void FillSectionsSprites();
+
+    engine::RoutineHandle incrementing_;
 };
 
 }  // namespace huck

@@ -41,7 +41,7 @@ StartScreenUI::Parts StartScreenUI::Build(engine::Scene& scene, engine::Transfor
     // The road to the world cup and the league.
     start.championshipProgressUI = ChampionshipProgressUI::Build(scene, h);
 
-    LeagueProgressBar& league = LeagueProgressBar::Build(scene, h, "LeagueBar", {0.0f, 460.0f});
+    LeagueProgressBar& league = LeagueProgressBar::Build(scene, h, "LeagueBar", {0.0f, 410.0f}, animations);
     start.leagueProgressBarTab = &league.gameObject();
     start.leagueProgressBar = league;
     league.gameObject().SetActive(false);

@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/bot/ScreenPilot.hpp"
+#include "game/data/ClothingState.hpp"
+#include "game/shop/UI_ShopScreen.hpp"
+#include "game/shop/UnlockShopSectionsManager.hpp"
+#include "game/ui/RewardScreenUI.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameUI.hpp"
 #include "game/data/GameData.hpp"
@@ -84,6 +89,61 @@ TEST_F(ScreenPilotTest, WaitsItsPauseOnASettledControlAndLeavesTheRoundAlone) {
     EXPECT_TRUE(run.data->isPlaying);
     EXPECT_FALSE(run.data->isAiming) << "the pilot touched the field during the round";
     EXPECT_EQ(pilot.levelsPassed(), 0);
+}
+
+// With money enough on a start screen the pilot goes shopping first: one random item unlocked and
+// worn, then back and on to play. Switched off, it plays at once.
+TEST_F(ScreenPilotTest, AShopperSpendsWhatItCanBeforeItPlaysOn) {
+    for (const bool shopping : {false, true}) {  // the first run leaves the outfit files as they were
+        SCOPED_TRACE(shopping ? "shopping" : "not shopping");
+        GameSceneRun::SaveRecord(*services, [](UserData& u) {
+            u.level = 12;
+            u.money = 400;
+        });
+        GameSceneRun run{*services};
+        ASSERT_TRUE(run.built);
+        ScreenPilot& pilot = AddPilot(run);
+        pilot.shopping = shopping;
+        run.Start();
+        run.StepUntil([&] { return run.data->isPlaying; }, 30.0, "the pilot never played on");
+        const auto& body = *run.data->UserClothingState()->Body;
+        const int unlocked = static_cast<int>(std::count(body.UnlockedItemIndex.begin(), body.UnlockedItemIndex.end(), true));
+        if (shopping) {
+            EXPECT_EQ(unlocked, 2);
+            EXPECT_NE(body.ItemIndex, 0) << "the new item is worn";
+            EXPECT_EQ(run.data->Money(), 400 - run.ui->shopScreeUI->prices[1]);
+        } else {
+            EXPECT_EQ(unlocked, 1);
+            EXPECT_EQ(run.data->Money(), 400);
+        }
+    }
+}
+
+// The reward screen after a won game: a shopper watches its video (one increment of section progress,
+// the chosen control pressed only once it has settled), a player who does not shop declines it.
+TEST_F(ScreenPilotTest, AShopperWatchesTheRewardVideoAndANonShopperDeclinesIt) {
+    services->reachability().SetOnlineOverride(true);
+    for (const bool shopping : {false, true}) {
+        SCOPED_TRACE(shopping ? "shopping" : "not shopping");
+        GameSceneRun::SaveRecord(*services, [](UserData& u) {
+            u.level = 12;
+            u.sectionUnlockProgress = 0.2f;
+        });
+        GameSceneRun run{*services};
+        ASSERT_TRUE(run.built);
+        ScreenPilot& pilot = AddPilot(run);
+        pilot.shopping = shopping;
+        run.Start();
+        run.ui->ActivateRewardScreen();
+        run.Step();
+        const RewardScreenUI& reward = *run.ui->rewardScreenUI;
+        ASSERT_TRUE(GameSceneRun::Shown(reward.rewardTab.Get()));
+        run.StepUntil([&] { return !GameSceneRun::Shown(reward.rewardTab.Get()); }, 60.0,
+                      "the pilot never left the reward screen");
+        const float increment = run.data->UnlockShopSectionsManager()->ProgressIncrement();
+        EXPECT_FLOAT_EQ(run.data->SectionUnlockProgress(), shopping ? 0.2f + increment : 0.2f);
+    }
+    services->reachability().SetOnlineOverride(false);
 }
 
 }  // namespace

@@ -169,11 +169,14 @@ TEST_F(CheatFileTest, AFileSwitchesTheCheatsOnAndSetsTheMembersItNames) {
 
 TEST_F(CheatFileTest, AFaultyFileNamesTheFileAndTheMember) {
     struct Case {
-        const char* text;
-        const char* error;
+        std::string text;
+        std::string error;
     };
+    // A value nested far deeper than any message shows.
+    const std::string deep = std::string(500000, '[') + std::string(500000, ']');
     const Case cases[] = {
         {"{\"level\": 3,", "final.json: (top level): not valid JSON: "},
+        {R"({"level": 1e400})", "final.json: (top level): not valid JSON: "},
         {"[1, 2]", "final.json: (top level): must be an object of cheat members, found [1,2]"},
         {R"({"levl": 3})", "final.json: levl: unknown member (known members: cheatsEnabled, cheatInLevel, level, "},
         {R"({"cheatInLevel": 1})", "final.json: cheatInLevel: must be true or false, found 1"},
@@ -186,9 +189,15 @@ TEST_F(CheatFileTest, AFaultyFileNamesTheFileAndTheMember) {
          "final.json: playerScore: must be a whole number from 0 to 99, found 18446744073709551615"},
         {R"({"playerCapColorIndex": 1000})",
          "final.json: playerCapColorIndex: must be a whole number from 0 to 999, found 1000"},
+        {R"({"level": )" + deep + "}",
+         "final.json: level: must be a whole number from 1 to 1000000000, found " + std::string(37, '[') + "..."},
+        {R"({"level": [{"a": "x", "b": [1, 2.5, true, null], "c": {}}]})",
+         R"(final.json: level: must be a whole number from 1 to 1000000000, found [{"a":"x","b":[1,2.5,true,null],"c":{}}])"},
+        {R"({"level": {"name": "a long string past the cut", "n": 1}})",
+         R"(final.json: level: must be a whole number from 1 to 1000000000, found {"name":"a long string past the cut",...)"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         EXPECT_EQ(ErrorOf(c.text).rfind(c.error, 0), 0u) << ErrorOf(c.text);
     }
     try {

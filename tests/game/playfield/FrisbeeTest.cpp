@@ -144,9 +144,10 @@ TEST_F(FrisbeeTest, RiskyPassGivesOneWordOneTapAndOneGaugeIncrement) {
     EXPECT_NEAR(s->data->FeverProgression, 0.3f, 0.01f);
 }
 
-// A lost round's disc may still bounce in and out of a risk zone: that is no risky pass. Before, each
-// exit added to the gauge with nothing to drain it, so a revived round could start with it full.
-TEST_F(FrisbeeTest, ARiskZoneLeftAfterTheRoundIsLostGivesNoWordNoTapAndNoFever) {
+// A lost round's disc may still bounce in and out of a risk zone, each exit a word, a tap and a gauge
+// increment as in play; the revived round must not start from that gauge (before, it could start full
+// and make its first throw a fever throw).
+TEST_F(FrisbeeTest, ARiskZoneLeftAfterTheRoundIsLostLeavesTheRevivedRoundAnEmptyGauge) {
     huck_test::ThrowLayout layout = huck_test::StraightLayout(30.0f);
     layout.opponents.push_back({1.3f, 0.0f, 105.0f});
     Open(layout);
@@ -157,12 +158,16 @@ TEST_F(FrisbeeTest, ARiskZoneLeftAfterTheRoundIsLostGivesNoWordNoTapAndNoFever) 
     ASSERT_NE(risk, nullptr);
     s->core->GameOver();
     ASSERT_FALSE(s->data->isPlaying);
-    const int taps = s->haptics().PlayedCount(engine::HapticPattern::LightImpact);
     for (int bounce = 0; bounce < 12; ++bounce) s->disc().OnTriggerExit(*risk);
     s->Step();
+    EXPECT_GE(s->data->FeverProgression, 1.0f);
+    EXPECT_FALSE(s->data->CurrentPerfectWords.empty());
+
+    s->core->Revive();
+    s->Step();
+    ASSERT_TRUE(s->data->isPlaying);
     EXPECT_EQ(s->data->FeverProgression, 0.0f);
-    EXPECT_TRUE(s->data->CurrentPerfectWords.empty());
-    EXPECT_EQ(s->haptics().PlayedCount(engine::HapticPattern::LightImpact), taps);
+    EXPECT_FALSE(s->data->IsFeverThrowReady());
 }
 
 TEST_F(FrisbeeTest, DefenderInTheLaneInterceptsTheDisc) {

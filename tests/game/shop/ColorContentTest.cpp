@@ -57,6 +57,8 @@ TEST(ColorContent, FaultsNameTheFileAndTheMember) {
     unknown["colorContainers"][1]["bodyColour"] = "#FFFFFF";
     Json emptyColors = Lists(9, 9);
     emptyColors["colorContainers"][3]["colors"] = Json::array();
+    Json oneColour = Lists(9, 9);
+    oneColour["opponentColorContainers"][6]["colors"].erase(1);
     const Case cases[] = {
         {"missing member", missing, "colors.json: colorContainers[4].bodyColor: is missing"},
         {"bad colour", badColour, "colors.json: opponentColorContainers[2].colors[1]: must be \"#RRGGBB\""},
@@ -64,6 +66,8 @@ TEST(ColorContent, FaultsNameTheFileAndTheMember) {
          "colors.json: colorContainers[0].flagColor[1]: must be from 0 to 1"},
         {"unknown member", unknown, "colors.json: colorContainers[1].bodyColour: unknown member"},
         {"no garment colours", emptyColors, "colors.json: colorContainers[3].colors: must not be empty"},
+        {"no trim colour", oneColour,
+         "colors.json: opponentColorContainers[6].colors: must hold at least 2 colours"},
         {"short list", Lists(8, 9), "colors.json: colorContainers: must hold at least 9 records, found 8"},
         {"opponent list shorter", Lists(10, 9),
          "colors.json: opponentColorContainers: must hold at least as many records as colorContainers (10)"},

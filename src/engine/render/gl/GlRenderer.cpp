@@ -604,12 +604,26 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
     BindAtlas(f.font);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Runs of quads that take the same build of the shader, in the quads' order.
+    // Runs of quads that take the same build of the shader and the same texture, in the quads' order.
+    // A picture is bound where the font atlas goes, so the atlas comes back after one.
     const float sdfUnit = 255.0f / (128.0f / static_cast<float>(Font::SDF_PADDING));
+    auto pictureOf = [](const SpriteQuad& q) {
+        return q.shape == SpriteShape::Picture ? q.picture.get() : nullptr;
+    };
+    const Texture* bound = nullptr;
     for (std::size_t begin = 0; begin < quads.size();) {
         const SpriteProgram program = ProgramFor(quads[begin]);
+        const Texture* picture = pictureOf(quads[begin]);
         std::size_t end = begin + 1;
-        while (end < quads.size() && ProgramFor(quads[end]) == program) ++end;
+        while (end < quads.size() && ProgramFor(quads[end]) == program && pictureOf(quads[end]) == picture)
+            ++end;
+        if (picture != bound) {
+            if (picture)
+                glBindTexture(GL_TEXTURE_2D, TextureFor(quads[begin].picture));
+            else
+                BindAtlas(f.font);
+            bound = picture;
+        }
         // Registered pictures are never basic shapes: they take the full build.
         GlProgram& p = program == SPRITE_FULL ? FullSprite(f) : sprites[program];
         p.Use();
@@ -650,7 +664,8 @@ void GlRenderer::Render(const RenderFrame& f) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     const glm::vec4 clear = f.hasCamera && f.clearToSky ? f.sky.bottom : f.clearColor;
-    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    // A frame cleared to its own colour keeps that colour's alpha, so a picture can be cut out.
+    glClearColor(clear.r, clear.g, clear.b, f.hasCamera && f.clearToSky ? 1.0f : clear.a);
     glClearDepthf(1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!m.ok) return;

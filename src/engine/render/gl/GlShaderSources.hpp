@@ -288,6 +288,7 @@ void main() {
     float m = min(v_size.x, v_size.y);
     float d;
     float coverage = -1.0;
+    vec4 texel = vec4(1.0);
 #if defined(SPRITE_GLYPH)
     d = -(texture(u_atlas, v_uv).r - 0.5) * u_sdfUnit * param;
 #else
@@ -310,6 +311,11 @@ void main() {
         float r = clamp(length(p) / (m * 0.5), 0.0, 1.0);
         coverage = (1.0 - r) * (1.0 - r);
         d = 0.0;
+#if !defined(SPRITE_BASIC)
+    } else if (shape == 18) {  // Picture: the quad's own texture is bound in the atlas's place
+        texel = texture(u_atlas, v_uv);
+        d = sdBox(p, v_size * 0.5);
+#endif
     } else {
 #if defined(SPRITE_BASIC)
         d = 0.0;
@@ -352,9 +358,9 @@ void main() {
         a = clamp(0.5 - d / (2.0 * w), 0.0, 1.0);
         if (soft > 0.5 * aa) a = a * a * (3.0 - 2.0 * a);
     }
-    a *= v_color.a;
+    a *= v_color.a * texel.a;
     if (a < 0.002) discard;
-    o_color = vec4(v_color.rgb * a, a * (1.0 - v_additive));
+    o_color = vec4(v_color.rgb * texel.rgb * a, a * (1.0 - v_additive));
 }
 )";
 

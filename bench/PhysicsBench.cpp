@@ -9,6 +9,8 @@
 //
 // BM_PhysicsFans/{0,1}: 800 bodies without colliders (the spectators) at rest (0) or jumping (1),
 // against Bullet stepping 800 such bodies. At rest the engine leaves them asleep: x_bullet well below 1.
+// Jumping they touch nothing, so they stay out of Bullet's world and the engine moves them itself:
+// below 1 as well.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

@@ -213,7 +213,7 @@ BulletScene::~BulletScene() {
     for (auto& c : colliders_)
         if (c && c->object) world_->removeCollisionObject(c->object.get());
     for (auto& b : bodies_)
-        if (b && b->inWorld) world_->removeRigidBody(b->body.get());
+        if (b && b->inWorld && !b->free) world_->removeRigidBody(b->body.get());
 }
 
 void BulletScene::CompactRecords() {
@@ -265,8 +265,9 @@ BodyRecord* BulletScene::Add(Rigidbody& rigidbody) {
 }
 
 void BulletScene::Remove(BodyRecord* record) {
-    if (record->inWorld) world_->removeRigidBody(record->body.get());
+    if (record->inWorld && !record->free) world_->removeRigidBody(record->body.get());
     record->inWorld = false;
+    record->free = false;
     // Its colliders become static, or join another body, at the next look at the structure.
     const std::vector<ColliderRecord*> attached = [&] {
         std::vector<ColliderRecord*> all = record->solids;
@@ -451,8 +452,9 @@ void BulletScene::RebuildBody(BodyRecord& b) {
         b.body->setCollisionFlags(b.body->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT);
     }
     if (b.inWorld) {
-        world_->removeRigidBody(b.body.get());
+        if (!b.free) world_->removeRigidBody(b.body.get());
         b.inWorld = false;
+        b.free = false;
     }
     if (b.shapeDirty) {
         auto byId = [](const ColliderRecord* x, const ColliderRecord* y) { return x->id < y->id; };
@@ -476,7 +478,9 @@ void BulletScene::RebuildBody(BodyRecord& b) {
     }
     if (!b.active) return;
     ApplyKind(b);
-    world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    b.free = b.solids.empty();
+    if (!b.free)
+        world_->addRigidBody(b.body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     b.body->forceActivationState(DISABLE_DEACTIVATION);
     b.inWorld = true;
 }
@@ -718,6 +722,27 @@ void BulletScene::SweepMoves(std::vector<ContactCandidate>& found) {
     }
 }
 
+// The part of Bullet's step that reaches a body alone, in Bullet's order: gravity becomes a force,
+// damping, the velocities take the forces over the step, the pose follows the new velocities, the
+// forces are cleared. (Bullet's gyroscopic term vanishes for the stand-in sphere.)
+void BulletScene::StepFreeBodies(float stepSeconds) {
+    for (auto& record : bodies_) {
+        BodyRecord& b = *record;
+        if (!b.inWorld || !b.free || b.resting || b.kinematic) continue;
+        btRigidBody& body = *b.body;
+        body.applyGravity();
+        body.applyDamping(stepSeconds);
+        body.setLinearVelocity(body.getLinearVelocity() + body.getTotalForce() * body.getInvMass() * stepSeconds);
+        body.setAngularVelocity(body.getAngularVelocity() +
+                                body.getInvInertiaTensorWorld() * body.getTotalTorque() * stepSeconds);
+        btTransform predicted;
+        body.predictIntegratedTransform(stepSeconds, predicted);
+        body.proceedToTransform(predicted);
+        body.clearForces();
+        b.motion.transform = predicted;
+    }
+}
+
 void BulletScene::SyncBodiesAfterStep() {
     for (auto& record : bodies_) {
         BodyRecord& b = *record;
@@ -769,6 +794,7 @@ void BulletScene::Step(float stepSeconds, const glm::vec3& gravity, std::vector<
     SyncBodiesBeforeStep(stepSeconds, gravity);
     SweepMoves(found);
     world_->stepSimulation(stepSeconds, 0, stepSeconds);
+    StepFreeBodies(stepSeconds);
     SyncBodiesAfterStep();
     CollectManifolds(found);
 }

@@ -84,7 +84,10 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solids;    // in creation order = child order of the compound
     std::vector<ColliderRecord*> triggers;  // its triggers, collision objects that follow it
     bool shapeDirty = true;
-    bool inWorld = false;
+    bool inWorld = false;  // simulated: in Bullet's world, or stepped alone when free
+    // Without solid colliders it can touch nothing: it stays out of Bullet's world (no broadphase
+    // entry, no island, no solver row) and each step moves it as Bullet would move a body alone.
+    bool free = false;
     bool kinematic = false;  // as it stands in the world
     float mass = 0.0f;       // as it stands in the world
 
@@ -133,6 +136,7 @@ private:
     void PlaceTriggers(BodyRecord& record);
     void SyncBodiesBeforeStep(float stepSeconds, const glm::vec3& gravity);
     void SweepMoves(std::vector<ContactCandidate>& found);
+    void StepFreeBodies(float stepSeconds);
     void SyncBodiesAfterStep();
     void CollectManifolds(std::vector<ContactCandidate>& found);
     void PrepareQuery();

@@ -30,6 +30,13 @@ struct PartKey {
 
 }  // namespace
 
+struct StaticBatch::SharedMerge {
+    std::vector<Part> parts;
+    bool filled = false;
+};
+
+std::shared_ptr<StaticBatch::SharedMerge> StaticBatch::MakeSharedMerge() { return std::make_shared<SharedMerge>(); }
+
 void StaticBatch::OnRendererEnable() {
     if (!built_) scene().GetSystem<RenderSystem>().QueueBuild(*this);
 }
@@ -39,11 +46,17 @@ void StaticBatch::Build() {
     built_ = true;
     std::vector<MeshRenderer*> found;
     gameObject().GetComponentsInChildren<MeshRenderer>(found);
+    const bool reuse = shared && shared->filled;
     std::map<PartKey, std::size_t> index;
     for (MeshRenderer* r : found) {
         if (!r->isStatic || !r->enabled() || r->batch_) continue;
         const std::shared_ptr<const Mesh> source = r->mesh();
         if (!source || source->indices.empty()) continue;
+        if (reuse) {
+            r->batch_ = this;
+            members_.emplace_back(r);
+            continue;
+        }
         const glm::mat4 model = r->transform().localToWorldMatrix();
         const glm::vec3 center(model * glm::vec4((source->boundsMin() + source->boundsMax()) * 0.5f, 1.0f));
         // Cells are centred on the origin, where a playfield's centre line usually runs.
@@ -61,10 +74,18 @@ void StaticBatch::Build() {
         r->batch_ = this;
         members_.emplace_back(r);
     }
+    if (reuse) {
+        parts_ = shared->parts;
+        return;
+    }
     for (Part& part : parts_) {
         part.mesh->MarkChanged();
         part.center = (part.mesh->boundsMin() + part.mesh->boundsMax()) * 0.5f;
         part.radius = glm::length(part.mesh->boundsMax() - part.mesh->boundsMin()) * 0.5f;
+    }
+    if (shared) {
+        shared->parts = parts_;
+        shared->filled = true;
     }
 }
 

@@ -22,6 +22,13 @@ class StaticBatch final : public Renderer {
 public:
     float cellSize = 32.0f;  // world units along x and z
 
+    // Merged meshes that batches over the very same parts may share, as the copies of one template
+    // are: the first to merge fills it, the others take its meshes instead of merging again (and a
+    // renderer that drew them before needs no upload). Set before the batch first draws.
+    struct SharedMerge;
+    static std::shared_ptr<SharedMerge> MakeSharedMerge();
+    std::shared_ptr<SharedMerge> shared;
+
     void Collect(RenderContext& context) const override;
     // Merges now if it has not yet (the render system calls it before collecting a frame).
     void Build();

@@ -37,41 +37,89 @@ GameObject& StaticPart(GameObject& parent, const char* name, PrimitiveType shape
     return go;
 }
 
-// A flat box lying on the ground: x and z extents, a little thickness, top at `top`.
-GameObject& Slab(GameObject& parent, const char* name, float x0, float x1, float z0, float z1, float top,
-                 const MaterialPtr& material, float thickness = 0.04f) {
-    return StaticPart(parent, name, PrimitiveType::Box, {(x0 + x1) * 0.5f, top - thickness * 0.5f, (z0 + z1) * 0.5f},
-                      {x1 - x0, thickness, z1 - z0}, material);
+// A rectangle of the field's ground plan and what it shows; later pieces lie over earlier ones.
+struct FlatPiece {
+    float x0, x1, z0, z1;
+    MaterialPtr material;
+};
+
+// The ground plan drawn flat at `y`, with no layer under another: the plan is cut along every edge of
+// its pieces into a grid, each cell shows the top piece over it, and the cells of one material make one
+// mesh. A covered layer would still be rasterized (and depth-tested) under the one that shows, which a
+// software rasterizer pays for at every pixel; cells share the grid's corners, so no seam opens between
+// neighbours.
+void BuildFlatPlan(GameObject& parent, const std::vector<FlatPiece>& pieces, float y) {
+    std::vector<float> xs, zs;
+    for (const FlatPiece& p : pieces) {
+        xs.insert(xs.end(), {p.x0, p.x1});
+        zs.insert(zs.end(), {p.z0, p.z1});
+    }
+    for (std::vector<float>* edges : {&xs, &zs}) {
+        std::sort(edges->begin(), edges->end());
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    std::vector<std::pair<MaterialPtr, std::shared_ptr<engine::Mesh>>> meshes;
+    for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
+        for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+            const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (zs[j] + zs[j + 1]) * 0.5f;
+            const FlatPiece* top = nullptr;
+            for (const FlatPiece& p : pieces)
+                if (cx > p.x0 && cx < p.x1 && cz > p.z0 && cz < p.z1) top = &p;
+            if (!top) continue;
+            auto it = std::find_if(meshes.begin(), meshes.end(), [&](const auto& m) { return m.first == top->material; });
+            if (it == meshes.end()) it = meshes.insert(meshes.end(), {top->material, std::make_shared<engine::Mesh>()});
+            engine::Mesh& mesh = *it->second;
+            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (const auto& [x, z] : {std::pair{xs[i], zs[j]}, {xs[i + 1], zs[j]}, {xs[i + 1], zs[j + 1]}, {xs[i], zs[j + 1]}}) {
+                engine::MeshVertex v;
+                v.position = {x, y, z};
+                v.uv = {(x - xs.front()) / (xs.back() - xs.front()), (z - zs.front()) / (zs.back() - zs.front())};
+                mesh.vertices.push_back(v);
+            }
+            mesh.AddTriangle(first, first + 1, first + 2);
+            mesh.AddTriangle(first, first + 2, first + 3);
+        }
+    }
+    for (auto& [material, mesh] : meshes) {
+        mesh->MarkChanged();
+        GameObject& go = AddChild(parent, "plan", {0, 0, 0});
+        auto& renderer = go.AddComponent<engine::MeshRenderer>();
+        renderer.customMesh = mesh;
+        renderer.sharedMaterial = material;
+        renderer.isStatic = true;
+    }
 }
 
 void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMaterials& m) {
     GameObject& field = AddChild(env, "field", {0, 0, 0});
     const float hw = c.fieldHalfWidth;
-    Slab(field, "ground", -400.0f, 400.0f, -300.0f, 600.0f, -0.02f, m.Environment("ground"), 0.1f);
-    Slab(field, "grass", -hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, 0.0f,
-         m.Environment("field"));
+    std::vector<FlatPiece> plan;
+    auto piece = [&](float x0, float x1, float z0, float z1, const MaterialPtr& material) {
+        plan.push_back({x0, x1, z0, z1, material});
+    };
+    piece(-400.0f, 400.0f, -300.0f, 600.0f, m.Environment("ground"));
+    piece(-hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, m.Environment("field"));
     // Mowing stripes across the playing area.
     int band = 0;
     for (float z = c.startZoneEndZ; z < c.finishZoneStartZ - 1e-3f; z += c.stripeLength, ++band) {
         if (band % 2 == 0) continue;
-        Slab(field, "stripe", -hw, hw, z, std::min(z + c.stripeLength, c.finishZoneStartZ), 0.006f,
-             m.Environment("stripes"));
+        piece(-hw, hw, z, std::min(z + c.stripeLength, c.finishZoneStartZ), m.Environment("stripes"));
     }
     // The start and finish areas.
-    Slab(field, "startArea", -hw, hw, c.fieldStartZ, c.startZoneEndZ, 0.008f, m.Environment("startFinish"));
-    Slab(field, "finishArea", -hw, hw, c.finishZoneStartZ, c.fieldEndZ, 0.008f, m.Environment("startFinish"));
+    piece(-hw, hw, c.fieldStartZ, c.startZoneEndZ, m.Environment("startFinish"));
+    piece(-hw, hw, c.finishZoneStartZ, c.fieldEndZ, m.Environment("startFinish"));
     // White lines.
     const float w = 0.28f;
-    Slab(field, "sidelineL", -hw - w, -hw, c.fieldStartZ, c.fieldEndZ, 0.012f, m.lines);
-    Slab(field, "sidelineR", hw, hw + w, c.fieldStartZ, c.fieldEndZ, 0.012f, m.lines);
-    Slab(field, "endLineStart", -hw - w, hw + w, c.fieldStartZ - w, c.fieldStartZ, 0.012f, m.lines);
-    Slab(field, "endLineFinish", -hw - w, hw + w, c.fieldEndZ, c.fieldEndZ + w, 0.012f, m.lines);
-    Slab(field, "startLine", -hw, hw, c.startZoneEndZ - 0.22f, c.startZoneEndZ + 0.22f, 0.012f, m.lines);
-    Slab(field, "finishLine", -hw, hw, c.finishZoneStartZ - 0.3f, c.finishZoneStartZ + 0.3f, 0.012f, m.lines);
+    piece(-hw - w, -hw, c.fieldStartZ, c.fieldEndZ, m.lines);
+    piece(hw, hw + w, c.fieldStartZ, c.fieldEndZ, m.lines);
+    piece(-hw - w, hw + w, c.fieldStartZ - w, c.fieldStartZ, m.lines);
+    piece(-hw - w, hw + w, c.fieldEndZ, c.fieldEndZ + w, m.lines);
+    piece(-hw, hw, c.startZoneEndZ - 0.22f, c.startZoneEndZ + 0.22f, m.lines);
+    piece(-hw, hw, c.finishZoneStartZ - 0.3f, c.finishZoneStartZ + 0.3f, m.lines);
     // Brick marks on the centre line every stripe.
-    for (float z = c.startZoneEndZ + c.stripeLength; z < c.finishZoneStartZ - 1.0f;
-         z += 2.0f * c.stripeLength)
-        Slab(field, "mark", -0.5f, 0.5f, z - 0.5f, z + 0.5f, 0.014f, m.lines);
+    for (float z = c.startZoneEndZ + c.stripeLength; z < c.finishZoneStartZ - 1.0f; z += 2.0f * c.stripeLength)
+        piece(-0.5f, 0.5f, z - 0.5f, z + 0.5f, m.lines);
+    BuildFlatPlan(field, plan, 0.0f);
     // Lettering on the finish area, read from the throwers' side.
     GameObject& word = AddChild(field, "finishWord", {0.0f, 0.06f, c.fieldEndZ - 3.5f}, {90.0f, 0.0f, 0.0f});
     auto& text = word.AddComponent<engine::TextMesh>();
@@ -296,9 +344,11 @@ std::vector<engine::Template> MakeSpectatorTemplates(std::shared_ptr<PlayfieldMa
 }
 
 void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const PlayfieldMaterials& m,
-                      const std::vector<engine::Template>& spectators) {
-    // The stadium's fixed parts draw as a few merged meshes; the fans stay apart (they jump).
-    root.AddComponent<engine::StaticBatch>();
+                      const std::vector<engine::Template>& spectators,
+                      const std::shared_ptr<engine::StaticBatch::SharedMerge>& merged) {
+    // The stadium's fixed parts draw as a few merged meshes, merged once for every level's copy; the
+    // fans stay apart (they jump).
+    root.AddComponent<engine::StaticBatch>().shared = merged;
     BuildField(root, c, m);
     BuildFence(root, c, m);
     BuildStage(root, c, m);
@@ -323,8 +373,9 @@ void BuildEnvironment(GameObject& root, const EnvironmentContent& c, const Playf
 engine::Template MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentContent> content,
                                          std::shared_ptr<PlayfieldMaterials> materials) {
     auto spectators = std::make_shared<std::vector<engine::Template>>(MakeSpectatorTemplates(materials));
-    return engine::Template(content->name, [content, materials, spectators](GameObject& root) {
-        BuildEnvironment(root, *content, *materials, *spectators);
+    auto merged = engine::StaticBatch::MakeSharedMerge();
+    return engine::Template(content->name, [content, materials, spectators, merged](GameObject& root) {
+        BuildEnvironment(root, *content, *materials, *spectators, merged);
     });
 }
 

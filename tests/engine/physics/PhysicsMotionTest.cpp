@@ -212,3 +212,66 @@ TEST(PhysicsMotion, RestingBodyWakesForEveryWayOfMovingIt) {
         EXPECT_NEAR(p.z, c.after.z, 0.15f) << c.what;
     }
 }
+
+// A body without solid colliders is stepped outside Bullet's world; it must move exactly as Bullet
+// moves a body that meets nothing (here one with a sphere, far from everything).
+TEST(PhysicsMotion, ABodyThatTouchesNothingMovesAsBulletMovesABodyAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(Rigidbody&)> set;
+    };
+    const std::vector<Case> cases = {
+        {"thrown up", [](Rigidbody& b) { b.SetVelocity({0.5f, 12.0f, -1.0f}); }},
+        {"spinning, with drag", [](Rigidbody& b) {
+             b.SetVelocity({3.0f, 0.0f, 0.0f});
+             b.SetAngularVelocity({0.0f, 2.5f, 1.0f});
+             b.drag = 0.7f;
+         }},
+        {"pushed, no gravity", [](Rigidbody& b) {
+             b.useGravity = false;
+             b.AddForce({0.0f, 0.0f, 40.0f}, ForceMode::Force);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scene scene;
+        Rigidbody& alone = MakeBody(scene, {0, 50, 0}, false);
+        Rigidbody& solid = MakeBody(scene, {500, 50, 0}, true);
+        alone.mass = solid.mass = 3.0f;
+        c.set(alone);
+        c.set(solid);
+        HeadlessRunner runner(scene);
+        for (int i = 0; i < 60; ++i) {
+            runner.Step(1);
+            const glm::vec3 offset(500, 0, 0);
+            ASSERT_NEAR(glm::distance(alone.position() + offset, solid.position()), 0.0f, 1e-3f) << "frame " << i;
+            ASSERT_NEAR(glm::distance(alone.velocity(), solid.velocity()), 0.0f, 1e-4f) << "frame " << i;
+            ASSERT_NEAR(glm::abs(glm::dot(alone.rotation(), solid.rotation())), 1.0f, 1e-5f) << "frame " << i;
+        }
+        EXPECT_NE(alone.position(), glm::vec3(0, 50, 0));
+    }
+}
+
+// Given a solid collider while it falls, such a body joins Bullet's world and lands on the floor;
+// losing it again, it falls through.
+TEST(PhysicsMotion, ABodyThatGainsASolidColliderStartsTouching) {
+    Scene scene;
+    Rigidbody& body = MakeBody(scene, {0, 3, 0}, false);
+    scene.Build([&] {
+        GameObject& floor = scene.CreateGameObject("floor");
+        floor.transform().SetPosition({0, -0.5f, 0});
+        floor.AddComponent<BoxCollider>().size = {20, 1, 20};
+    });
+    HeadlessRunner runner(scene);
+    runner.StepSeconds(0.2);
+    EXPECT_LT(body.position().y, 3.0f);
+    SphereCollider* sphere = nullptr;
+    scene.Build([&] { sphere = &body.gameObject().AddComponent<SphereCollider>(); });
+    sphere->radius = 0.25f;
+    runner.StepSeconds(2.0);
+    EXPECT_NEAR(body.position().y, 0.25f, 0.05f);
+    EXPECT_NEAR(body.velocity().y, 0.0f, 0.2f);
+    sphere->SetEnabled(false);
+    runner.StepSeconds(0.5);
+    EXPECT_LT(body.position().y, -0.5f);
+}

@@ -210,3 +210,33 @@ TEST(RenderSystem, ListsFollowEnableDisableAndDestroy) {
     view.scene.Build([&] { AddMesh(view.scene, PrimitiveType::Box, {-1, 0, 10}, glm::vec3(1.0f), {1, 0, 0, 1}); });
     EXPECT_EQ(rs.rendererCount(), 2u);
 }
+
+// Copies of one template share one merge: later batches draw the first one's meshes (nothing merged
+// or uploaded again) and none of their own renderers draws itself.
+TEST(StaticBatch, CopiesOfOneTemplateShareTheFirstCopysMerge) {
+    View view;
+    auto stone = Material::Create({0.6f, 0.6f, 0.65f, 1});
+    auto wood = Material::Create({0.5f, 0.3f, 0.1f, 1});
+    const auto merge = StaticBatch::MakeSharedMerge();
+    const Template stand("Stand", [&](GameObject& root) {
+        for (int i = 0; i < 8; ++i) {
+            MeshRenderer& r = AddMesh(view.scene, PrimitiveType::Box, {static_cast<float>(i % 4) - 1.5f, 0.0f, 9.0f},
+                                      glm::vec3(0.5f), glm::vec4(1.0f), &root.transform());
+            r.sharedMaterial = i < 5 ? stone : wood;
+            r.isStatic = true;
+        }
+        root.AddComponent<StaticBatch>().shared = merge;
+    });
+    view.scene.Instantiate(stand, {0, -1, 0}, glm::quat(1, 0, 0, 0));
+    RenderFrame once;
+    view.scene.GetSystem<RenderSystem>().BuildFrame(once, {W, H});
+    ASSERT_EQ(once.meshes.size(), 2u);  // one merged mesh per material
+    view.scene.Instantiate(stand, {0, -1, 0}, glm::quat(1, 0, 0, 0));
+    view.scene.Instantiate(stand, {0, -1, 0}, glm::quat(1, 0, 0, 0));
+    RenderFrame twice;
+    view.scene.GetSystem<RenderSystem>().BuildFrame(twice, {W, H});
+    ASSERT_EQ(twice.meshes.size(), 6u);
+    for (const MeshDraw& d : twice.meshes)
+        EXPECT_TRUE(d.mesh == once.meshes[0].mesh || d.mesh == once.meshes[1].mesh);
+    for (StaticBatch* batch : view.scene.FindObjectsOfType<StaticBatch>()) EXPECT_EQ(batch->mergedRendererCount(), 8);
+}

@@ -123,6 +123,7 @@ async function main() {
     check(s !== null, 'a round is played at level 1');
     await sleep(1500);  // the round's start settles
     await page.screenshot({path: path.join(shots, 'start.png')});
+    await waitFor(page, t => t.playing && t.canAim, 15000);
     s = await status(page);
     const x = VIEWPORT.width / 2, y = VIEWPORT.height * 0.72;
     await page.touchscreen.touchStart(x, y);
@@ -176,8 +177,9 @@ async function main() {
     s = await status(page);
     check(s.level === level, 'a reload reads the progress back', `level ${level} before, ${s.level} after`);
     // The mouse is a pointer too (a desktop browser).
-    await waitFor(page, t => t.playing, 15000);
-    await sleep(1500);
+    // A slowly drawn page runs the round's opening slower than real time: wait until a press would aim.
+    await waitFor(page, t => t.playing && t.canAim, 15000);
+    await sleep(500);
     await page.mouse.move(x, y);
     await page.mouse.down();
     // Moved as the finger above, a step every 30 ms: a page drawn slowly still sees a drag frame by frame.

@@ -153,12 +153,13 @@ public:
         const huck::ItemPictures* pictures = colors ? colors->itemPictures.get() : nullptr;
         char text[640];
         std::snprintf(text, sizeof text,
-                      "{\"ready\":%s,\"frames\":%d,\"firstFrameMs\":%.1f,\"frameMs\":%.2f,\"throws\":%d,\"aiming\":%s,"
+                      "{\"ready\":%s,\"frames\":%d,\"firstFrameMs\":%.1f,\"frameMs\":%.2f,\"throws\":%d,\"aiming\":%s,\"canAim\":%s,"
                       "\"playing\":%s,\"level\":%d,\"levelsPassed\":%d,\"savesWritten\":%llu,"
                       "\"levelPassedShown\":%s,\"syncsDone\":%llu,\"syncing\":%s,\"sound\":%s,\"width\":%d,"
                       "\"height\":%d,\"rewardShown\":%s,\"itemPicturesTried\":%s,\"itemPictures\":%d}",
                       scene_ ? "true" : "false", watch_.frames, watch_.firstFrameMs, watch_.frameMs, watch_.throws,
-                      data && data->isAiming ? "true" : "false", data && data->isPlaying ? "true" : "false",
+                      data && data->isAiming ? "true" : "false", data && data->CanAim ? "true" : "false",
+                      data && data->isPlaying ? "true" : "false",
                       data ? data->userData.level : 0, data ? data->userData.level - watch_.startLevel : 0,
                       static_cast<unsigned long long>(saves_ ? saves_->FilesWritten() : 0), LevelPassedShown() ? "true" : "false",
                       static_cast<unsigned long long>(engine::WebStorage::syncsDone()),

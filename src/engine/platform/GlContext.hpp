@@ -40,6 +40,8 @@ private:
     GlContext() = default;
     bool MakeFramebuffer();
     void FreeFramebuffer();
+    // Binds the framebuffer that stays bound between draws (this platform's choice).
+    void BindResting();
 
     [[maybe_unused]] void* display_ = nullptr;  // the EGL display (none in a browser)
     void* context_ = nullptr;

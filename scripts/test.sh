@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+# The four builds take about 7 GB; say what there is before starting, so a full disk is plain.
+echo "== free disk space: $(df -Ph . | awk 'NR == 2 { print $4 }') (the builds take about 7 GB)"
 
 # One compile job per core, but no more than the free memory holds: a sanitizer build's test files
 # take up to ~1.5 GB each, and a machine shared with other builds must not run out of memory.

@@ -55,6 +55,15 @@ void ClothColorManager::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
 }
 
+void ClothColorManager::Start() { StartRoutine(WarmPictures()); }
+
+// The whole figure in body colour 0, the shop's first button: asked for with no one to hand it to.
+// A run that draws no frames never draws it.
+engine::Routine ClothColorManager::WarmPictures() {
+    co_await engine::RealSeconds(WARM_PICTURES_SECONDS);
+    Pictures().Request(ShopSection::Body, 0, nullptr);
+}
+
 void ClothColorManager::OnEnable() { RegisterPictures(); }
 
 void ClothColorManager::OnDisable() {

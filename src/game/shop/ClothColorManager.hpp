@@ -38,7 +38,13 @@ public:
     // What the shop's turning preview figure is drawn from: a figure and a set of materials of its own.
     std::shared_ptr<const ItemPictures::Source> previewSource;
 
+    // How long after start the first item picture is drawn (real seconds): its one-time set-up (the
+    // figure's stage; a software rasterizer's shader builds for a texture target) lands in the
+    // start-up second, not in the frame the reward screen or the shop opens.
+    static constexpr float WARM_PICTURES_SECONDS = 0.5f;
+
     void Awake() override;
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -90,6 +96,7 @@ private:
     const ColorContainer& OpponentFlag() const;
     void Redress(bool opponent);
     void RegisterPictures();
+    engine::Routine WarmPictures();
 
     Watched paintedPlayer_, paintedOpponent_;
     std::vector<DressedFigure> figures_;

@@ -43,7 +43,7 @@ public:
     // A drawn frame draws at most this many pictures besides those asked for at once, and starts no
     // further one once this much real time went on them.
     int picturesPerFrame = 2;
-    double frameBudgetSeconds = 0.004;
+    double frameBudgetSeconds = 0.005;
 
     ItemPictures();  // nothing to draw: no picture is ever handed out
     explicit ItemPictures(Source source);

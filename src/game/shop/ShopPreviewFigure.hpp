@@ -70,7 +70,7 @@ private:
     std::vector<ColorContainer> records_;
     bool wears_[6] = {true, false, false, false, false, false};
     bool failed_ = false;
-    float turn_ = 0.0f;
+    float turn_ = 0.94f;  // it comes in seen three-quarter from the front
     double lastDrawSeconds_ = 0.0;
     int framesDrawn_ = 0;
 };

@@ -96,7 +96,6 @@ struct GpuTarget {
     GLuint colorRb = 0;
     GLuint depthRb = 0;
     int samples = 0;
-    bool mips = false;
     bool drawn = false;
     std::weak_ptr<const Texture> owner;
 };
@@ -312,16 +311,15 @@ GpuTarget* GlRenderer::Impl::TargetFor(const std::shared_ptr<const Texture>& tar
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     t.samples = std::clamp(target->samples(), 0, static_cast<int>(maxSamples));
     if (t.samples == 1) t.samples = 0;
-    t.mips = target->filter && IsPowerOfTwo(w) && IsPowerOfTwo(h);
     glGenTextures(1, &t.texture);
     glBindTexture(GL_TEXTURE_2D, t.texture);
-    const int levels = t.mips ? 1 + static_cast<int>(std::log2(static_cast<double>(std::max(w, h)))) : 1;
-    glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, w, h);
+    // No mipmaps: making them costs more than drawing the picture on a software rasterizer, and a
+    // target is drawn near the size it is shown.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
     const GLint wrap = target->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    target->filter ? (t.mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR) : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, target->filter ? GL_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, target->filter ? GL_LINEAR : GL_NEAREST);
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
@@ -791,10 +789,6 @@ bool GlRenderer::RenderInto(const RenderFrame& f, const std::shared_ptr<const Te
     } else {
         const GLenum spent = GL_DEPTH_ATTACHMENT;
         glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &spent);
-    }
-    if (t->mips) {
-        glBindTexture(GL_TEXTURE_2D, t->texture);
-        glGenerateMipmap(GL_TEXTURE_2D);
     }
     t->drawn = true;
     m.targetStats = m.stats;

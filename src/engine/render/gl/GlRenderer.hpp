@@ -29,8 +29,8 @@ public:
     glm::ivec2 TargetSize() const override;
     void Render(const RenderFrame& frame) override;
     // A target is a colour texture of its own, drawn through a multisampled colour and depth buffer
-    // resolved into it (or straight into it with depth when not multisampled), mipmapped when square
-    // in powers of two; the surface's own framebuffer is bound again afterwards.
+    // resolved into it (or straight into it with depth when not multisampled), without mipmaps; the
+    // surface's own framebuffer is bound again afterwards.
     bool RenderInto(const RenderFrame& frame, const std::shared_ptr<const Texture>& target) override;
     bool Holds(const Texture& target) const override;
     std::vector<std::uint8_t> ReadTarget(const Texture& target) override;

@@ -5,6 +5,7 @@
 //   huck_item_picture_sheet [--out DIR] [--assets-dir DIR]      (default DIR screenshots/shop)
 //
 // Writes DIR/item_pictures.png. --width and --height are not used.
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -13,6 +14,8 @@
 
 #include "ShotOptions.hpp"
 #include "engine/render/Screenshot.hpp"
+#include "engine/render/gl/OffscreenRenderer.hpp"
+#include "engine/render/gl/GlRenderer.hpp"
 #include "game/playfield/PlayfieldLibrary.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/shop/ColorContent.hpp"
@@ -44,8 +47,16 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The pictures are drawn as the game draws them, into texture targets of a renderer's own context
+    // (its own frame is not used), all at once; then read back for the sheet.
+    std::string error;
+    auto offscreen = engine::OffscreenRenderer::Create(16, 16, 0, &error);
+    if (!offscreen) {
+        std::cerr << "no offscreen renderer: " << error << "\n";
+        return 1;
+    }
     huck::ItemPictures pictures(huck::ItemPictureSource(*lib->figures, colors.colorContainers));
-    if (!pictures.Render()) return 1;
+    if (!pictures.DrawAll(offscreen->renderer())) return 1;
     std::cout << pictures.itemCount() * huck::SHOP_SECTION_COUNT << " pictures of "
               << huck::ItemPictures::PICTURE_SIZE << " px in " << pictures.renderSeconds() * 1000.0
               << " ms\n";
@@ -61,17 +72,19 @@ int main(int argc, char** argv) {
         const int row = huck::SHOP_SECTION_COUNT - 1 - static_cast<int>(section);
         for (int item = 0; item < pictures.itemCount(); ++item) {
             const auto picture = pictures.Picture(section, item);
-            const std::vector<std::uint8_t>& px = picture->pixels();
+            const std::vector<std::uint8_t> px = offscreen->renderer().ReadTarget(*picture);
+            if (px.empty()) return 1;
             for (int y = 0; y < picture->height(); ++y)
                 for (int x = 0; x < picture->width(); ++x) {
                     const std::size_t from = (static_cast<std::size_t>(y) * picture->width() + x) * 4;
                     const std::size_t to =
                         (static_cast<std::size_t>(GAP + row * cell + y) * width + GAP + item * cell + x) * 4;
                     for (std::size_t c = 0; c < 3; ++c) sheet[to + c] = CELL[c];
+                    // Drawn colours come premultiplied by coverage.
                     const unsigned a = px[from + 3];
                     for (std::size_t c = 0; c < 3; ++c)
-                        sheet[to + c] =
-                            static_cast<std::uint8_t>((px[from + c] * a + sheet[to + c] * (255u - a)) / 255u);
+                        sheet[to + c] = static_cast<std::uint8_t>(
+                            std::min(255u, px[from + c] + (sheet[to + c] * (255u - a) + 127u) / 255u));
                 }
         }
     }

@@ -11,7 +11,8 @@
 // match_won_money.png (the money pop), league_won.png, final_point.png (a final at 4:4), road_first.png,
 // road_last.png (the road to the world cup in the first and the last championship before it),
 // world_cup.png, reward.png, reward_after.png (the bar after a video), reward_opened.png (a section
-// opened by the video), outfits_match.png (a match point with both teams dressed), shop.png,
+// opened by the video), outfits_match.png (a match point with both teams dressed), shop.png, shop_<section>.png
+// (each section open), shop_mixed.png (the preview figure in a mixed outfit, turned further),
 // no_internet.png (the hint after a revive asked for offline) and video.png (the rewarded video
 // overlay after the revive was pressed).
 #include <filesystem>
@@ -141,6 +142,19 @@ void DressOutfit(Run& r) {
         const int k = static_cast<int>(s);
         for (const int i : {2 + k % 3, 4, 7 - k % 2}) slot->UnlockedItemIndex[static_cast<std::size_t>(i)] = true;
         slot->ItemIndex = 4;
+    }
+    r.data->SaveUserClothes();
+}
+// A mixed outfit: each garment in a colour of its own, every one worn.
+void MixedOutfit(Run& r) {
+    const auto outfit = r.data->UserClothingState();
+    const int worn[] = {0, 1, 3, 8, 6, 9};  // by section: body, shorts, T-shirt, boots, cap, gloves
+    for (const huck::ShopSection s : huck::ALL_SHOP_SECTIONS) {
+        const auto& slot = huck::SlotOf(*outfit, s);
+        const int item = worn[static_cast<int>(s)];
+        slot->UnlockedState = true;
+        slot->UnlockedItemIndex[static_cast<std::size_t>(item)] = true;
+        slot->ItemIndex = item;
     }
     r.data->SaveUserClothes();
 }
@@ -370,6 +384,16 @@ int main(int argc, char** argv) {
         {"shop_boots", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Boots); }},
         {"shop_cap", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Cap); }},
         {"shop_gloves", Dressed, [](Run& r) { ShopOn(r, huck::ShopSection::Gloves); }},
+        // The preview figure in a mixed outfit, turned on a little further.
+        {"shop_mixed", Dressed,
+         [](Run& r) {
+             r.Seconds(1.0);
+             MixedOutfit(r);
+             r.ui->ActivateShopScreenUI();
+             r.Seconds(0.3);
+             r.Tap(&r.ui->shopScreeUI->sectionButtons[static_cast<std::size_t>(huck::ShopSection::Cap)]->gameObject());
+             r.Seconds(2.2);
+         }},
         {"shop_pending",
          [](huck::UserData& u) {
              u.level = 12;

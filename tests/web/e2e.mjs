@@ -238,15 +238,15 @@ async function main() {
     await page.setViewport(VIEWPORT);
     const back = await waitFor(page, t => t.width === VIEWPORT.width * 2 && t.height === VIEWPORT.height * 2, 3000);
     check(back !== null, 'turned back, the canvas fills the screen again');
-    // 5. The reward screen: its badge is an item picture the game renders offscreen, in a framebuffer of
-    // its own inside the page's WebGL context; the page goes on drawing its own frames afterwards.
+    // 5. The reward screen: its badge is an item picture the page's own renderer draws into a texture
+    // target of its WebGL context; the page goes on drawing its own frames afterwards.
     await page.evaluate(() => huck.showReward());
     const rewarded = await waitFor(page, t => t.rewardShown && t.itemPicturesTried, 10000);
-    check(rewarded !== null && rewarded.itemPictures > 0 && rewarded.itemPictures % 6 === 0,
+    check(rewarded !== null && rewarded.itemPictures > 0,
           'the item pictures are rendered in the browser', rewarded ? `${rewarded.itemPictures} pictures`
                                                                      : JSON.stringify(await status(page)));
     check(rewarded !== null && await waitFor(page, t => t.frames > rewarded.frames + 10, 3000) !== null,
-          'the page draws on after the offscreen pictures');
+          'the page draws on after the item picture');
     await sleep(1200);  // the panel pops in
     await page.screenshot({path: path.join(shots, 'reward.png')});
     const pageLog = await page.evaluate(() => huck.logText());

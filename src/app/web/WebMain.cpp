@@ -165,8 +165,8 @@ public:
                       static_cast<unsigned long long>(engine::WebStorage::syncsDone()),
                       engine::WebStorage::syncing() ? "true" : "false", sound_ ? "true" : "false",
                       canvas_ ? canvas_->DrawableSize().x : 0, canvas_ ? canvas_->DrawableSize().y : 0,
-                      RewardShown() ? "true" : "false", pictures && pictures->tried() ? "true" : "false",
-                      pictures ? pictures->itemCount() * huck::SHOP_SECTION_COUNT : 0);
+                      RewardShown() ? "true" : "false", pictures && pictures->drawnCount() > 0 ? "true" : "false",
+                      pictures ? pictures->drawnCount() : 0);
         return text;
     }
 

@@ -143,10 +143,27 @@ inline void RenderFrame::Clear() {
 // A drawing backend. Components never see it; the render system hands it a frame.
 class RenderDevice {
 public:
+    RenderDevice();
     virtual ~RenderDevice() = default;
     // Pixel size of what the next frame draws into.
     virtual glm::ivec2 TargetSize() const = 0;
     virtual void Render(const RenderFrame& frame) = 0;
+
+    // Draws `frame` (sized as `target`) into a texture target (Texture::Target) with the same
+    // context, shaders and caches as Render, and leaves whatever Render draws into as it was; a
+    // frame it then renders shows the target's picture. False when this backend cannot.
+    virtual bool RenderInto(const RenderFrame& frame, const std::shared_ptr<const Texture>& target);
+    // True once this backend has drawn `target` (a new backend holds no target's picture).
+    virtual bool Holds(const Texture& target) const;
+    // The drawn target as RGBA8, bottom row first, premultiplied; empty when not drawn here. It waits
+    // for the GPU: tests and tools only.
+    virtual std::vector<std::uint8_t> ReadTarget(const Texture& target);
+
+    // Unique to this backend for the process's life, so a pass can tell a new backend from the old.
+    std::uint64_t Serial() const { return serial_; }
+
+private:
+    std::uint64_t serial_;
 };
 
 }  // namespace engine

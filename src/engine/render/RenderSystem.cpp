@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.hpp"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
@@ -8,6 +9,16 @@
 #include "engine/render/StaticBatch.hpp"
 
 namespace engine {
+namespace {
+
+std::atomic<std::uint64_t> nextDeviceSerial{1};
+
+}  // namespace
+
+RenderDevice::RenderDevice() : serial_(nextDeviceSerial++) {}
+bool RenderDevice::RenderInto(const RenderFrame&, const std::shared_ptr<const Texture>&) { return false; }
+bool RenderDevice::Holds(const Texture&) const { return false; }
+std::vector<std::uint8_t> RenderDevice::ReadTarget(const Texture&) { return {}; }
 
 void RenderContext::SetView(const glm::mat4& viewProjection, const glm::mat4& projection, float heightPixels,
                             float near) {
@@ -73,15 +84,41 @@ Camera* RenderSystem::MainCamera() const {
 }
 
 void RenderSystem::OnRender() {
-    if (device_) RenderNow();
+    if (device_) RenderNow(Textures::Share);
 }
 
-bool RenderSystem::RenderNow() {
+bool RenderSystem::RenderNow(Textures textures) {
     if (!device_) return false;
+    // A pass may leave (or add another) while it draws: walk a copy of the few there are.
+    if (!texturePasses_.empty()) {
+        passScratch_ = texturePasses_;
+        for (TexturePass* pass : passScratch_)
+            if (std::find(texturePasses_.begin(), texturePasses_.end(), pass) != texturePasses_.end())
+                pass->DrawTextures(*this, textures == Textures::All);
+    }
     BuildFrame(frame_, device_->TargetSize());
     device_->Render(frame_);
     ++framesDrawn_;
     return true;
+}
+
+void RenderSystem::AddTexturePass(TexturePass& pass) {
+    if (std::find(texturePasses_.begin(), texturePasses_.end(), &pass) == texturePasses_.end())
+        texturePasses_.push_back(&pass);
+}
+
+void RenderSystem::RemoveTexturePass(TexturePass& pass) { std::erase(texturePasses_, &pass); }
+
+bool RenderSystem::DrawSceneInto(Scene& stage, const std::shared_ptr<const Texture>& target) {
+    return device_ && DrawSceneInto(*device_, stage, target);
+}
+
+bool RenderSystem::DrawSceneInto(RenderDevice& device, Scene& stage, const std::shared_ptr<const Texture>& target) {
+    if (!target || !target->isTarget()) return false;
+    // The stage's own frame store, kept from one drawing to the next.
+    RenderSystem& other = stage.GetSystem<RenderSystem>();
+    other.BuildFrame(other.frame_, {target->width(), target->height()});
+    return device.RenderInto(other.frame_, target);
 }
 
 void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {

@@ -12,6 +12,7 @@ namespace engine {
 
 class Camera;
 class Light;
+class RenderSystem;
 class StaticBatch;
 
 // Something that draws over the 3D scene in pixels (the UI). Drawn after the scene, in one pass.
@@ -19,6 +20,18 @@ class OverlayPass {
 public:
     virtual ~OverlayPass() = default;
     virtual void AppendOverlay(RenderFrame& frame) = 0;
+};
+
+// Draws scenes of its own (a stage: its camera, light and renderers) into texture targets that the
+// frame then shows (Texture::Target). The render system calls each pass at the start of every frame it
+// draws, before it gathers the frame, so a picture drawn there is seen in that very frame; a scene
+// that draws no frame (headless runs) never calls a pass, and nothing is drawn.
+class TexturePass {
+public:
+    virtual ~TexturePass() = default;
+    // `everything`: draw all that is still to draw now (a screenshot's single frame), not only this
+    // frame's share.
+    virtual void DrawTextures(RenderSystem& render, bool everything) = 0;
 };
 
 // The render step of the frame: gathers the main camera's view, the light, the sky and every renderer
@@ -38,8 +51,22 @@ public:
     void SetOverlay(OverlayPass* overlay) { overlay_ = overlay; }
 
     void OnRender() override;
-    // Draws one frame into the device now (screenshots and tests); false without a device.
-    bool RenderNow();
+    // Draws one frame into the device now (screenshots and tests); false without a device. The texture
+    // passes draw all they still have to (`Textures::All`) or this frame's share.
+    enum class Textures { Share, All };
+    bool RenderNow(Textures textures = Textures::All);
+
+    // Passes register while they have something to show (a pass outlives its registration).
+    void AddTexturePass(TexturePass& pass);
+    void RemoveTexturePass(TexturePass& pass);
+    // Draws `stage`'s own frame (its main camera, light and renderers; the stage's render system needs
+    // no device) into `target` with this system's device, in the context the frame is drawn in. False
+    // without a device or when the device cannot draw into textures.
+    bool DrawSceneInto(Scene& stage, const std::shared_ptr<const Texture>& target);
+    // The same with a device of the caller's (tools and tests that draw targets without a scene of their own).
+    static bool DrawSceneInto(RenderDevice& device, Scene& stage, const std::shared_ptr<const Texture>& target);
+    // True when this system's device has drawn `target`.
+    bool Holds(const Texture& target) const { return device_ && device_->Holds(target); }
     // Fills `frame` for a target of `size` pixels; the scene's screen size follows the target.
     void BuildFrame(RenderFrame& frame, glm::ivec2 size);
     const RenderFrame& lastFrame() const { return frame_; }
@@ -67,6 +94,8 @@ public:
 private:
     RenderDevice* device_ = nullptr;
     OverlayPass* overlay_ = nullptr;
+    std::vector<TexturePass*> texturePasses_;
+    std::vector<TexturePass*> passScratch_;
     RenderFrame frame_;
     PictureLibrary pictures_;
     int framesDrawn_ = 0;

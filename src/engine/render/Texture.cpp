@@ -22,7 +22,19 @@ Texture::Texture(int width, int height)
       id_(nextTextureId++),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 255) {}
 
+Texture::Texture(int width, int height, int samples, TargetTag)
+    : width_(std::max(1, width)), height_(std::max(1, height)), id_(nextTextureId++), target_(true),
+      samples_(std::max(0, samples)) {
+    filter = true;
+    repeat = false;
+}
+
+std::shared_ptr<Texture> Texture::Target(int width, int height, int samples) {
+    return std::shared_ptr<Texture>(new Texture(width, height, samples, TargetTag{}));
+}
+
 glm::vec4 Texture::GetPixel(int x, int y) const {
+    assert(!target_ && "Texture::GetPixel of a target: its pixels are on the GPU");
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Texture::GetPixel out of range");
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
@@ -30,6 +42,7 @@ glm::vec4 Texture::GetPixel(int x, int y) const {
 }
 
 void Texture::SetPixel(int x, int y, const glm::vec4& color) {
+    assert(!target_ && "Texture::SetPixel of a target: its pixels are on the GPU");
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "Texture::SetPixel out of range");
     const std::size_t i =
         (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;

@@ -8,9 +8,18 @@ namespace engine {
 
 // An RGBA8 picture on the CPU, rows from the bottom up (the GL convention). The backend uploads it on
 // first use and again when `Version()` moves. Pictures the game needs are generated in code.
+//
+// A target (`Target`) is a picture the drawing backend draws a scene into (RenderSystem::DrawSceneInto):
+// it has no pixels on the CPU, its colours stay on the GPU premultiplied by coverage, and until the
+// backend that shows it has drawn it, it shows as nothing.
 class Texture {
 public:
     Texture(int width, int height);
+
+    // A target of `width` x `height` pixels drawn with `samples` samples per pixel (resolved when drawn).
+    static std::shared_ptr<Texture> Target(int width, int height, int samples = 4);
+    bool isTarget() const { return target_; }
+    int samples() const { return samples_; }
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -38,10 +47,15 @@ public:
                                             const glm::vec4& ground);
 
 private:
+    struct TargetTag {};
+    Texture(int width, int height, int samples, TargetTag);
+
     int width_;
     int height_;
     std::uint64_t id_;
     std::uint32_t version_ = 0;
+    bool target_ = false;
+    int samples_ = 0;
     std::vector<std::uint8_t> pixels_;
 };
 

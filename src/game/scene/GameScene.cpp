@@ -161,6 +161,8 @@ bool BuildGameScene(engine::Scene& scene, const std::string& assetsDirectory, st
         clothColors.BindMaterials(content.playfield->materials->player, content.playfield->materials->opponent);
         clothColors.itemPictures = std::make_shared<ItemPictures>(
             ItemPictureSource(*content.playfield->figures, content.outfitColors.colorContainers));
+        clothColors.previewSource = std::make_shared<const ItemPictures::Source>(
+            ItemPictureSource(*content.playfield->figures, content.outfitColors.colorContainers));
         content.tuning->Apply(slowMotion);
         content.tuning->Apply(input);
         content.tuning->Apply(lines);

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
+#include "engine/render/RenderSystem.hpp"
 #include "game/data/ClothingState.hpp"
 #include "game/data/GameData.hpp"
 #include "game/shop/ClothingInGame.hpp"
@@ -51,6 +53,43 @@ const ColorContainer& NoRecord() {
 
 void ClothColorManager::Awake() {
     if (!gameData) gameData = FindObjectOfType<GameData>();
+}
+
+void ClothColorManager::Start() { StartRoutine(WarmPictures()); }
+
+// The whole figure in body colour 0, the shop's first button: asked for with no one to hand it to.
+// A run that draws no frames never draws it.
+engine::Routine ClothColorManager::WarmPictures() {
+    co_await engine::RealSeconds(WARM_PICTURES_SECONDS);
+    Pictures().Request(ShopSection::Body, 0, nullptr);
+}
+
+void ClothColorManager::OnEnable() { RegisterPictures(); }
+
+void ClothColorManager::OnDisable() {
+    if (!registeredPictures_) return;
+    if (auto* render = scene().FindSystem<engine::RenderSystem>()) render->RemoveTexturePass(*registeredPictures_);
+    registeredPictures_.reset();
+}
+
+// The render system draws the pictures this manager holds; the registration keeps them alive.
+void ClothColorManager::RegisterPictures() {
+    if (registeredPictures_ == itemPictures) return;
+    OnDisable();
+    if (!itemPictures) return;
+    scene().GetSystem<engine::RenderSystem>().AddTexturePass(*itemPictures);
+    registeredPictures_ = itemPictures;
+}
+
+void ClothColorManager::PaintOutfit(const OutfitMaterials& outfit, const ClothingState& state,
+                                    const std::vector<ColorContainer>& colors) {
+    PaintSide(colors, "colorContainers", colors, state,
+              {{outfit.boots, state.Boots},
+               {outfit.shorts, state.Shorts},
+               {outfit.tShirt, state.TShirt},
+               {outfit.gloves, state.Gloves},
+               {outfit.cap, state.Cap}},
+              outfit.body);
 }
 
 void ClothColorManager::BindMaterials(const OutfitMaterials& player, const OutfitMaterials& opponent) {
@@ -120,6 +159,7 @@ ClothColorManager::Watched ClothColorManager::Watch(const std::shared_ptr<Clothi
 }
 
 void ClothColorManager::LateUpdate() {
+    RegisterPictures();  // a pointer compare: the set is seldom replaced
     if (!gameData) return;
     // A dozen numbers per side: the frame's cost does not grow with the figures.
     if (!(Watch(gameData->UserClothingState()) == paintedPlayer_)) {
@@ -162,6 +202,7 @@ const ColorContainer& ClothColorManager::OpponentFlag() const {
 
 ItemPictures& ClothColorManager::Pictures() {
     if (!itemPictures) itemPictures = std::make_shared<ItemPictures>();
+    if (isActiveAndEnabled()) RegisterPictures();
     return *itemPictures;
 }
 

@@ -7,13 +7,13 @@
 #include "engine/core/Component.hpp"
 #include "engine/core/Object.hpp"
 #include "game/shop/ColorContainer.hpp"
+#include "game/shop/ItemPictures.hpp"
 #include "game/shop/OutfitMaterials.hpp"
 
 namespace huck {
 
 class ClothingInGame;
 class GameData;
-class ItemPictures;
 struct ClothingState;
 
 // Paints both teams' outfits from the outfit colour lists, through each side's shared materials:
@@ -32,10 +32,21 @@ public:
     OutfitMaterials::List opponentBoots, opponentShorts, opponentTShirt, opponentGloves, opponentCap;
     std::shared_ptr<engine::Material> opponentBody;
     engine::Ref<GameData> gameData;
-    // The shop's item pictures; none set: every picture is null.
+    // The shop's item pictures; none set: every picture is null. Drawn by the scene's renderer while
+    // this manager is enabled.
     std::shared_ptr<ItemPictures> itemPictures;
+    // What the shop's turning preview figure is drawn from: a figure and a set of materials of its own.
+    std::shared_ptr<const ItemPictures::Source> previewSource;
+
+    // How long after start the first item picture is drawn (real seconds): its one-time set-up (the
+    // figure's stage; a software rasterizer's shader builds for a texture target) lands in the
+    // start-up second, not in the frame the reward screen or the shop opens.
+    static constexpr float WARM_PICTURES_SECONDS = 0.5f;
 
     void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void LateUpdate() override;
 
     // Takes the two sides' shared materials to paint.
@@ -55,6 +66,10 @@ public:
     // Paints material i of `clothes` with entry i of `colors.colors`; empty positions (and positions
     // past the record's colours) are left as they are.
     static void SetColors(const OutfitMaterials::List& clothes, const ColorContainer& colors);
+    // Paints a whole outfit (its garments and its body) from `state` with the colour list `colors`, as
+    // the player side is painted.
+    static void PaintOutfit(const OutfitMaterials& outfit, const ClothingState& state,
+                            const std::vector<ColorContainer>& colors);
 
     // Shows the garments of one figure as its side's record says, and keeps it dressed when the
     // record changes. Figures call it on their first frame.
@@ -80,9 +95,12 @@ private:
     const ColorContainer& PlayerFlag() const;
     const ColorContainer& OpponentFlag() const;
     void Redress(bool opponent);
+    void RegisterPictures();
+    engine::Routine WarmPictures();
 
     Watched paintedPlayer_, paintedOpponent_;
     std::vector<DressedFigure> figures_;
+    std::shared_ptr<ItemPictures> registeredPictures_;
 };
 
 }  // namespace huck

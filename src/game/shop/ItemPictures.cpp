@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.hpp"
 #include "engine/core/Scene.hpp"
@@ -12,7 +13,6 @@
 #include "engine/render/Light.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
-#include "engine/render/gl/OffscreenRenderer.hpp"
 #include "game/shop/ClothColorManager.hpp"
 #include "game/shop/ClothingInGame.hpp"
 
@@ -85,46 +85,63 @@ SectionParts PartsOf(ShopSection section, const ClothingInGame& clothing, const 
     return {};
 }
 
-// The resolved frame holds colours premultiplied by coverage (the ground was cleared to nothing);
-// textures hold them straight.
-std::vector<std::uint8_t> Unpremultiplied(std::vector<std::uint8_t> rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const unsigned a = rgba[i + 3];
-        if (a == 0 || a == 255) continue;
-        for (std::size_t c = 0; c < 3; ++c)
-            rgba[i + c] = static_cast<std::uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
-    }
-    return rgba;
-}
-
 }  // namespace
 
-ItemPictures::ItemPictures(Source source) : source_(std::move(source)) {}
+// The figure's own scene: the sun, a camera and one bare figure, nothing of the game around it.
+struct ItemPictures::Stage {
+    engine::Scene scene;
+    engine::Transform* camera = nullptr;
+    ClothingInGame* clothing = nullptr;
+    Framing frames[SHOP_SECTION_COUNT];
+};
 
-std::shared_ptr<const engine::Texture> ItemPictures::Picture(ShopSection section, int item) {
-    if (!Render()) return nullptr;
+ItemPictures::ItemPictures() = default;
+ItemPictures::ItemPictures(Source source) : source_(std::move(source)) {
+    if (source_.figure) slots_.resize(static_cast<std::size_t>(SHOP_SECTION_COUNT) * source_.colors.size());
+}
+ItemPictures::~ItemPictures() = default;
+
+int ItemPictures::itemCount() const { return static_cast<int>(slots_.size()) / SHOP_SECTION_COUNT; }
+
+ItemPictures::Slot* ItemPictures::SlotAt(ShopSection section, int item) {
     const int s = static_cast<int>(section);
-    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount_) return nullptr;
-    return pictures_[static_cast<std::size_t>(s * itemCount_ + item)];
+    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount()) return nullptr;
+    return &slots_[static_cast<std::size_t>(s * itemCount() + item)];
 }
 
-bool ItemPictures::Render() {
-    if (tried_) return !pictures_.empty();
-    tried_ = true;
-    const auto started = std::chrono::steady_clock::now();
-    const int count = static_cast<int>(source_.colors.size());
-    if (!source_.figure || count == 0) return false;
-    std::string error;
-    std::unique_ptr<engine::OffscreenRenderer> offscreen =
-        engine::OffscreenRenderer::Create(PICTURE_SIZE, PICTURE_SIZE, 4, &error);
-    if (!offscreen) {
-        engine::Log::Warning(MODULE, "no offscreen renderer, the shop shows colour swatches: " + error);
-        return false;
-    }
+std::shared_ptr<const engine::Texture> ItemPictures::Picture(ShopSection section, int item) const {
+    const int s = static_cast<int>(section);
+    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount()) return nullptr;
+    const Slot& slot = slots_[static_cast<std::size_t>(s * itemCount() + item)];
+    return slot.drawn ? slot.texture : nullptr;
+}
 
-    // A scene of its own: the sun, a camera and one bare figure, nothing of the game around it.
-    engine::Scene scene;
-    engine::Transform* cameraTransform = nullptr;
+void ItemPictures::Want(Slot& slot) {
+    if (!slot.texture) {
+        slot.texture = engine::Texture::Target(PICTURE_SIZE, PICTURE_SIZE, 4);
+        slot.texture->repeat = false;
+    }
+    if (slot.wanted || slot.drawn) return;
+    slot.wanted = true;
+    ++waiting_;
+}
+
+void ItemPictures::Request(ShopSection section, int item, Deliver deliver, bool now) {
+    Slot* slot = SlotAt(section, item);
+    if (!slot || failed_) return;
+    if (slot->drawn) {
+        if (deliver) deliver(slot->texture);
+        return;
+    }
+    Want(*slot);
+    slot->urgent = slot->urgent || now;
+    if (deliver) slot->waiting.push_back(std::move(deliver));
+}
+
+bool ItemPictures::EnsureStage() {
+    if (stage_) return true;
+    auto stage = std::make_unique<Stage>();
+    engine::Scene& scene = stage->scene;
     engine::GameObject* figure = nullptr;
     scene.Build([&] {
         engine::GameObject& sun = scene.CreateGameObject("Sun");
@@ -136,48 +153,121 @@ bool ItemPictures::Render() {
         camera.nearClipPlane = 0.05f;
         camera.clearFlags = engine::Camera::ClearFlags::SolidColor;
         camera.backgroundColor = CUT_OUT;
-        cameraTransform = &cameraObject.transform();
+        stage->camera = &cameraObject.transform();
         figure = &scene.Instantiate(source_.figure, {0.0f, 0.0f, 0.0f},
                                     engine::Transform::FromEuler({0.0f, FIGURE_YAW, 0.0f}));
     });
     scene.GetSystem<engine::RenderSystem>().settings.ambientSky = {0.7f, 0.72f, 0.8f};
-    scene.SetScreenSize(PICTURE_SIZE, PICTURE_SIZE);
-    ClothingInGame* clothing = figure ? figure->GetComponent<ClothingInGame>() : nullptr;
-    if (!clothing) {
-        engine::Log::Error(MODULE, "the figure has no garments to show");
+    stage->clothing = figure ? figure->GetComponent<ClothingInGame>() : nullptr;
+    if (!stage->clothing) {
+        engine::Log::Error(MODULE, "the figure has no garments to show; the shop shows colour swatches");
         return false;
     }
-    clothing->UpdateClothing(nullptr);  // bare
-    const OutfitMaterials& m = source_.materials;
-
-    std::vector<std::shared_ptr<engine::Texture>> pictures;
-    pictures.reserve(static_cast<std::size_t>(SHOP_SECTION_COUNT * count));
+    stage->clothing->UpdateClothing(nullptr);  // bare
+    // Each garment is framed where its pieces sit once shown on the bones.
     for (ShopSection section : ALL_SHOP_SECTIONS) {
-        const SectionParts parts = PartsOf(section, *clothing, m);
-        if (parts.garment) parts.garment->SetActive(true);  // its pieces take their places on the bones
-        const Framing frame = parts.garment ? FrameAround(*parts.garment) : WHOLE_FIGURE;
-        PlaceCamera(*cameraTransform, frame);
-        for (int item = 0; item < count; ++item) {
-            const ColorContainer& record = source_.colors[static_cast<std::size_t>(item)];
-            if (m.body) m.body->color = parts.garment ? source_.bareBodyColor : record.bodyColor;
-            if (parts.garment) {
-                ClothColorManager::SetColors(*parts.materials, record);
-                parts.garment->SetActive(item != 0);  // item 0 is no garment
-            }
-            offscreen->Render(scene);
-            auto picture = std::make_shared<engine::Texture>(PICTURE_SIZE, PICTURE_SIZE);
-            picture->repeat = false;
-            picture->SetPixels(Unpremultiplied(offscreen->ReadPixels()));
-            pictures.push_back(std::move(picture));
-        }
-        if (parts.garment) parts.garment->SetActive(false);
+        const SectionParts parts = PartsOf(section, *stage->clothing, source_.materials);
+        Framing& frame = stage->frames[static_cast<int>(section)];
+        frame = WHOLE_FIGURE;
+        if (!parts.garment) continue;
+        parts.garment->SetActive(true);
+        frame = FrameAround(*parts.garment);
+        parts.garment->SetActive(false);
     }
-    pictures_ = std::move(pictures);
-    itemCount_ = count;
-    renderSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    engine::Log::Info(MODULE, std::to_string(pictures_.size()) + " pictures in " +
-                                  std::to_string(static_cast<int>(renderSeconds_ * 1000.0)) + " ms");
+    stage_ = std::move(stage);
     return true;
+}
+
+bool ItemPictures::DrawOne(engine::RenderDevice& device, int index) {
+    Slot& slot = slots_[static_cast<std::size_t>(index)];
+    const auto section = static_cast<ShopSection>(index / itemCount());
+    const int item = index % itemCount();
+    ClothingInGame& clothing = *stage_->clothing;
+    const OutfitMaterials& m = source_.materials;
+    const SectionParts parts = PartsOf(section, clothing, m);
+    for (ShopSection other : ALL_SHOP_SECTIONS)
+        if (const SectionParts o = PartsOf(other, clothing, m); o.garment && o.garment != parts.garment)
+            o.garment->SetActive(false);
+    PlaceCamera(*stage_->camera, stage_->frames[static_cast<int>(section)]);
+    const ColorContainer& record = source_.colors[static_cast<std::size_t>(item)];
+    if (m.body) m.body->color = parts.garment ? source_.bareBodyColor : record.bodyColor;
+    if (parts.garment) {
+        ClothColorManager::SetColors(*parts.materials, record);
+        parts.garment->SetActive(item != 0);  // item 0 is no garment
+    }
+    if (!engine::RenderSystem::DrawSceneInto(device, stage_->scene, slot.texture)) return false;
+    slot.drawn = true;
+    slot.wanted = false;
+    slot.urgent = false;
+    --waiting_;
+    ++drawn_;
+    // Whoever asked may ask again from its call: the list is taken out first.
+    std::vector<Deliver> waiting = std::move(slot.waiting);
+    slot.waiting.clear();
+    for (const Deliver& deliver : waiting) deliver(slot.texture);
+    return true;
+}
+
+void ItemPictures::DrawWaiting(engine::RenderDevice& device, bool everything) {
+    // Pictures a backend drew before are not this one's: draw them again for it.
+    if (device.Serial() != deviceSerial_) {
+        deviceSerial_ = device.Serial();
+        drawn_ = 0;
+        for (Slot& slot : slots_)
+            if (slot.drawn) {
+                slot.drawn = false;
+                Want(slot);
+            }
+    }
+    if (waiting_ == 0 || failed_) return;
+    if (!EnsureStage()) {
+        failed_ = true;
+        return;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    auto spent = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(); };
+    const int count = itemCount();
+    const int preferred = static_cast<int>(preferred_) * count;
+    int shared = 0;  // pictures drawn from this frame's share
+    int drawnNow = 0;
+    // Those asked for at once, then the preferred section's, then the others in section order.
+    for (int pass = 0; pass < 3 && waiting_ > 0; ++pass) {
+        for (int k = 0; k < static_cast<int>(slots_.size()) && waiting_ > 0; ++k) {
+            const int index = pass == 1 ? preferred + k % count : k;
+            if (pass == 1 && k >= count) break;
+            const Slot& slot = slots_[static_cast<std::size_t>(index)];
+            if (!slot.wanted || (pass == 0 && !slot.urgent)) continue;
+            if (pass > 0 && !everything && (shared >= picturesPerFrame || spent() >= frameBudgetSeconds)) {
+                pass = 3;
+                break;
+            }
+            if (!DrawOne(device, index)) {
+                engine::Log::Warning(MODULE, "the renderer draws no texture targets; the shop shows colour swatches");
+                failed_ = true;
+                return;
+            }
+            ++drawnNow;
+            if (pass > 0) ++shared;
+        }
+    }
+    if (drawnNow == 0) return;
+    ++framesDrawing_;
+    mostInOneFrame_ = std::max(mostInOneFrame_, drawnNow);
+    renderSeconds_ += spent();
+}
+
+void ItemPictures::DrawTextures(engine::RenderSystem& render, bool everything) {
+    if (engine::RenderDevice* device = render.device()) DrawWaiting(*device, everything);
+}
+
+bool ItemPictures::DrawAll(engine::RenderDevice& device) {
+    if (slots_.empty()) return false;
+    for (Slot& slot : slots_) Want(slot);
+    DrawWaiting(device, true);
+    if (waiting_ == 0)
+        engine::Log::Info(MODULE, std::to_string(drawn_) + " pictures in " +
+                                      std::to_string(static_cast<int>(renderSeconds_ * 1000.0)) + " ms");
+    return waiting_ == 0 && !failed_;
 }
 
 }  // namespace huck

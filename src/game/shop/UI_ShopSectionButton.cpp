@@ -125,8 +125,11 @@ void UI_ShopSectionButton::UpdateItemsPics() {
             const glm::vec4 trim = record.colors.size() > 1 ? record.colors[1] : main;
             item->UpdateButtonImage(main, trim, i == 0);
         }
-        if (auto picture = pictures.Picture(section, static_cast<int>(i)))
-            item->UpdateButtonImage(std::move(picture));
+        // Drawn a few a frame by the renderer; the swatch stands in until the picture comes.
+        pictures.Request(section, static_cast<int>(i),
+                         [button = engine::Ref<UI_ShopItemButton>(item)](const std::shared_ptr<const engine::Texture>& p) {
+                             if (UI_ShopItemButton* b = button.Get()) b->UpdateButtonImage(p);
+                         });
     }
 }
 
@@ -136,7 +139,12 @@ void UI_ShopSectionButton::SetItemsLocked() {
 }
 
 void UI_ShopSectionButton::SetPicked(bool picked) {
-    if (picked) UpdateItems();
+    if (picked) {
+        UpdateItems();
+        // The open section's pictures are drawn before the others.
+        if (ClothColorManager* colors = gameData ? gameData->ClothColorManager().Get() : nullptr)
+            colors->Pictures().Prefer(section);
+    }
     Show(pickedIcon, picked);
     Show(sectionItems, picked);
     Show(unPickedIcon, !picked);

@@ -113,24 +113,33 @@ void RewardScreenUI::ActivateTab(bool enable) {
     SetShown(noThanksButton.Get(), true);
 }
 
-void RewardScreenUI::FillSectionsSprites() {
-    if (!sectionsSprites.empty() || !gameData) return;
-    huck::ClothColorManager* colors = gameData->ClothColorManager().Get();
-    if (!colors) return;
-    ItemPictures& pictures = colors->Pictures();
-    for (ShopSection section : ALL_SHOP_SECTIONS)
-        sectionsSprites.push_back(
-            pictures.Picture(section, section == ShopSection::Body ? 1 : SECTION_PICTURE_ITEM));
-}
-
 void RewardScreenUI::UpdateTab() {
-    FillSectionsSprites();
     const huck::UnlockShopSectionsManager* sections =
         gameData ? gameData->UnlockShopSectionsManager().Get() : nullptr;
-    const int next = sections ? sections->NextUnlockingSection() : -1;
+    shownSection_ = sections ? sections->NextUnlockingSection() : -1;
     std::shared_ptr<const engine::Texture> picture;
-    if (next >= 0 && next < static_cast<int>(sectionsSprites.size()))
-        picture = sectionsSprites[static_cast<std::size_t>(next)];
+    if (shownSection_ >= 0 && shownSection_ < static_cast<int>(sectionsSprites.size()))
+        picture = sectionsSprites[static_cast<std::size_t>(shownSection_)];
+    ShowPicture(picture);
+    if (picture || shownSection_ < 0 || shownSection_ >= SHOP_SECTION_COUNT || !gameData) return;
+    // The shop's picture of the section, drawn in the next drawn frame; the star stands in until then.
+    huck::ClothColorManager* colors = gameData->ClothColorManager().Get();
+    if (!colors) return;
+    const auto section = static_cast<ShopSection>(shownSection_);
+    colors->Pictures().Request(
+        section, section == ShopSection::Body ? 1 : SECTION_PICTURE_ITEM,
+        [self = engine::Ref<RewardScreenUI>(this), at = shownSection_](const std::shared_ptr<const engine::Texture>& p) {
+            RewardScreenUI* reward = self.Get();
+            if (!reward) return;
+            if (reward->sectionsSprites.size() < static_cast<std::size_t>(SHOP_SECTION_COUNT))
+                reward->sectionsSprites.resize(static_cast<std::size_t>(SHOP_SECTION_COUNT));
+            reward->sectionsSprites[static_cast<std::size_t>(at)] = p;
+            if (reward->shownSection_ == at) reward->ShowPicture(p);
+        },
+        true);
+}
+
+void RewardScreenUI::ShowPicture(const std::shared_ptr<const engine::Texture>& picture) {
     if (itemIcon) {
         itemIcon->picture = picture;
         itemIcon->gameObject().SetActive(picture != nullptr);

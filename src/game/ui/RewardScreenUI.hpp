@@ -56,7 +56,7 @@ public:
     engine::Ref<engine::Animator> barAnimator;
     std::string startIncrKey = "start";
     std::string finishIncrKey = "finish";
-    // One per section in opening order; when empty the shop's item pictures are taken.
+    // One per section in opening order, filled as the shop's item pictures are drawn (null: not yet).
     std::vector<std::shared_ptr<const engine::Texture>> sectionsSprites;
     engine::Ref<engine::GameObject> rewardIncrementingButton;
     engine::Ref<engine::GameObject> nextGameButton;
@@ -68,7 +68,7 @@ public:
     std::string idleKey = "Idle";
     float oldProgress = 0.0f;
     engine::Ref<GameData> gameData;
-    // Shown while the section has no picture (no offscreen renderer): the badge's own star.
+    // Shown while the section's picture is not drawn (or never is: headless): the badge's own star.
     engine::Ref<engine::GameObject> iconFallback;
 
     static constexpr float HAPTIC_INTERVAL_SECONDS = 0.29f;  // game time, while the bar runs
@@ -84,9 +84,10 @@ public:
 
 private:
     engine::Routine IncrementingCoroutine(float newProgress);
-    void FillSectionsSprites();
+    void ShowPicture(const std::shared_ptr<const engine::Texture>& picture);
 
     engine::RoutineHandle incrementing_;
+    int shownSection_ = -1;  // the section whose picture the badge shows
 };
 
 }  // namespace huck

@@ -87,6 +87,19 @@ struct GpuTexture {
     std::weak_ptr<const Texture> owner;
 };
 
+// A texture target's GPU side: the picture (a texture with a framebuffer around it) and, when
+// multisampled, the buffers drawn into before the resolve; depth is a renderbuffer either way.
+struct GpuTarget {
+    GLuint texture = 0;
+    GLuint fbo = 0;
+    GLuint drawFbo = 0;  // the multisampled framebuffer, or fbo itself
+    GLuint colorRb = 0;
+    GLuint depthRb = 0;
+    int samples = 0;
+    bool drawn = false;
+    std::weak_ptr<const Texture> owner;
+};
+
 void VertexAttrib(GLuint index, GLint components, GLsizei stride, std::size_t offset) {
     glEnableVertexAttribArray(index);
     glVertexAttribPointer(index, components, GL_FLOAT, GL_FALSE, stride,
@@ -158,6 +171,9 @@ struct GlRenderer::Impl {
     std::uint32_t atlasVersion = 0;
     std::unordered_map<std::uint64_t, GpuMesh> meshes;
     std::unordered_map<std::uint64_t, GpuTexture> textures;
+    std::unordered_map<std::uint64_t, GpuTarget> targets;
+    GLuint clearTexture = 0;  // what a target not drawn yet shows: nothing
+    RenderStats targetStats;
     std::vector<SpriteVertex> spriteScratch;
     std::vector<StripVertex> stripScratch;
     int frameCounter = 0;
@@ -172,6 +188,9 @@ struct GlRenderer::Impl {
 
     void Init();
     void Destroy();
+    void DrawFrame(const RenderFrame& f);
+    GpuTarget* TargetFor(const std::shared_ptr<const Texture>& target);
+    static void FreeTarget(GpuTarget& t);
     void Sweep();
     GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
@@ -262,11 +281,76 @@ void GlRenderer::Impl::Init() {
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
-    glGenTextures(1, &whiteTexture);
-    glBindTexture(GL_TEXTURE_2D, whiteTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const std::uint8_t none[4] = {0, 0, 0, 0};
+    for (auto [handle, texel] : {std::pair{&whiteTexture, white}, std::pair{&clearTexture, none}}) {
+        glGenTextures(1, handle);
+        glBindTexture(GL_TEXTURE_2D, *handle);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    }
+}
+
+void GlRenderer::Impl::FreeTarget(GpuTarget& t) {
+    const GLuint fbos[2] = {t.fbo, t.drawFbo != t.fbo ? t.drawFbo : 0u};
+    const GLuint rbs[2] = {t.colorRb, t.depthRb};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteRenderbuffers(2, rbs);
+    glDeleteTextures(1, &t.texture);
+    t = GpuTarget{};
+}
+
+// Made on the target's first drawing; the caller binds the surface again afterwards.
+GpuTarget* GlRenderer::Impl::TargetFor(const std::shared_ptr<const Texture>& target) {
+    auto found = targets.find(target->Id());
+    if (found != targets.end()) return found->second.texture ? &found->second : nullptr;
+    GpuTarget& t = targets[target->Id()];
+    t.owner = target;
+    const int w = target->width(), h = target->height();
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    t.samples = std::clamp(target->samples(), 0, static_cast<int>(maxSamples));
+    if (t.samples == 1) t.samples = 0;
+    glGenTextures(1, &t.texture);
+    glBindTexture(GL_TEXTURE_2D, t.texture);
+    // No mipmaps: making them costs more than drawing the picture on a software rasterizer, and a
+    // target is drawn near the size it is shown.
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, w, h);
+    const GLint wrap = target->repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, target->filter ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, target->filter ? GL_LINEAR : GL_NEAREST);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
+    bool complete = true;
+    if (t.samples > 0) {
+        complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+        glGenFramebuffers(1, &t.drawFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, t.drawFbo);
+        glGenRenderbuffers(1, &t.colorRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.colorRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, w, h);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colorRb);
+    } else {
+        t.drawFbo = t.fbo;
+    }
+    glGenRenderbuffers(1, &t.depthRb);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depthRb);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_DEPTH_COMPONENT24, w, h);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthRb);
+    complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    if (!complete) {
+        // Kept as an empty entry, so the failure is logged once and the target shows as nothing.
+        Log::Error("render", "texture target " + std::to_string(w) + "x" + std::to_string(h) +
+                                 ": framebuffer incomplete; it shows as nothing");
+        FreeTarget(t);
+        t.owner = target;
+        return nullptr;
+    }
+    return &t;
 }
 
 void GlRenderer::Impl::Destroy() {
@@ -276,8 +360,11 @@ void GlRenderer::Impl::Destroy() {
         glDeleteBuffers(1, &m.ibo);
     }
     for (auto& [id, t] : textures) glDeleteTextures(1, &t.handle);
+    for (auto& [id, t] : targets) FreeTarget(t);
     meshes.clear();
     textures.clear();
+    targets.clear();
+    glDeleteTextures(1, &clearTexture);
     glDeleteVertexArrays(1, &emptyVao);
     glDeleteVertexArrays(1, &stripVao);
     glDeleteVertexArrays(1, &spriteVao);
@@ -307,6 +394,14 @@ void GlRenderer::Impl::Sweep() {
         if (it->second.owner.expired()) {
             glDeleteTextures(1, &it->second.handle);
             it = textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = targets.begin(); it != targets.end();) {
+        if (it->second.owner.expired()) {
+            FreeTarget(it->second);
+            it = targets.erase(it);
         } else {
             ++it;
         }
@@ -352,6 +447,10 @@ GpuMesh* GlRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
 
 GLuint GlRenderer::Impl::TextureFor(const std::shared_ptr<const Texture>& texture) {
     if (!texture) return whiteTexture;
+    if (texture->isTarget()) {
+        const auto t = targets.find(texture->Id());
+        return t != targets.end() && t->second.drawn ? t->second.texture : clearTexture;
+    }
     GpuTexture& g = textures[texture->Id()];
     if (g.handle && g.version == texture->Version()) return g.handle;
     if (!g.handle) glGenTextures(1, &g.handle);
@@ -630,6 +729,8 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         glUniformMatrix4fv(p.Uniform("u_matrix"), 1, GL_FALSE, glm::value_ptr(matrix));
         glUniform1i(p.Uniform("u_atlas"), 0);
         glUniform1f(p.Uniform("u_sdfUnit"), sdfUnit);
+        // A drawn target holds its colours premultiplied; a picture from the CPU holds them straight.
+        glUniform1f(p.Uniform("u_picturePremultiplied"), picture && picture->isTarget() ? 1.0f : 0.0f);
         const auto count = static_cast<GLsizei>((end - begin) * 6);
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(begin * 6 * sizeof(std::uint32_t)));  // NOLINT: an offset
@@ -659,6 +760,67 @@ void GlRenderer::Render(const RenderFrame& f) {
     Impl& m = *impl_;
     m.surface.BindForDrawing();
     m.stats = RenderStats{};
+    m.DrawFrame(f);
+    m.Sweep();
+}
+
+bool GlRenderer::RenderInto(const RenderFrame& f, const std::shared_ptr<const Texture>& target) {
+    Impl& m = *impl_;
+    if (!target || !target->isTarget()) return false;
+    m.surface.BindForDrawing();
+    GpuTarget* t = m.TargetFor(target);
+    if (!t) {
+        m.surface.BindForDrawing();
+        return false;
+    }
+    const RenderStats frameStats = m.stats;
+    m.stats = RenderStats{};
+    glBindFramebuffer(GL_FRAMEBUFFER, t->drawFbo);
+    m.DrawFrame(f);
+    const int w = target->width(), h = target->height();
+    if (t->samples > 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, t->drawFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, t->fbo);
+        glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        // Neither the samples nor the depth are needed again: a tiled GPU need not write them out.
+        glBindFramebuffer(GL_FRAMEBUFFER, t->drawFbo);
+        const GLenum spent[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 2, spent);
+    } else {
+        const GLenum spent = GL_DEPTH_ATTACHMENT;
+        glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &spent);
+    }
+    t->drawn = true;
+    m.targetStats = m.stats;
+    m.stats = frameStats;
+    m.surface.BindForDrawing();
+    return true;
+}
+
+bool GlRenderer::Holds(const Texture& target) const {
+    const auto t = impl_->targets.find(target.Id());
+    return t != impl_->targets.end() && t->second.drawn;
+}
+
+std::vector<std::uint8_t> GlRenderer::ReadTarget(const Texture& target) {
+    Impl& m = *impl_;
+    const auto t = m.targets.find(target.Id());
+    if (t == m.targets.end() || !t->second.drawn) return {};
+    m.surface.BindForDrawing();
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(target.width()) *
+                                     static_cast<std::size_t>(target.height()) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, t->second.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, target.width(), target.height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    m.surface.BindForDrawing();
+    return pixels;
+}
+
+const RenderStats& GlRenderer::LastTargetStats() const { return impl_->targetStats; }
+
+// One frame into whatever framebuffer is bound.
+void GlRenderer::Impl::DrawFrame(const RenderFrame& f) {
+    Impl& m = *this;
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -697,7 +859,6 @@ void GlRenderer::Render(const RenderFrame& f) {
     m.DrawSprites(f.ui, ortho, f);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
-    m.Sweep();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/RenderFrame.hpp"
 #include "engine/render/RenderStats.hpp"
@@ -27,6 +28,14 @@ public:
 
     glm::ivec2 TargetSize() const override;
     void Render(const RenderFrame& frame) override;
+    // A target is a colour texture of its own, drawn through a multisampled colour and depth buffer
+    // resolved into it (or straight into it with depth when not multisampled), without mipmaps; the
+    // surface's own framebuffer is bound again afterwards.
+    bool RenderInto(const RenderFrame& frame, const std::shared_ptr<const Texture>& target) override;
+    bool Holds(const Texture& target) const override;
+    std::vector<std::uint8_t> ReadTarget(const Texture& target) override;
+    // Draw calls and triangles of the last RenderInto (Render's own figures leave them out).
+    const RenderStats& LastTargetStats() const;
     // Draw calls and triangles of the last Render.
     const RenderStats& LastFrameStats() const;
     // Off: every mesh is a draw call of its own, in the same order and with the same look (tests and

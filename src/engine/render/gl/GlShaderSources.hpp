@@ -183,6 +183,7 @@ flat in vec4 v_fill;
 flat in float v_additive;
 uniform sampler2D u_atlas;
 uniform float u_sdfUnit;   // atlas value units per atlas pixel of distance
+uniform float u_picturePremultiplied;  // 1: the picture holds colours premultiplied (a drawn target)
 out vec4 o_color;
 
 const float PI = 3.14159265;
@@ -314,6 +315,7 @@ void main() {
 #if !defined(SPRITE_BASIC)
     } else if (shape == 18) {  // Picture: the quad's own texture is bound in the atlas's place
         texel = texture(u_atlas, v_uv);
+        if (u_picturePremultiplied > 0.5) texel.rgb /= max(texel.a, 1.0 / 255.0);
         d = sdBox(p, v_size * 0.5);
 #endif
     } else {

@@ -135,10 +135,21 @@ void AutoplayBot::TrackFigures() {
 
 AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
     AimSituation s;
+    FillSituation(s, extraDelay);
+    return s;
+}
+
+void AutoplayBot::FillSituation(AimSituation& s, float extraDelay) const {
+    // Afresh, but the hazards' storage is kept: an allocation here may land the allocator's tidying
+    // after a level's teardown (about a millisecond) on an aiming frame.
+    std::vector<AimHazard> hazards = std::move(s.hazards);
+    hazards.clear();
+    s = AimSituation{};
+    s.hazards = std::move(hazards);
     GameData& d = *gameData;
     Stickman* thrower = d.CurrentStickman();
     Stickman* receiver = d.isFinish() ? nullptr : d.NextStickman();
-    if (!thrower || !receiver) return s;
+    if (!thrower || !receiver) return;
     const LineManager* line = d.LineManager().Get();
     const float lift = line ? line->yOffset : 2.0f;
     s.start = thrower->transform().position() + glm::vec3(0.0f, lift, 0.0f);
@@ -170,11 +181,11 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
         if (!c2 || !c2->gameObject().activeInHierarchy() || c2->isTrigger) continue;
         s.hazards.push_back({c2->transform().position(), glm::vec3(0.0f), ObstacleRadius(*c2) + obstacleMargin});
     }
-    return s;
 }
 
 void AutoplayBot::UpdatePlan(float extraDelay) {
-    const AimSituation situation = CurrentSituation(extraDelay);
+    FillSituation(situation_, extraDelay);
+    const AimSituation& situation = situation_;
     const AimChoice best = planner.Choose(situation);
     if (!hasPlan_) {
         plan_ = best;

@@ -77,14 +77,24 @@ void AutoplayBot::ListLevelObjects() const {
     listedLevelSlot_ = slot;
     listedLevelGeneration_ = generation;
     // Figures and obstacles are built with their level, so the lists hold until the level changes or
-    // one of them is removed.
+    // one of them is removed; they are looked for among the level's own objects, not the whole scene's
+    // (which holds two levels while one replaces the other).
     // Those of a level being removed (a new level is built before the old one goes) are left out, or
     // their going would call for a second walk over the scene in the next frame.
+    std::vector<Stickman*> figures;
+    std::vector<engine::Collider*> colliders;
+    if (level) {
+        level->gameObject().GetComponentsInChildren<Stickman>(figures, true);
+        level->gameObject().GetComponentsInChildren<engine::Collider>(colliders, true);
+    } else {
+        figures = FindObjectsOfType<Stickman>(true);
+        colliders = FindObjectsOfType<engine::Collider>(true);
+    }
     figures_.clear();
-    for (Stickman* s : FindObjectsOfType<Stickman>(true))
+    for (Stickman* s : figures)
         if (!s->gameObject().isDestroying()) figures_.emplace_back(s);
     obstacles_.clear();
-    for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
+    for (engine::Collider* c : colliders)
         if (c->gameObject().CompareTag(GameData::ObstacleTag) && !c->gameObject().isDestroying())
             obstacles_.emplace_back(c);
 }

@@ -8,6 +8,7 @@
 
 #include "game/bot/AutoplayBot.hpp"
 #include "game/core/GameInput.hpp"
+#include "game/playfield/Level.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "support/GameSceneFixture.hpp"
 #include "support/TempDataFolder.hpp"
@@ -39,8 +40,10 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
     const glm::vec3 home = s.data->CurrentStickman()->transform().position() + glm::vec3(25.0f, 0.0f, 0.0f);
     engine::GameObject* decoy = nullptr;
     Stickman* figure = nullptr;
+    // Built with the level, as the level's own figures are.
+    ASSERT_TRUE(s.data->currentLevel);
     s.scene.Build([&] {
-        decoy = &s.scene.CreateGameObject("decoy");
+        decoy = &s.scene.CreateGameObject("decoy", &s.data->currentLevel->transform());
         decoy->transform().SetPosition(home);
         figure = &decoy->AddComponent<Stickman>();
         figure->isOpponent = true;

@@ -65,9 +65,7 @@ void AimPlanner::Prepare(const AimSituation& s) const {
                           std::abs(r.centre.z) + r.radius});
         reaches_.push_back(r);
     }
-    // Room for the rounding of the bounds and of the gaps they stand for: far more than a float's few
-    // ulps at the field's coordinates. Not finite (a hazard at infinity, say): no bound is trusted.
-    roundingRoom_ = 0.01f + 1e-4f * scale;
+    scale_ = scale;
 }
 
 float AimPlanner::Gap(const AimHazard& h, const glm::vec3& disc, float t) const {
@@ -88,6 +86,12 @@ float AimPlanner::Fly(const AimSituation& s, float bend, float scoreToBeat, bool
     points.clear();
     AimCurve::Ordinary(s.start, s.finish, AimCurve::RightOf(s.start, s.finish), bend).Sample(s.vertexCount, points);
     if (points.size() < 2 || s.hazards.empty()) return NO_HAZARD;
+    // Room for the rounding of the bounds and of the gaps they stand for: far more than a float's few
+    // ulps at the coordinates of the hazards' reach and of the flight (which a wide bend takes well
+    // aside). Not finite (a hazard at infinity, say): no bound is trusted.
+    float scale = scale_;
+    for (const glm::vec3& p : points) scale = std::max({scale, std::abs(p.x), std::abs(p.z)});
+    const float roundingRoom = 0.01f + 1e-4f * scale;
     const float speed = std::max(s.discSpeed, 0.1f);
     float clearance = NO_HAZARD;
     float travelled = 0.0f;
@@ -100,7 +104,7 @@ float AimPlanner::Fly(const AimSituation& s, float bend, float scoreToBeat, bool
         near_.clear();
         for (std::size_t j = 0; j < reaches_.size(); ++j) {
             const Reach& r = reaches_[j];
-            if (!(DistanceToWay(r.centre, a, b) - r.radius - roundingRoom_ > clearance)) near_.push_back(static_cast<int>(j));
+            if (!(DistanceToWay(r.centre, a, b) - r.radius - roundingRoom > clearance)) near_.push_back(static_cast<int>(j));
         }
         if (!near_.empty()) {
             const int steps = std::max(1, static_cast<int>(std::ceil(length / sampleSpacing)));

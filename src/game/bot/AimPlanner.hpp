@@ -74,7 +74,7 @@ private:
         float radius = 0.0f;
     };
 
-    // The reaches of the situation's hazards and the rounding room of the bounds, once per situation.
+    // The reaches of the situation's hazards, once per situation.
     void Prepare(const AimSituation& situation) const;
     // The least gap for one bend, given prepared reaches. Gives up, setting `lost`, as soon as the gap
     // so far scores no better than `scoreToBeat`; the gap returned is then only an upper bound.
@@ -85,7 +85,7 @@ private:
     mutable std::vector<glm::vec3> points_;  // the sampled flight, kept between calls to spare allocations
     mutable std::vector<Reach> reaches_;     // by hazard, for the situation in hand
     mutable std::vector<int> near_;          // the hazards that may matter along the piece in hand
-    mutable float roundingRoom_ = 0.0f;
+    mutable float scale_ = 0.0f;  // the largest coordinate of the situation's ends and hazards' reach
 };
 
 }  // namespace huck

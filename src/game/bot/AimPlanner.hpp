@@ -35,6 +35,12 @@ struct AimChoice {
 // Chooses the bend of an aim by sampling the aim curve for candidate bends and timing the disc
 // along it: the bend whose flight keeps the widest gap to every hazard wins, and among those that
 // keep a comfortable gap the straightest.
+//
+// The search skips work whose outcome is already settled, and gives the same answers to the bit as
+// the plain one (every sample of every candidate against every hazard): a hazard is only timed
+// along a piece of the flight it may come closer to than the gap found so far (judged from the
+// whole reach it may cover, with room for rounding), a candidate that could not win even in the
+// open is not flown, and one is dropped once the gap found so far leaves it no chance to win.
 class AimPlanner {
 public:
     float maxBend = 30.0f;             // candidates from -maxBend to +maxBend
@@ -55,8 +61,31 @@ public:
     // Where `hazard` will be `seconds` of game time from now.
     glm::vec3 Predict(const AimHazard& hazard, float seconds) const;
 
+    // The plain search, every candidate flown to the end against every hazard: what Choose and
+    // Clearance answer, kept to check the quick search against and to measure it by.
+    AimChoice ChoosePlainly(const AimSituation& situation) const;
+    float ClearancePlainly(const AimSituation& situation, float bend) const;
+
 private:
+    // A hazard's whole reach over the flight, seen from above: its gap to a disc at p is never less
+    // than the distance from p to `centre` less `radius`.
+    struct Reach {
+        glm::vec3 centre{0.0f};
+        float radius = 0.0f;
+    };
+
+    // The reaches of the situation's hazards, once per situation.
+    void Prepare(const AimSituation& situation) const;
+    // The least gap for one bend, given prepared reaches. Gives up, setting `lost`, as soon as the gap
+    // so far scores no better than `scoreToBeat`; the gap returned is then only an upper bound.
+    float Fly(const AimSituation& situation, float bend, float scoreToBeat, bool& lost) const;
+    // The gap between a disc at `disc` and hazard `h` at flight time `t`.
+    float Gap(const AimHazard& h, const glm::vec3& disc, float t) const;
+
     mutable std::vector<glm::vec3> points_;  // the sampled flight, kept between calls to spare allocations
+    mutable std::vector<Reach> reaches_;     // by hazard, for the situation in hand
+    mutable std::vector<int> near_;          // the hazards that may matter along the piece in hand
+    mutable float scale_ = 0.0f;  // the largest coordinate of the situation's ends and hazards' reach
 };
 
 }  // namespace huck

@@ -77,14 +77,24 @@ void AutoplayBot::ListLevelObjects() const {
     listedLevelSlot_ = slot;
     listedLevelGeneration_ = generation;
     // Figures and obstacles are built with their level, so the lists hold until the level changes or
-    // one of them is removed.
+    // one of them is removed; they are looked for among the level's own objects, not the whole scene's
+    // (which holds two levels while one replaces the other).
     // Those of a level being removed (a new level is built before the old one goes) are left out, or
     // their going would call for a second walk over the scene in the next frame.
+    std::vector<Stickman*> figures;
+    std::vector<engine::Collider*> colliders;
+    if (level) {
+        level->gameObject().GetComponentsInChildren<Stickman>(figures, true);
+        level->gameObject().GetComponentsInChildren<engine::Collider>(colliders, true);
+    } else {
+        figures = FindObjectsOfType<Stickman>(true);
+        colliders = FindObjectsOfType<engine::Collider>(true);
+    }
     figures_.clear();
-    for (Stickman* s : FindObjectsOfType<Stickman>(true))
+    for (Stickman* s : figures)
         if (!s->gameObject().isDestroying()) figures_.emplace_back(s);
     obstacles_.clear();
-    for (engine::Collider* c : FindObjectsOfType<engine::Collider>(true))
+    for (engine::Collider* c : colliders)
         if (c->gameObject().CompareTag(GameData::ObstacleTag) && !c->gameObject().isDestroying())
             obstacles_.emplace_back(c);
 }
@@ -135,10 +145,21 @@ void AutoplayBot::TrackFigures() {
 
 AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
     AimSituation s;
+    FillSituation(s, extraDelay);
+    return s;
+}
+
+void AutoplayBot::FillSituation(AimSituation& s, float extraDelay) const {
+    // Afresh, but the hazards' storage is kept: an allocation here may land the allocator's tidying
+    // after a level's teardown (about a millisecond) on an aiming frame.
+    std::vector<AimHazard> hazards = std::move(s.hazards);
+    hazards.clear();
+    s = AimSituation{};
+    s.hazards = std::move(hazards);
     GameData& d = *gameData;
     Stickman* thrower = d.CurrentStickman();
     Stickman* receiver = d.isFinish() ? nullptr : d.NextStickman();
-    if (!thrower || !receiver) return s;
+    if (!thrower || !receiver) return;
     const LineManager* line = d.LineManager().Get();
     const float lift = line ? line->yOffset : 2.0f;
     s.start = thrower->transform().position() + glm::vec3(0.0f, lift, 0.0f);
@@ -170,11 +191,11 @@ AimSituation AutoplayBot::CurrentSituation(float extraDelay) const {
         if (!c2 || !c2->gameObject().activeInHierarchy() || c2->isTrigger) continue;
         s.hazards.push_back({c2->transform().position(), glm::vec3(0.0f), ObstacleRadius(*c2) + obstacleMargin});
     }
-    return s;
 }
 
 void AutoplayBot::UpdatePlan(float extraDelay) {
-    const AimSituation situation = CurrentSituation(extraDelay);
+    FillSituation(situation_, extraDelay);
+    const AimSituation& situation = situation_;
     const AimChoice best = planner.Choose(situation);
     if (!hasPlan_) {
         plan_ = best;

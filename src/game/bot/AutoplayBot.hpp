@@ -73,6 +73,8 @@ public:
     // The situation the bot plans from now, the disc leaving `extraDelay` game seconds later than
     // a throw lifted now would.
     AimSituation CurrentSituation(float extraDelay = 0.0f) const;
+    // The same, written over `situation` (its storage reused).
+    void FillSituation(AimSituation& situation, float extraDelay) const;
 
 private:
     struct Track {
@@ -115,6 +117,7 @@ private:
     float lookedSeconds_ = 0.0f;  // real seconds of that look
     float releaseDelayEstimate_ = 0.3f;  // game seconds from lifting the finger to the disc leaving
     AimChoice plan_;
+    AimSituation situation_;  // the one planned from, kept to spare its allocation every aiming frame
     bool hasPlan_ = false;
     std::unordered_map<std::uint32_t, Track> tracks_;  // by the figure's slot
     mutable std::vector<engine::Ref<Stickman>> figures_;

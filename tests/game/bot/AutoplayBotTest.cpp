@@ -8,6 +8,7 @@
 
 #include "game/bot/AutoplayBot.hpp"
 #include "game/core/GameInput.hpp"
+#include "game/playfield/Level.hpp"
 #include "game/playfield/Stickman.hpp"
 #include "support/GameSceneFixture.hpp"
 #include "support/TempDataFolder.hpp"
@@ -39,8 +40,10 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
     const glm::vec3 home = s.data->CurrentStickman()->transform().position() + glm::vec3(25.0f, 0.0f, 0.0f);
     engine::GameObject* decoy = nullptr;
     Stickman* figure = nullptr;
+    // Built with the level, as the level's own figures are.
+    ASSERT_TRUE(s.data->currentLevel);
     s.scene.Build([&] {
-        decoy = &s.scene.CreateGameObject("decoy");
+        decoy = &s.scene.CreateGameObject("decoy", &s.data->currentLevel->transform());
         decoy->transform().SetPosition(home);
         figure = &decoy->AddComponent<Stickman>();
         figure->isOpponent = true;
@@ -52,7 +55,8 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
         s.Step();
     }
     const glm::vec3 last = decoy->transform().position();
-    const std::optional<AimHazard> seen = HazardAt(bot.CurrentSituation(), last);
+    AimSituation earlier = bot.CurrentSituation(0.5f);
+    const std::optional<AimHazard> seen = HazardAt(earlier, last);
     ASSERT_TRUE(seen.has_value());
     ASSERT_TRUE(seen->shuttles) << "the bot saw it turn back and forth";
 
@@ -67,6 +71,22 @@ TEST_F(AutoplayBotTest, AFigureInTheSlotOfARemovedOneStartsWithoutItsMovement) {
     ASSERT_TRUE(now.has_value());
     EXPECT_FALSE(now->shuttles);
     EXPECT_EQ(now->velocity, glm::vec3(0.0f)) << "it has stood still since it was made";
+
+    // Planned from a situation kept from frame to frame: written over, nothing of the old one stays.
+    earlier.hazards.push_back({});
+    bot.FillSituation(earlier, 0.0f);
+    const AimSituation afresh = bot.CurrentSituation();
+    EXPECT_EQ(earlier.releaseDelay, afresh.releaseDelay);
+    EXPECT_EQ(earlier.start, afresh.start);
+    EXPECT_EQ(earlier.finish, afresh.finish);
+    ASSERT_EQ(earlier.hazards.size(), afresh.hazards.size());
+    for (std::size_t i = 0; i < afresh.hazards.size(); ++i) {
+        const AimHazard& a = earlier.hazards[i];
+        const AimHazard& b = afresh.hazards[i];
+        EXPECT_TRUE(a.position == b.position && a.velocity == b.velocity && a.radius == b.radius &&
+                    a.shuttles == b.shuttles && a.shuttleMinX == b.shuttleMinX && a.shuttleMaxX == b.shuttleMaxX)
+            << "hazard " << i;
+    }
 }
 
 // One throw through the finger, as a person gives it: a look of the set real time before pressing,

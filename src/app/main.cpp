@@ -224,8 +224,8 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
 
 // What a windowed run prepares on a thread of its own while the window and its GL context come up
 // (most of that wait is the driver's start-up): the sound device, the content, the scene and the
-// font's common glyphs. The scene is sized as asked; the window's drawable size follows at its first
-// frame. Nothing else touches the scene until the thread is joined.
+// font's common glyphs. The scene is sized as asked; the window's drawable size replaces that once the
+// window is open. Nothing else touches the scene until the thread is joined.
 bool PrepareWindowedScene(engine::Services& services, const Options& options, int width, int height,
                           RunSound& sound, engine::Scene& scene, huck::ScreenPilot*& pilot) {
     if (!sound.Open(options, true)) return false;

@@ -6,9 +6,10 @@
 #include <chrono>
 #include <climits>
 #include <cstdio>
-#include <sstream>
 #include <filesystem>
 #include <optional>
+#include <sstream>
+#include <thread>
 
 #include "app/BuildInfo.hpp"
 #include "app/ManPage.hpp"
@@ -75,6 +76,7 @@ void CollectStats(engine::Scene& scene, engine::FrameStats* stats, const engine:
     scene.SetFrameStats(stats);
 }
 
+constexpr int PREBAKE_THREADS = 4;
 constexpr float HEADLESS_FRAME_SECONDS = 1.0f / 60.0f;
 constexpr int MAX_AUTOPLAY_FRAMES = 60 * 60 * 20;  // twenty minutes of play
 
@@ -220,36 +222,55 @@ int RunHeadless(engine::Services& services, const Options& options, int width, i
     return sound.Finish(0);
 }
 
+// What a windowed run prepares on a thread of its own while the window and its GL context come up
+// (most of that wait is the driver's start-up): the sound device, the content, the scene and the
+// font's common glyphs. The scene is sized as asked; the window's drawable size replaces that once the
+// window is open. Nothing else touches the scene until the thread is joined.
+bool PrepareWindowedScene(engine::Services& services, const Options& options, int width, int height,
+                          RunSound& sound, engine::Scene& scene, huck::ScreenPilot*& pilot) {
+    if (!sound.Open(options, true)) return false;
+    services.Attach(scene);
+    sound.Attach(scene);
+    scene.random().Seed(options.seed);
+    scene.SetScreenSize(width, height);
+    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) return false;
+    if (options.cheats) options.cheats->ApplyTo(scene);
+    if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
+    pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed, !options.autoplayNoShop) : nullptr;
+    // Each glyph's distance field takes most of a millisecond: baked here, a few at once, the first
+    // frame lays its text out without baking any.
+    engine::Font::Of(scene)->Prebake(engine::Font::PrintableAscii(), PREBAKE_THREADS);
+    return true;
+}
+
 int RunWindowed(engine::Services& services, const Options& options, int width, int height,
                 engine::FrameStats* stats) {
     engine::WindowOptions windowOptions;
     windowOptions.width = width;
     windowOptions.height = height;
     windowOptions.fullscreen = options.fullscreen;
+    // The sound outlives the scene, the window the renderer.
+    std::unique_ptr<engine::Window> window;
+    std::unique_ptr<engine::GlRenderer> gl;
+    RunSound sound;
+    std::optional<engine::Scene> sceneSlot(std::in_place);
+    engine::Scene& scene = *sceneSlot;
+    huck::ScreenPilot* pilot = nullptr;
+    bool prepared = false;
+    std::thread preparing([&] { prepared = PrepareWindowedScene(services, options, width, height, sound, scene, pilot); });
     std::string error;
-    std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions, &error);
+    window = engine::Window::Open(windowOptions, &error);
+    if (window) gl = std::make_unique<engine::GlRenderer>(*window);
+    preparing.join();
     if (!window) {
         engine::Log::Error("app", "cannot open the game window: " + error);
         return 1;
     }
-    engine::GlRenderer gl(*window);
-    RunSound sound;
-    if (!sound.Open(options, true)) return 1;
-    engine::Scene scene;
-    services.Attach(scene);
-    sound.Attach(scene);
-    scene.random().Seed(options.seed);
+    if (!prepared) return 1;
     const glm::ivec2 size = window->DrawableSize();
     scene.SetScreenSize(size.x, size.y);
-    scene.GetSystem<engine::RenderSystem>().SetDevice(&gl);
-    if (!huck::BuildGameScene(scene, services.assetsFolder.string())) {
-        scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
-        return 1;
-    }
-    if (options.cheats) options.cheats->ApplyTo(scene);
-    if (options.freeCamera) huck::CameraRig::CreateFreeCamera(scene);
-    huck::ScreenPilot* pilot = options.autoplay ? &huck::AddAutoplay(scene, options.seed, !options.autoplayNoShop) : nullptr;
-    CollectStats(scene, stats, &gl);
+    scene.GetSystem<engine::RenderSystem>().SetDevice(gl.get());
+    CollectStats(scene, stats, gl.get());
     const int maxFrames = options.frames > 0 ? options.frames : (pilot && options.levels > 0 ? MAX_AUTOPLAY_FRAMES : 0);
 
     auto last = std::chrono::steady_clock::now();
@@ -277,9 +298,14 @@ int RunWindowed(engine::Services& services, const Options& options, int width, i
         shot = engine::WritePng(options.screenshot, drawn.x, drawn.y, window->ReadPixels());
     }
     scene.GetSystem<engine::RenderSystem>().SetDevice(nullptr);
-    if (!shot) return 1;
-    if (pilot && options.levels > 0) return sound.Finish(ReportAutoplay(*pilot, options.levels, done));
-    return sound.Finish(0);
+    const int code = !shot ? 1 : sound.Finish(pilot && options.levels > 0 ? ReportAutoplay(*pilot, options.levels, done) : 0);
+    // With no device the scene draws nothing, and its teardown touches neither GL nor the window:
+    // it goes on a thread of its own while the renderer and the window close.
+    std::thread closing([&sceneSlot] { sceneSlot.reset(); });
+    gl.reset();
+    window.reset();
+    closing.join();
+    return code;
 }
 
 }  // namespace

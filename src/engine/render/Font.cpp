@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/Scene.hpp"
 #include "engine/device/Log.hpp"
@@ -98,23 +99,52 @@ std::shared_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     return font;
 }
 
+// A glyph's signed distance field as stb_truetype makes it (freed with the field).
+struct Font::Field {
+    unsigned char* sdf = nullptr;
+    int w = 0, h = 0, xoff = 0, yoff = 0;
+
+    Field() = default;
+    Field(Field&& other) noexcept { *this = std::move(other); }
+    Field& operator=(Field&& other) noexcept {
+        std::swap(sdf, other.sdf);
+        w = other.w;
+        h = other.h;
+        xoff = other.xoff;
+        yoff = other.yoff;
+        return *this;
+    }
+    ~Field() {
+        if (sdf) stbtt_FreeSDF(sdf, nullptr);
+    }
+};
+
+Font::Field Font::MakeField(int glyphIndex) const {
+    Field f;
+    if (atlasFull_) return f;
+    const float distScale = 128.0f / static_cast<float>(SDF_PADDING);
+    f.sdf = stbtt_GetGlyphSDF(&info_->font, info_->scale, glyphIndex, SDF_PADDING, 128, distScale, &f.w, &f.h,
+                              &f.xoff, &f.yoff);
+    return f;
+}
+
 const Font::Glyph& Font::Bake(char32_t c) const {
-    Glyph g;
     const int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(c));
     if (index == 0 && c != U' ') {
         // Not in the font: show the question mark instead.
-        if (c == U'?') return glyphs_.emplace(c, g).first->second;
+        if (c == U'?') return glyphs_.emplace(c, Glyph{}).first->second;
         return glyphs_.emplace(c, GetGlyph(U'?')).first->second;
     }
+    return Place(c, index, MakeField(index));
+}
+
+const Font::Glyph& Font::Place(char32_t c, int index, const Field& field) const {
+    Glyph g;
     int advance = 0, lsb = 0;
     stbtt_GetGlyphHMetrics(&info_->font, index, &advance, &lsb);
     g.advance = static_cast<float>(advance) * info_->emPerUnit;
-    int w = 0, h = 0, xoff = 0, yoff = 0;
-    const float distScale = 128.0f / static_cast<float>(SDF_PADDING);
-    unsigned char* sdf = atlasFull_ ? nullptr
-                                    : stbtt_GetGlyphSDF(&info_->font, info_->scale, index, SDF_PADDING, 128,
-                                                        distScale, &w, &h, &xoff, &yoff);
-    if (sdf && w > 0 && h > 0) {
+    const int w = field.w, h = field.h, xoff = field.xoff, yoff = field.yoff;
+    if (field.sdf && w > 0 && h > 0 && !atlasFull_) {
         // Shelf packing, one pixel of air between glyphs.
         if (penX_ + w + 1 > ATLAS_SIZE) {
             penX_ = 1;
@@ -126,7 +156,7 @@ const Font::Glyph& Font::Bake(char32_t c) const {
             Log::Warning("render", "font atlas full; further characters are not drawn");
         } else {
             for (int row = 0; row < h; ++row) {
-                std::copy_n(sdf + row * w, w,
+                std::copy_n(field.sdf + row * w, w,
                             atlas_.begin() + static_cast<std::ptrdiff_t>((penY_ + row) * ATLAS_SIZE + penX_));
             }
             g.visible = true;
@@ -143,7 +173,6 @@ const Font::Glyph& Font::Bake(char32_t c) const {
             ++atlasVersion_;
         }
     }
-    if (sdf) stbtt_FreeSDF(sdf, nullptr);
     return glyphs_.emplace(c, g).first->second;
 }
 
@@ -152,6 +181,39 @@ const Font::Glyph& Font::GetGlyph(char32_t codepoint) const {
     if (!info_) return NONE;
     auto it = glyphs_.find(codepoint);
     return it != glyphs_.end() ? it->second : Bake(codepoint);
+}
+
+void Font::Prebake(std::string_view utf8, int threads) const {
+    if (!info_) return;
+    // The characters not baked yet, each once; those the font lacks take the question mark's glyph
+    // and are left to GetGlyph below.
+    std::vector<char32_t> codepoints;
+    std::vector<int> indices;
+    for (const char32_t c : DecodeUtf8(utf8)) {
+        if (glyphs_.count(c) != 0 || std::find(codepoints.begin(), codepoints.end(), c) != codepoints.end()) continue;
+        const int index = stbtt_FindGlyphIndex(&info_->font, static_cast<int>(c));
+        if (index == 0 && c != U' ') continue;
+        codepoints.push_back(c);
+        indices.push_back(index);
+    }
+    std::vector<Field> fields(codepoints.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i = next++; i < fields.size(); i = next++) fields[i] = MakeField(indices[i]);
+    };
+    std::vector<std::thread> helpers;
+    const std::size_t wanted = std::min<std::size_t>(static_cast<std::size_t>(std::max(threads, 1)), fields.size());
+    for (std::size_t t = 1; t < wanted; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    for (std::size_t i = 0; i < codepoints.size(); ++i) Place(codepoints[i], indices[i], fields[i]);
+    for (const char32_t c : DecodeUtf8(utf8)) GetGlyph(c);
+}
+
+std::string Font::PrintableAscii() {
+    std::string text;
+    for (char c = ' '; c <= '~'; ++c) text += c;
+    return text;
 }
 
 float Font::Kerning(char32_t left, char32_t right) const {

@@ -52,8 +52,9 @@ struct TextLayout {
 
 // A TrueType font baked into a signed-distance atlas (one channel, 0.5 on the outline), so one
 // bake draws crisply at any size and gives outlines and soft shadows for free. Glyphs are baked the
-// first time they are laid out (the atlas's version then moves). Text that the font cannot show is
-// drawn with '?'.
+// first time they are laid out (the atlas's version then moves), or ahead of that with Prebake. Text
+// that the font cannot show is drawn with '?'. A font is used from one thread at a time: the one that
+// draws with it, or one that prebakes before handing it over.
 class Font {
 public:
     struct Glyph {
@@ -94,6 +95,12 @@ public:
     const Glyph& GetGlyph(char32_t codepoint) const;
     float Kerning(char32_t left, char32_t right) const;
     TextLayout Layout(std::string_view utf8, const TextLayoutSettings& settings) const;
+    // Bakes the characters of `utf8` now (those baked already are skipped), so that their first
+    // layout costs nothing. Their distance fields are made on up to `threads` threads at once (they
+    // only read the font); the atlas places them in the order given, as laying them out would.
+    void Prebake(std::string_view utf8, int threads = 1) const;
+    // The printable ASCII characters, space to tilde: what a start-up prebakes.
+    static std::string PrintableAscii();
     float MeasureWidth(std::string_view utf8, float fontSize) const;
 
     static constexpr float BAKE_EM_PIXELS = 56.0f;
@@ -104,13 +111,18 @@ public:
 
 private:
     struct Info;
+    struct Field;
     const Glyph& Bake(char32_t codepoint) const;
+    // The glyph's distance field, or none (a glyph without outline, a full atlas).
+    Field MakeField(int glyphIndex) const;
+    // Records the glyph of `codepoint` with its field packed into the atlas (if it fits).
+    const Glyph& Place(char32_t codepoint, int glyphIndex, const Field& field) const;
 
     std::uint64_t id_;
     std::unique_ptr<Info> info_;
     int atlasWidth_ = 1;
     int atlasHeight_ = 1;
-    // The atlas fills lazily; these change inside const layout calls (main thread only).
+    // The atlas fills lazily; these change inside const layout calls (one thread at a time).
     mutable std::vector<std::uint8_t> atlas_{0};
     mutable std::uint32_t atlasVersion_ = 0;
     mutable int penX_ = 1;

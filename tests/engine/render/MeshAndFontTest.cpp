@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/TempDataFolder.hpp"
 
 #include "engine/render/Font.hpp"
@@ -115,4 +117,64 @@ TEST(Font, LayoutAlignsAndWrapsInsideTheBox) {
     EXPECT_EQ(font->Layout("\xE4\xB8\xAD", s).quads.size(), 1u);
     EXPECT_EQ(font->Layout("", s).quads.size(), 0u);
     EXPECT_GT(font->MeasureWidth("WWW", 50.0f), font->MeasureWidth("iii", 50.0f));
+}
+
+namespace {
+
+// The atlas bytes under a glyph quad's corners, row by row.
+std::vector<std::uint8_t> AtlasUnder(const Font& font, const GlyphQuad& q) {
+    const int x0 = static_cast<int>(std::lround(q.uvMin.x * static_cast<float>(font.atlasWidth())));
+    const int y0 = static_cast<int>(std::lround(q.uvMin.y * static_cast<float>(font.atlasHeight())));
+    const int x1 = static_cast<int>(std::lround(q.uvMax.x * static_cast<float>(font.atlasWidth())));
+    const int y1 = static_cast<int>(std::lround(q.uvMax.y * static_cast<float>(font.atlasHeight())));
+    std::vector<std::uint8_t> bytes;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) bytes.push_back(font.atlas()[static_cast<std::size_t>(y * font.atlasWidth() + x)]);
+    return bytes;
+}
+
+}  // namespace
+
+// Glyphs baked ahead (on one thread or several, with repeats, a character the font lacks and one
+// baked already) lay out and draw exactly as glyphs baked at their first layout.
+TEST(Font, PrebakedGlyphsDrawAsLazilyBakedOnes) {
+    const std::string file = Font::FindDefaultFile();
+    ASSERT_FALSE(file.empty());
+    const std::string text = "Huck! LEVEL 12 \xE4\xB8\xAD wq";
+    const std::shared_ptr<const Font> lazy = Font::Load(file);
+    ASSERT_TRUE(lazy);
+    TextLayoutSettings s;
+    s.fontSize = 40.0f;
+    const TextLayout expected = lazy->Layout(text, s);
+    ASSERT_FALSE(expected.quads.empty());
+
+    std::vector<std::uint8_t> firstAtlas;
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        const std::shared_ptr<const Font> font = Font::Load(file);
+        ASSERT_TRUE(font);
+        font->GetGlyph(U'q');  // baked already: kept where it is
+        font->Prebake(Font::PrintableAscii() + "\xE4\xB8\xAD" + "HHH", threads);
+        const std::uint32_t version = font->atlasVersion();
+        EXPECT_GE(version, 90u);
+        font->Prebake(Font::PrintableAscii(), threads);
+        EXPECT_EQ(font->atlasVersion(), version) << "nothing new to bake";
+
+        const TextLayout laid = font->Layout(text, s);
+        EXPECT_EQ(font->atlasVersion(), version) << "the layout found every glyph baked";
+        ASSERT_EQ(laid.quads.size(), expected.quads.size());
+        for (std::size_t i = 0; i < laid.quads.size(); ++i) {
+            EXPECT_EQ(laid.quads[i].min, expected.quads[i].min) << i;
+            EXPECT_EQ(laid.quads[i].max, expected.quads[i].max) << i;
+            EXPECT_EQ(AtlasUnder(*font, laid.quads[i]), AtlasUnder(*lazy, expected.quads[i])) << i;
+        }
+        EXPECT_EQ(laid.caret, expected.caret);
+        // However many threads made the fields, the atlas comes out the same.
+        if (firstAtlas.empty())
+            firstAtlas = font->atlas();
+        else
+            EXPECT_TRUE(font->atlas() == firstAtlas);
+    }
+    Font::Empty()->Prebake(Font::PrintableAscii(), 4);
+    EXPECT_EQ(Font::Empty()->atlasVersion(), 0u);
 }

@@ -116,6 +116,38 @@ TEST_F(OffscreenScene, SharedMaterialRepaintsEveryRenderer) {
     EXPECT_EQ(pic.Count(W / 2 + 20, H / 2 - 20, W, H / 2 + 20, {0, 0.9f, 0}, 0.35f), 0);
 }
 
+// The lit pass takes a build of its shader per mix of light and fog: each frame must take the one
+// its meshes and its fog ask for, frame after frame in any order.
+TEST_F(OffscreenScene, UnlitAndFoggedMeshesTakeTheirOwnShaderBuild) {
+    const glm::vec3 FOG{0.2f, 0.9f, 0.9f};
+    auto material = Material::Create({1.0f, 0.0f, 0.0f, 1.0f});
+    scene.FindObjectOfType<MeshRenderer>()->sharedMaterial = material;
+    FogData& fog = scene.GetSystem<RenderSystem>().settings.fog;
+    fog.color = FOG;
+    fog.start = 1.0f;  // the box (6 units away) stands past the end: all fog
+    fog.end = 3.0f;
+    struct Case {
+        bool unlit;
+        bool fogged;
+        const char* expect;  // "flat" red, "lit" red (shaded, not flat) or "fog"
+    };
+    for (const Case c : {Case{false, false, "lit"}, Case{true, false, "flat"}, Case{true, true, "fog"},
+                         Case{false, true, "fog"}, Case{true, false, "flat"}, Case{false, false, "lit"}}) {
+        material->unlit = c.unlit;
+        fog.enabled = c.fogged;
+        const glm::vec4 centre = Render().At(W / 2, H / 2);
+        const std::string expect = c.expect;
+        SCOPED_TRACE(expect + " " + glm::to_string(centre));
+        if (expect == "lit") {
+            EXPECT_GT(centre.r, 0.5f);
+            EXPECT_LT(centre.g, 0.15f);
+            EXPECT_FALSE(Near(centre, {1, 0, 0, 1}, 0.02f));
+        } else {
+            EXPECT_TRUE(Near(centre, expect == "flat" ? glm::vec4(1, 0, 0, 1) : glm::vec4(FOG, 1.0f), 0.01f));
+        }
+    }
+}
+
 TEST_F(OffscreenScene, CountsTheDrawCallsAndTrianglesOfTheLastFrame) {
     Render();
     const RenderStats first = offscreen->renderer().LastFrameStats();

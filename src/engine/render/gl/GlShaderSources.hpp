@@ -38,15 +38,17 @@ layout(std140) uniform Frame {
     vec4 u_lightColor;
     vec4 u_ambientSky;
     vec4 u_ambientGround;
-    vec4 u_fog;            // start, end, on (0/1)
+    vec4 u_fog;            // start, end
     vec4 u_fogColor;
 };
 )";
 
 // Lit meshes, drawn instanced: each instance brings its placement (the rows of an affine matrix), its
-// colour and its texture scale and offset. Built plain and with LIT_TEXTURED (most meshes have no
-// texture, and a sample costs). One directional light with a soft terminator, a sky/ground
-// ambient, a faint rim and distance fog toward the horizon colour.
+// colour and its texture scale and offset. One directional light with a soft terminator, a sky/ground
+// ambient, a faint rim and distance fog toward the horizon colour. The fragment shader is built for
+// each mix of LIT_TEXTURED (most meshes have no texture, and a sample costs), LIT_UNLIT (the flat
+// colour, without light) and LIT_FOG (only frames with fog pay for it): a software rasterizer runs
+// both sides of a branch for every pixel, even one a uniform decides.
 inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -83,7 +85,6 @@ in vec3 v_normal;
 in vec3 v_world;
 in vec2 v_uv;
 flat in vec4 v_color;
-uniform float u_unlit;  // 1: the flat colour, without light
 #if defined(LIT_TEXTURED)
 uniform sampler2D u_tex;
 #endif
@@ -95,7 +96,8 @@ void main() {
     vec4 base = v_color;
 #endif
     vec3 c = base.rgb;
-    if (u_unlit < 0.5) {
+#if !defined(LIT_UNLIT)
+    {
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;
         float ndl = dot(n, -u_lightDir.xyz);
@@ -106,10 +108,13 @@ void main() {
         float rim = facing * facing * facing * facing * 0.12;
         c = base.rgb * mix(ambient, u_lightColor.rgb, diffuse) + rim * u_ambientSky.rgb;
     }
-    if (u_fog.z > 0.5) {
+#endif
+#if defined(LIT_FOG)
+    {
         float f = clamp((distance(v_world, u_cameraPos.xyz) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
         c = mix(c, u_fogColor.rgb, f * f);
     }
+#endif
     o_color = vec4(c, base.a);
 }
 )";

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <fstream>
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/RenderTestUtil.hpp"
@@ -146,6 +150,24 @@ TEST_F(OffscreenScene, UnlitAndFoggedMeshesTakeTheirOwnShaderBuild) {
             EXPECT_TRUE(Near(centre, expect == "flat" ? glm::vec4(1, 0, 0, 1) : glm::vec4(FOG, 1.0f), 0.01f));
         }
     }
+}
+
+// Faces of one normal take their light once per corner; a mesh with any rounded corner takes it per
+// pixel. The same box both ways (one corner of its hidden far face nudged) looks the same.
+TEST_F(OffscreenScene, FlatFacesLightAsTheyWouldPerPixel) {
+    const Picture flat = Render();
+    auto box = std::make_shared<Mesh>(Mesh::Create(PrimitiveType::Box));
+    auto far = std::find_if(box->vertices.begin(), box->vertices.end(),
+                            [](const MeshVertex& v) { return v.normal == glm::vec3(0, 0, 1); });
+    ASSERT_NE(far, box->vertices.end());
+    far->normal = glm::normalize(glm::vec3(0.05f, 0.0f, 1.0f));
+    box->MarkChanged();
+    scene.FindObjectOfType<MeshRenderer>()->customMesh = box;
+    const Picture rounded = Render();
+    int differ = 0;
+    for (std::size_t i = 0; i < flat.rgba.size(); ++i) differ += std::abs(flat.rgba[i] - rounded.rgba[i]) > 1 ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(flat.At(W / 2, H / 2).r, 0.5f);  // the box is there at all
 }
 
 TEST_F(OffscreenScene, CountsTheDrawCallsAndTrianglesOfTheLastFrame) {

@@ -72,14 +72,35 @@ struct DrawOrder {
     }
 };
 
+// The builds of the lit shader (see GlShaderSources.hpp): a bit each for a texture, no light, fog and
+// faces of one normal.
+constexpr int LIT_TEXTURED = 1, LIT_UNLIT = 2, LIT_FOG = 4, LIT_FLAT = 8, LIT_VARIANTS = 16;
+
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei count = 0;
     std::uint32_t version = 0;
+    bool flat = false;  // every triangle has the same normal at its three corners
     std::weak_ptr<const Mesh> owner;
 };
+
+bool FlatFaces(const Mesh& mesh) {
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= n || b >= n || c >= n) return false;
+        const glm::vec3& na = mesh.vertices[a].normal;
+        if (mesh.vertices[b].normal != na || mesh.vertices[c].normal != na) return false;
+    }
+    return true;
+}
+
+int LitVariant(const MeshDraw& d, const GpuMesh& g, bool fog) {
+    return (d.texture ? LIT_TEXTURED : 0) | (d.unlit ? LIT_UNLIT : 0) | (fog ? LIT_FOG : 0) |
+           (g.flat && !d.unlit ? LIT_FLAT : 0);
+}
 
 struct GpuTexture {
     GLuint handle = 0;
@@ -116,14 +137,6 @@ std::string SpriteSourceWith(const PictureLibrary& library) {
         source.replace(at, end - at, text);
     }
     return source;
-}
-
-// The builds of the lit fragment shader (see GlShaderSources.hpp): a bit each for a texture, no light
-// and fog.
-constexpr int LIT_TEXTURED = 1, LIT_UNLIT = 2, LIT_FOG = 4, LIT_VARIANTS = 8;
-
-int LitVariant(const MeshDraw& d, bool fog) {
-    return (d.texture ? LIT_TEXTURED : 0) | (d.unlit ? LIT_UNLIT : 0) | (fog ? LIT_FOG : 0);
 }
 
 // The three builds of the sprite fragment shader (see GlShaderSources.hpp).
@@ -204,6 +217,7 @@ GlProgram* GlRenderer::Impl::Lit(int variant) {
     if (variant & LIT_TEXTURED) defines += "#define LIT_TEXTURED\n";
     if (variant & LIT_UNLIT) defines += "#define LIT_UNLIT\n";
     if (variant & LIT_FOG) defines += "#define LIT_FOG\n";
+    if (variant & LIT_FLAT) defines += "#define LIT_FLAT\n";
     auto program = std::make_unique<GlProgram>();
     std::string err;
     if (!program->Build("lit " + std::to_string(variant), shaders::LIT_VS, shaders::LIT_FS, surface.IsDesktopGl(), &err,
@@ -377,6 +391,7 @@ GpuMesh* GlRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(mesh->indices.size());
+    g.flat = FlatFaces(*mesh);
     g.version = mesh->Version();
     g.owner = mesh;
     return &g;
@@ -532,7 +547,7 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOr
             SetBlend(d.blend);
             // A mirrored placement turns the faces inside out.
             glFrontFace(order[begin].mirrored ? GL_CCW : GL_CW);
-            GlProgram* program = Lit(LitVariant(d, f.fog.enabled));
+            GlProgram* program = Lit(LitVariant(d, *g, f.fog.enabled));
             if (!program) {
                 instance += static_cast<std::size_t>(count);
                 begin = end;

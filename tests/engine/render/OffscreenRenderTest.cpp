@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <fstream>
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Mesh.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/RenderSystem.hpp"
 #include "engine/render/RenderTestUtil.hpp"
@@ -114,6 +118,56 @@ TEST_F(OffscreenScene, SharedMaterialRepaintsEveryRenderer) {
     EXPECT_GT(pic.At(W / 2, H / 2).b, 0.5f);
     EXPECT_LT(pic.At(W / 2, H / 2).r, 0.1f);
     EXPECT_EQ(pic.Count(W / 2 + 20, H / 2 - 20, W, H / 2 + 20, {0, 0.9f, 0}, 0.35f), 0);
+}
+
+// The lit pass takes a build of its shader per mix of light and fog: each frame must take the one
+// its meshes and its fog ask for, frame after frame in any order.
+TEST_F(OffscreenScene, UnlitAndFoggedMeshesTakeTheirOwnShaderBuild) {
+    const glm::vec3 FOG{0.2f, 0.9f, 0.9f};
+    auto material = Material::Create({1.0f, 0.0f, 0.0f, 1.0f});
+    scene.FindObjectOfType<MeshRenderer>()->sharedMaterial = material;
+    FogData& fog = scene.GetSystem<RenderSystem>().settings.fog;
+    fog.color = FOG;
+    fog.start = 1.0f;  // the box (6 units away) stands past the end: all fog
+    fog.end = 3.0f;
+    struct Case {
+        bool unlit;
+        bool fogged;
+        const char* expect;  // "flat" red, "lit" red (shaded, not flat) or "fog"
+    };
+    for (const Case c : {Case{false, false, "lit"}, Case{true, false, "flat"}, Case{true, true, "fog"},
+                         Case{false, true, "fog"}, Case{true, false, "flat"}, Case{false, false, "lit"}}) {
+        material->unlit = c.unlit;
+        fog.enabled = c.fogged;
+        const glm::vec4 centre = Render().At(W / 2, H / 2);
+        const std::string expect = c.expect;
+        SCOPED_TRACE(expect + " " + glm::to_string(centre));
+        if (expect == "lit") {
+            EXPECT_GT(centre.r, 0.5f);
+            EXPECT_LT(centre.g, 0.15f);
+            EXPECT_FALSE(Near(centre, {1, 0, 0, 1}, 0.02f));
+        } else {
+            EXPECT_TRUE(Near(centre, expect == "flat" ? glm::vec4(1, 0, 0, 1) : glm::vec4(FOG, 1.0f), 0.01f));
+        }
+    }
+}
+
+// Faces of one normal take their light once per corner; a mesh with any rounded corner takes it per
+// pixel. The same box both ways (one corner of its hidden far face nudged) looks the same.
+TEST_F(OffscreenScene, FlatFacesLightAsTheyWouldPerPixel) {
+    const Picture flat = Render();
+    auto box = std::make_shared<Mesh>(Mesh::Create(PrimitiveType::Box));
+    auto far = std::find_if(box->vertices.begin(), box->vertices.end(),
+                            [](const MeshVertex& v) { return v.normal == glm::vec3(0, 0, 1); });
+    ASSERT_NE(far, box->vertices.end());
+    far->normal = glm::normalize(glm::vec3(0.05f, 0.0f, 1.0f));
+    box->MarkChanged();
+    scene.FindObjectOfType<MeshRenderer>()->customMesh = box;
+    const Picture rounded = Render();
+    int differ = 0;
+    for (std::size_t i = 0; i < flat.rgba.size(); ++i) differ += std::abs(flat.rgba[i] - rounded.rgba[i]) > 1 ? 1 : 0;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(flat.At(W / 2, H / 2).r, 0.5f);  // the box is there at all
 }
 
 TEST_F(OffscreenScene, CountsTheDrawCallsAndTrianglesOfTheLastFrame) {

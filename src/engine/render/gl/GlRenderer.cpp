@@ -72,14 +72,35 @@ struct DrawOrder {
     }
 };
 
+// The builds of the lit shader (see GlShaderSources.hpp): a bit each for a texture, no light, fog and
+// faces of one normal.
+constexpr int LIT_TEXTURED = 1, LIT_UNLIT = 2, LIT_FOG = 4, LIT_FLAT = 8, LIT_VARIANTS = 16;
+
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vbo = 0;
     GLuint ibo = 0;
     GLsizei count = 0;
     std::uint32_t version = 0;
+    bool flat = false;  // every triangle has the same normal at its three corners
     std::weak_ptr<const Mesh> owner;
 };
+
+bool FlatFaces(const Mesh& mesh) {
+    const std::size_t n = mesh.vertices.size();
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        if (a >= n || b >= n || c >= n) return false;
+        const glm::vec3& na = mesh.vertices[a].normal;
+        if (mesh.vertices[b].normal != na || mesh.vertices[c].normal != na) return false;
+    }
+    return true;
+}
+
+int LitVariant(const MeshDraw& d, const GpuMesh& g, bool fog) {
+    return (d.texture ? LIT_TEXTURED : 0) | (d.unlit ? LIT_UNLIT : 0) | (fog ? LIT_FOG : 0) |
+           (g.flat && !d.unlit ? LIT_FLAT : 0);
+}
 
 struct GpuTexture {
     GLuint handle = 0;
@@ -150,7 +171,9 @@ struct GlRenderer::Impl {
     bool ok = false;
     std::string error;
     GlProgram sky, strip;
-    GlProgram lit[2];  // plain, textured
+    // The lit pass's builds by LitVariant, made when a frame first needs one (the plain one up front).
+    std::unique_ptr<GlProgram> lit[LIT_VARIANTS];
+    bool litFailed[LIT_VARIANTS] = {};
     GlProgram sprites[3];  // by SpriteProgram
     // The full build with the frame's registered pictures, rebuilt when the library changes.
     std::unique_ptr<GlProgram> pictureSprite;
@@ -203,7 +226,32 @@ struct GlRenderer::Impl {
     void DrawSprites(const std::vector<SpriteQuad>& quads, const glm::mat4& matrix, const RenderFrame& f);
     void SetBlend(BlendMode mode);
     GlProgram& FullSprite(const RenderFrame& f);
+    GlProgram* Lit(int variant);
 };
+
+// Null when that build does not compile (said once in the log; its meshes are not drawn).
+GlProgram* GlRenderer::Impl::Lit(int variant) {
+    if (lit[variant] || litFailed[variant]) return lit[variant].get();
+    std::string defines;
+    if (variant & LIT_TEXTURED) defines += "#define LIT_TEXTURED\n";
+    if (variant & LIT_UNLIT) defines += "#define LIT_UNLIT\n";
+    if (variant & LIT_FOG) defines += "#define LIT_FOG\n";
+    if (variant & LIT_FLAT) defines += "#define LIT_FLAT\n";
+    auto program = std::make_unique<GlProgram>();
+    std::string err;
+    if (!program->Build("lit " + std::to_string(variant), shaders::LIT_VS, shaders::LIT_FS, surface.IsDesktopGl(), &err,
+                        defines + shaders::FRAME_BLOCK)) {
+        Log::Error("render", "lit shader build " + std::to_string(variant) + " failed: " + err);
+        litFailed[variant] = true;
+        return nullptr;
+    }
+    const GLuint block = glGetUniformBlockIndex(program->handle(), "Frame");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->handle(), block, FRAME_BLOCK_BINDING);
+    program->Use();
+    glUniform1i(program->Uniform("u_tex"), 0);
+    lit[variant] = std::move(program);
+    return lit[variant].get();
+}
 
 GlProgram& GlRenderer::Impl::FullSprite(const RenderFrame& f) {
     const PictureLibrary* library = f.pictures;
@@ -229,9 +277,6 @@ void GlRenderer::Impl::Init() {
     const bool desktop = surface.IsDesktopGl();
     std::string err;
     ok = sky.Build("sky", shaders::SKY_VS, shaders::SKY_FS, desktop, &err) &&
-         lit[0].Build("lit", shaders::LIT_VS, shaders::LIT_FS, desktop, &err, shaders::FRAME_BLOCK) &&
-         lit[1].Build("lit textured", shaders::LIT_VS, shaders::LIT_FS, desktop, &err,
-                      std::string("#define LIT_TEXTURED\n") + shaders::FRAME_BLOCK) &&
          strip.Build("strip", shaders::STRIP_VS, shaders::STRIP_FS, desktop, &err, shaders::FRAME_BLOCK) &&
          sprites[SPRITE_FULL].Build("sprite", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err) &&
          sprites[SPRITE_BASIC].Build("sprite basic", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
@@ -243,10 +288,11 @@ void GlRenderer::Impl::Init() {
         Log::Error("render", "shader build failed: " + err);
     }
     if (ok) {
-        for (GlProgram* program : {&lit[0], &lit[1], &strip}) {
-            const GLuint block = glGetUniformBlockIndex(program->handle(), "Frame");
-            if (block != GL_INVALID_INDEX) glUniformBlockBinding(program->handle(), block, FRAME_BLOCK_BINDING);
-        }
+        const GLuint block = glGetUniformBlockIndex(strip.handle(), "Frame");
+        if (block != GL_INVALID_INDEX) glUniformBlockBinding(strip.handle(), block, FRAME_BLOCK_BINDING);
+        // The build nearly every frame takes; a fault in the shared text shows here.
+        ok = Lit(0) != nullptr;
+        if (!ok) error = "the lit shader does not build";
     }
     glGenBuffers(1, &frameUbo);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
@@ -440,6 +486,7 @@ GpuMesh* GlRenderer::Impl::MeshFor(const std::shared_ptr<const Mesh>& mesh) {
                  GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.count = static_cast<GLsizei>(mesh->indices.size());
+    g.flat = FlatFaces(*mesh);
     g.version = mesh->Version();
     g.owner = mesh;
     return &g;
@@ -534,7 +581,7 @@ void GlRenderer::Impl::UploadFrameBlock(const RenderFrame& f, const glm::mat4& v
     b.lightColor = glm::vec4(f.light.color, 1.0f);
     b.ambientSky = glm::vec4(f.light.ambientSky, 1.0f);
     b.ambientGround = glm::vec4(f.light.ambientGround, 1.0f);
-    b.fog = {f.fog.start, f.fog.end, f.fog.enabled ? 1.0f : 0.0f, 0.0f};
+    b.fog = {f.fog.start, f.fog.end, 0.0f, 0.0f};
     b.fogColor = glm::vec4(f.fog.color, 1.0f);
     glBindBuffer(GL_UNIFORM_BUFFER, frameUbo);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, sizeof(FrameBlock), &b);
@@ -585,12 +632,7 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOr
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
-    for (GlProgram& program : lit) {
-        program.Use();
-        glUniform1i(program.Uniform("u_tex"), 0);
-    }
     GlProgram* current = nullptr;
-    int unlit = -1;
     // The instances of the blended draws follow those of the opaque ones in the frame's buffer.
     std::size_t instance = blended ? opaqueOrder.size() : 0;
     for (std::size_t begin = 0; begin < order.size();) {
@@ -604,15 +646,15 @@ void GlRenderer::Impl::DrawMeshes(const RenderFrame& f, const std::vector<DrawOr
             SetBlend(d.blend);
             // A mirrored placement turns the faces inside out.
             glFrontFace(order[begin].mirrored ? GL_CCW : GL_CW);
-            GlProgram& program = lit[d.texture ? 1 : 0];
-            if (current != &program) {
-                current = &program;
-                program.Use();
-                unlit = -1;
+            GlProgram* program = Lit(LitVariant(d, *g, f.fog.enabled));
+            if (!program) {
+                instance += static_cast<std::size_t>(count);
+                begin = end;
+                continue;
             }
-            if (unlit != static_cast<int>(d.unlit)) {
-                unlit = static_cast<int>(d.unlit);
-                glUniform1f(program.Uniform("u_unlit"), d.unlit ? 1.0f : 0.0f);
+            if (current != program) {
+                current = program;
+                program->Use();
             }
             if (d.texture) glBindTexture(GL_TEXTURE_2D, TextureFor(d.texture));
             glBindVertexArray(g->vao);
@@ -829,7 +871,11 @@ void GlRenderer::Impl::DrawFrame(const RenderFrame& f) {
     // A frame cleared to its own colour keeps that colour's alpha, so a picture can be cut out.
     glClearColor(clear.r, clear.g, clear.b, f.hasCamera && f.clearToSky ? 1.0f : clear.a);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Stencil goes with depth although nothing reads it: they share one buffer, and clearing only the
+    // depth bits costs a read-modify-write of every sample where the whole value could just be stored.
+    glClearStencil(0);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     if (!m.ok) return;
 
     if (f.hasCamera) {

@@ -38,15 +38,20 @@ layout(std140) uniform Frame {
     vec4 u_lightColor;
     vec4 u_ambientSky;
     vec4 u_ambientGround;
-    vec4 u_fog;            // start, end, on (0/1)
+    vec4 u_fog;            // start, end
     vec4 u_fogColor;
 };
 )";
 
 // Lit meshes, drawn instanced: each instance brings its placement (the rows of an affine matrix), its
-// colour and its texture scale and offset. Built plain and with LIT_TEXTURED (most meshes have no
-// texture, and a sample costs). One directional light with a soft terminator, a sky/ground
-// ambient, a faint rim and distance fog toward the horizon colour.
+// colour and its texture scale and offset. One directional light with a soft terminator, a sky/ground
+// ambient, a faint rim and distance fog toward the horizon colour. The fragment shader is built for
+// each mix of LIT_TEXTURED (most meshes have no texture, and a sample costs), LIT_UNLIT (the flat
+// colour, without light), LIT_FOG (only frames with fog pay for it) and LIT_FLAT (meshes whose every
+// triangle has one normal at its three corners: the light of a face is worked out once per corner and
+// only the rim, which follows the eye, per pixel): a software rasterizer runs both sides of a branch
+// for every pixel, even one a uniform decides. Faces turned away are culled, so what is drawn faces
+// the camera.
 inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -56,7 +61,12 @@ layout(location = 4) in vec4 i_row1;
 layout(location = 5) in vec4 i_row2;
 layout(location = 6) in vec4 i_color;
 layout(location = 7) in vec4 i_uvST;
+#if defined(LIT_FLAT)
+flat out vec3 v_normal;  // unit length
+flat out vec3 v_light;   // what the light and the ambient make of a white face
+#else
 out vec3 v_normal;
+#endif
 out vec3 v_world;
 out vec2 v_uv;
 flat out vec4 v_color;
@@ -71,6 +81,12 @@ void main() {
     vec3 x12 = cross(c1, c2);
     float s = dot(c0, x12) < 0.0 ? -1.0 : 1.0;
     v_normal = s * (x12 * a_normal.x + cross(c2, c0) * a_normal.y + cross(c0, c1) * a_normal.z);
+#if defined(LIT_FLAT)
+    v_normal = normalize(v_normal);
+    float ndl = dot(v_normal, -u_lightDir.xyz);
+    vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, v_normal.y * 0.5 + 0.5);
+    v_light = mix(ambient, u_lightColor.rgb, smoothstep(-0.25, 0.75, ndl));
+#endif
     v_world = world;
     v_uv = a_uv * i_uvST.xy + i_uvST.zw;
     v_color = i_color;
@@ -79,11 +95,15 @@ void main() {
 )";
 
 inline constexpr const char* LIT_FS = R"(
+#if defined(LIT_FLAT)
+flat in vec3 v_normal;
+flat in vec3 v_light;
+#else
 in vec3 v_normal;
+#endif
 in vec3 v_world;
 in vec2 v_uv;
 flat in vec4 v_color;
-uniform float u_unlit;  // 1: the flat colour, without light
 #if defined(LIT_TEXTURED)
 uniform sampler2D u_tex;
 #endif
@@ -95,21 +115,31 @@ void main() {
     vec4 base = v_color;
 #endif
     vec3 c = base.rgb;
-    if (u_unlit < 0.5) {
+#if !defined(LIT_UNLIT)
+    {
+#if defined(LIT_FLAT)
+        vec3 n = v_normal;
+        vec3 light = v_light;
+#else
         vec3 n = normalize(v_normal);
         if (!gl_FrontFacing) n = -n;
         float ndl = dot(n, -u_lightDir.xyz);
         float diffuse = smoothstep(-0.25, 0.75, ndl);
         vec3 ambient = mix(u_ambientGround.rgb, u_ambientSky.rgb, n.y * 0.5 + 0.5);
+        vec3 light = mix(ambient, u_lightColor.rgb, diffuse);
+#endif
         vec3 v = normalize(u_cameraPos.xyz - v_world);
         float facing = 1.0 - max(dot(n, v), 0.0);
         float rim = facing * facing * facing * facing * 0.12;
-        c = base.rgb * mix(ambient, u_lightColor.rgb, diffuse) + rim * u_ambientSky.rgb;
+        c = base.rgb * light + rim * u_ambientSky.rgb;
     }
-    if (u_fog.z > 0.5) {
+#endif
+#if defined(LIT_FOG)
+    {
         float f = clamp((distance(v_world, u_cameraPos.xyz) - u_fog.x) / max(u_fog.y - u_fog.x, 0.001), 0.0, 1.0);
         c = mix(c, u_fogColor.rgb, f * f);
     }
+#endif
     o_color = vec4(c, base.a);
 }
 )";

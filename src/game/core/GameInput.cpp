@@ -1,5 +1,7 @@
 #include "game/core/GameInput.hpp"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
@@ -157,6 +159,7 @@ void GameInput::ChangePlayerTeamName(const std::string& newName) {
 }
 
 void GameInput::ShopButtonPressed() {
+    shopOpenedFromReward_ = false;
     Event("buttonStore");
     gameUI->ActivateShopScreenUI();
     HapticManager::HapticTap();
@@ -165,11 +168,12 @@ void GameInput::ShopButtonPressed() {
 void GameInput::CloseShopButtonPressed() {
     if (gameData->LockShop) return;
     gameUI->ActivateStartScreenUI();
-    Route(InterstitialFor::OutOfShop);
+    Route(std::exchange(shopOpenedFromReward_, false) ? InterstitialFor::NextLevel : InterstitialFor::OutOfShop);
     HapticManager::HapticTap();
 }
 
 void GameInput::RewardShopOpen() {
+    shopOpenedFromReward_ = true;
     gameUI->ActivateShopScreenUIRewarded();
     HapticManager::HapticTap();
 }

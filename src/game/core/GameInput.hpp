@@ -58,6 +58,8 @@ public:
     // Called by the team name field on every change; an empty name changes nothing.
     void ChangePlayerTeamName(const std::string& newName) override;
     void ShopButtonPressed();
+    // Back to the start screen. A shop opened from the reward screen leads to the next level's start
+    // screen, as the reward screen's own continue would: the level just passed is not played again.
     void CloseShopButtonPressed();
     void RewardShopOpen();
     void RewardSectionProgressButtonPressed();
@@ -65,6 +67,8 @@ public:
     void SettingsButtonPressed();
 
 private:
+    bool shopOpenedFromReward_ = false;
+
     engine::Routine TouchHandle();
     void Route(InterstitialFor key);
     void TapSound();

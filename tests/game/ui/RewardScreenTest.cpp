@@ -139,6 +139,26 @@ TEST_F(RewardScreenTest, AtOneHundredPercentTheSectionOpensAndTheNextBecomesTheT
     EXPECT_EQ(screen->barProgressPercent->text, "0%");
 }
 
+// The shop reached from the reward screen comes after a passed level: closing it leads to the next
+// level's start screen, never back into the level just passed. A visit from the start screen keeps
+// the level as it is.
+TEST_F(RewardScreenTest, TheShopOpenedAfterAPassedLevelClosesOntoTheNextLevel) {
+    OpenAt(0.9f);
+    screen->RewardedProcessing();
+    run->StepSeconds(2.0);
+    run->Tap(*screen->shopNowButton);
+    run->StepUntil([&] { return !run->data->LockShop; }, 10.0, "the free unlock never ended");
+    run->input->CloseShopButtonPressed();
+    run->Step();
+    EXPECT_EQ(run->data->userData.level, MATCH_LEVEL + 1);
+    EXPECT_TRUE(Shown(run->ui->startScreenUI->tapToPlayTab)) << "the start screen waits for play";
+
+    run->input->ShopButtonPressed();
+    run->input->CloseShopButtonPressed();
+    run->Step();
+    EXPECT_EQ(run->data->userData.level, MATCH_LEVEL + 1) << "a visit from the start screen moves nothing on";
+}
+
 TEST_F(RewardScreenTest, TenStepsFromNothingOpenASection) {
     OpenAt(0.0f);
     for (int i = 0; i < 10; ++i) {

@@ -13,6 +13,7 @@
 #include "game/shop/UnlockShopSectionsManager.hpp"
 #include "game/storage/SettingsUtils.hpp"
 #include "game/ui/RewardScreenUI.hpp"
+#include "game/ui/StartScreenUI.hpp"
 #include "support/GameSceneFixture.hpp"
 
 namespace huck {

@@ -26,6 +26,8 @@ public:
     glm::ivec2 DrawableSize() const override { return {width_, height_}; }
     void BindForDrawing() override;
     bool IsDesktopGl() const override { return false; }
+    // Waits for the frame to be drawn: nothing else would (no swap), and each frame costs what it draws.
+    void FrameDrawn() override;
 
     // Reallocates the framebuffer; returns false if the size is not usable.
     bool Resize(int width, int height);

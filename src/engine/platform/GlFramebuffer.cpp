@@ -11,6 +11,8 @@
 
 namespace engine {
 
+void GlContext::FrameDrawn() { glFinish(); }
+
 bool GlContext::MakeFramebuffer() {
     glGenFramebuffers(1, &drawFbo_);
     glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);

@@ -803,6 +803,7 @@ void GlRenderer::Render(const RenderFrame& f) {
     m.surface.BindForDrawing();
     m.stats = RenderStats{};
     m.DrawFrame(f);
+    m.surface.FrameDrawn();
     m.Sweep();
 }
 

@@ -96,9 +96,12 @@ constexpr bool ADDRESS_SANITIZED = false;
 
 // Averages of the first and the last `stretch` samples (after `warmUp` samples), and whether the
 // last grew past the first. `judgeObjects`: whether the object count must stay flat too (it follows
-// the level being played, so only a run over many levels can judge it).
+// the level being played, so only a run over many levels can judge it). `againstFirstHalfPeak`: the
+// memory of the last stretch is judged against the most the first half of the run held rather than
+// against the first stretch (a run that climbs through the levels slowly meets bigger levels as it
+// goes, and its memory follows them up before it levels off; a leak keeps growing past that).
 bool ReportGrowth(std::vector<Sample> samples, std::size_t stretch, const char* unit, std::size_t warmUp,
-                  bool judgeObjects) {
+                  bool judgeObjects, bool againstFirstHalfPeak = false) {
     if (samples.size() > warmUp + 2) samples.erase(samples.begin(), samples.begin() + static_cast<long>(warmUp));
     if (samples.size() < 2) return true;
     // Two whole stretches make a judgement; a shorter run (the leak check's) only shows the figures.
@@ -123,9 +126,18 @@ bool ReportGrowth(std::vector<Sample> samples, std::size_t stretch, const char* 
         std::printf("growth not judged: a run of %zu %s is shorter than two stretches\n", samples.size(), unit);
         return true;
     }
+    double baselineKib = firstKib;
+    if (againstFirstHalfPeak) {
+        long peak = 0;
+        for (std::size_t i = 0; i < samples.size() / 2; ++i) peak = std::max(peak, samples[i].residentKib);
+        baselineKib = static_cast<double>(peak);
+        std::printf("resident memory: most in the first half %ld KiB, last %zu %s %.0f KiB (%+.1f%%)\n", peak, stretch,
+                    unit, lastKib, 100.0 * (lastKib - baselineKib) / baselineKib);
+    }
     // Flat: no more objects, and memory within 5% (the allocator's own slack). AddressSanitizer keeps
     // freed memory in quarantine, so there only the objects are judged.
-    return (!judgeObjects || lastObjects <= firstObjects * 1.01 + 1) && (ADDRESS_SANITIZED || lastKib <= firstKib * 1.05);
+    return (!judgeObjects || lastObjects <= firstObjects * 1.01 + 1) &&
+           (ADDRESS_SANITIZED || lastKib <= baselineKib * 1.05);
 }
 
 int Levels(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch& watch, int levels) {
@@ -189,8 +201,9 @@ int Monkey(engine::Scene& scene, engine::HeadlessRunner& runner, InvariantWatch&
                 "invariants broken %d\n",
                 watch.frames(), static_cast<double>(watch.frames()) * FRAME_SECONDS, taps, drags, presses,
                 data ? data->userData.level : 0, watch.broken());
-    // The first ten minutes warm up (every screen and level built once); the levels change slowly.
-    const bool flat = ReportGrowth(samples, 10, "minutes", 10, false);
+    // The first ten minutes warm up (every screen built once); the levels change slowly (level 15
+    // after an hour), so the memory is judged against the most the first half needed.
+    const bool flat = ReportGrowth(samples, 10, "minutes", 10, false, true);
     const bool ok = watch.broken() == 0 && flat;
     std::printf("monkey: %s\n", ok ? "clean" : "FAILED");
     return ok ? 0 : 1;

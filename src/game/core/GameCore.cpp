@@ -372,7 +372,10 @@ void GameCore::ClearLevelRevive() {
     GameData& d = *gameData;
     if (d.CurrentFrisbee) Remove(scene(), d.CurrentFrisbee->gameObject());
     d.CurrentFrisbee = nullptr;
-    if (d.currentLevel) Remove(scene(), d.currentLevel->gameObject());
+    if (Level* level = d.currentLevel.Get()) {
+        level->HandOnEnvironment();
+        Remove(scene(), level->gameObject());
+    }
     d.currentLevel = nullptr;
     ClearParticles();
 }

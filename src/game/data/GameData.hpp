@@ -95,6 +95,7 @@ public:
     std::vector<engine::Template> easyLevelPrefabs;
     int easyLevelsCap = 5;
     engine::Template LevelEnvironment;
+    engine::Ref<engine::GameObject> keptEnvironment;  // the stadium between one level and the next
     float randomFloatMin = 1.0f;
     float randomFloatMax = 1.0f;
     int randomIntMin = 0;

@@ -15,15 +15,34 @@ void Fan::Awake() {
 }
 
 void Fan::SpawnHumanBody() {
-    if (humanBody) scene().Destroy(*humanBody);
+    const int pick = miniHumans.empty() ? -1 : scene().random().Range(0, static_cast<int>(miniHumans.size()));
+    if (humanBody && pick == humanBodyIndex) return;
+    if (engine::GameObject* old = humanBody.Get()) {
+        old->SetActive(false);  // not drawn in the frame it goes
+        scene().Destroy(*old);
+    }
     humanBody = nullptr;
-    if (miniHumans.empty()) return;
-    const int pick = scene().random().Range(0, static_cast<int>(miniHumans.size()));
+    humanBodyIndex = pick;
+    if (pick < 0) return;
     engine::GameObject& copy =
         scene().Instantiate(miniHumans[static_cast<std::size_t>(pick)], transform().position(),
                             glm::quat(1, 0, 0, 0), &transform());
     copy.transform().SetLocalEulerAngles(miniHumanStartRot);
     humanBody = &copy;
+}
+
+void Fan::Reseat() {
+    if (jumpCoroutine) StopRoutine(jumpCoroutine);
+    jumpCoroutine = {};
+    choosedIndex = 0;
+    transform().SetPosition(startPosition);
+    transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    if (_rigidbody) {
+        _rigidbody->useGravity = false;
+        _rigidbody->SetVelocity(glm::vec3(0.0f));
+        _rigidbody->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    SpawnHumanBody();
 }
 
 void Fan::StartJumping() {

@@ -23,6 +23,7 @@ public:
     std::vector<engine::Template> miniHumans;                      // spectator bodies
     glm::vec3 miniHumanStartRot{0.0f, 90.0f, 0.0f};                // Euler degrees
     engine::Ref<engine::GameObject> humanBody;
+    int humanBodyIndex = -1;  // which of miniHumans humanBody is
     std::int32_t choosedIndex = 0;
     glm::vec3 startPosition{0.0f};
     engine::RoutineHandle jumpCoroutine;
@@ -30,7 +31,10 @@ public:
 
     void Awake() override;
 
+    // Draws a body from miniHumans and wears it (the one worn already stays if drawn again).
     void SpawnHumanBody();
+    // Back at its seat at rest, not jumping, in a body drawn afresh: as it was when it woke.
+    void Reseat();
     void StartJumping();
     void Jump();
 

@@ -6,6 +6,7 @@
 #include "engine/device/Log.hpp"
 #include "game/data/GameData.hpp"
 #include "game/playfield/Stickman.hpp"
+#include "game/playfield/Tribune.hpp"
 #include "game/playfield/Zone.hpp"
 #include "game/settings/AudioManager.hpp"
 
@@ -14,11 +15,30 @@ namespace huck {
 void Level::Awake() {
     gameData = FindObjectOfType<GameData>();
     if (gameData && gameData->LevelEnvironment) {
-        engine::GameObject& env = scene().Instantiate(gameData->LevelEnvironment, transform().position(),
-                                                      glm::quat(1, 0, 0, 0), &transform());
-        environment = &env;
+        engine::GameObject* kept = gameData->keptEnvironment.Get();
+        gameData->keptEnvironment = nullptr;
+        if (kept && !kept->isDestroying()) {
+            // Placed as a fresh copy would be, and its fans reseated in the order a fresh copy wakes
+            // them, so that they draw their bodies from the random source as a fresh copy would.
+            kept->transform().SetParent(&transform(), false);
+            kept->transform().SetLocalPosition(glm::vec3(0.0f));
+            kept->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+            if (Tribune* tribune = kept->GetComponentInChildren<Tribune>()) tribune->ReseatFans();
+            environment = kept;
+        } else {
+            environment = &scene().Instantiate(gameData->LevelEnvironment, transform().position(),
+                                               glm::quat(1, 0, 0, 0), &transform());
+        }
     }
     SpawnZones();
+}
+
+void Level::HandOnEnvironment() {
+    engine::GameObject* env = environment.Get();
+    environment = nullptr;
+    if (!gameData || !env || env->isDestroying()) return;
+    env->transform().SetParent(nullptr, true);
+    gameData->keptEnvironment = env;
 }
 
 void Level::Start() {

@@ -13,7 +13,10 @@ namespace huck {
 class GameData;
 
 // One loaded level: builds its environment and its row of zones at creation and answers which zone
-// is current, next and last against GameData.CurrentZoneIndex.
+// is current, next and last against GameData.CurrentZoneIndex. The environment (the stadium and its
+// crowd, some 2,400 objects, the same for every level) outlives the level: a level about to be
+// removed hands it on (HandOnEnvironment), and the next level takes it over with its fans reseated
+// instead of building and destroying it again.
 class Level final : public engine::Component {
 public:
     std::vector<engine::Ref<Zone>> zones;                          // filled at creation
@@ -34,6 +37,9 @@ public:
     void Awake() override;
     void Start() override;
 
+    // Detaches the environment and keeps it in GameData for the next level; call just before this
+    // level is removed.
+    void HandOnEnvironment();
     void SpawnZones();
     void InitStickmans();
     void RemovePreviousStickmans();

@@ -5,9 +5,13 @@
 
 #include "engine/device/Log.hpp"
 #include "engine/device/Reachability.hpp"
+#include "engine/physics/Rigidbody.hpp"
 #include "engine/sdk/LocalAdNetwork.hpp"
 #include "engine/sdk/LocalAdVideoView.hpp"
 #include "engine/ui/Button.hpp"
+#include "game/playfield/Fan.hpp"
+#include "game/playfield/Level.hpp"
+#include "game/playfield/Tribune.hpp"
 #include "game/scene/GameScene.hpp"
 #include "game/ui/GameOverUI.hpp"
 #include "game/ui/LevelBarUI.hpp"
@@ -43,6 +47,59 @@ TEST_F(GameSceneTest, ThePlayerGoesOnFromLevelToLevelThroughTheContinueButton) {
         EXPECT_EQ(run.data->userData.level, level + 1);
         EXPECT_EQ(run.ui->levelBarUI->currentLevel->text, "LEVEL " + std::to_string(level + 1));
         EXPECT_TRUE(GameSceneRun::Shown(run.ui->onboardingUI->onboardingTab.Get()));
+    }
+}
+
+TEST_F(GameSceneTest, TheStadiumIsBuiltOnceAndHandedOnFromLevelToLevelWithItsFansReseated) {
+    GameSceneRun run{*services};
+    ASSERT_TRUE(run.built);
+    run.Start();
+    engine::GameObject* stadium = run.data->currentLevel->environment.Get();
+    ASSERT_NE(stadium, nullptr);
+    const auto subtreeSize = [](engine::GameObject& top) {
+        std::size_t n = 0;
+        std::vector<engine::Transform*> open{&top.transform()};
+        while (!open.empty()) {
+            engine::Transform* t = open.back();
+            open.pop_back();
+            ++n;
+            for (engine::Transform* child : t->children()) open.push_back(child);
+        }
+        return n;
+    };
+    const std::size_t stadiumObjects = subtreeSize(*stadium);
+    const auto fans = stadium->GetComponentsInChildren<Fan>();
+    ASSERT_GT(fans.size(), 200u);
+    std::vector<std::string> bodiesBefore;
+    for (Fan* fan : fans) bodiesBefore.push_back(fan->humanBody->name);
+
+    // The level is passed with the crowd in the air; the next level (then a revived round) takes the
+    // same stands over, every fan back at rest in its seat in one body drawn afresh.
+    stadium->GetComponentInChildren<Tribune>()->StartFansJumping();
+    run.StepSeconds(2.5);
+    for (int change = 0; change < 2; ++change) {
+        SCOPED_TRACE(change == 0 ? "next level" : "revive");
+        engine::GameObject* oldLevel = &run.data->currentLevel->gameObject();
+        if (change == 0) run.core->NextLevel();
+        else run.core->Revive();
+        ASSERT_NE(&run.data->currentLevel->gameObject(), oldLevel);
+        EXPECT_EQ(run.scene.FindObjectsOfType<Tribune>().size(), 1u) << "a second stadium was built";
+        ASSERT_EQ(run.data->currentLevel->environment.Get(), stadium) << "the next level built a stadium of its own";
+        EXPECT_EQ(stadium->transform().parent(), &run.data->currentLevel->transform());
+        EXPECT_EQ(stadium->transform().localPosition(), glm::vec3(0.0f));
+        run.Step();
+        EXPECT_EQ(subtreeSize(*stadium), stadiumObjects) << "bodies were left behind or lost";
+        int redressed = 0;
+        for (std::size_t i = 0; i < fans.size(); ++i) {
+            Fan& fan = *fans[i];
+            EXPECT_EQ(fan.transform().children().size(), 1u) << "one body per fan";
+            EXPECT_FALSE(fan._rigidbody->useGravity);
+            EXPECT_NEAR(fan._rigidbody->position().y, fan.startPosition.y, 1e-3f);
+            EXPECT_EQ(fan._rigidbody->velocity(), glm::vec3(0.0f));
+            redressed += fan.humanBody->name != bodiesBefore[i];
+            bodiesBefore[i] = fan.humanBody->name;
+        }
+        EXPECT_GT(redressed, static_cast<int>(fans.size()) / 2) << "the bodies were not drawn again";
     }
 }
 

@@ -9,6 +9,9 @@
 #include "engine/core/GameObject.hpp"
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
+#include "engine/device/Reachability.hpp"
+#include "engine/sdk/LocalAdNetwork.hpp"
+#include "engine/sdk/LocalHaptics.hpp"
 #include "engine/ui/Button.hpp"
 #include "game/core/GameCore.hpp"
 #include "game/core/GameInput.hpp"
@@ -82,6 +85,39 @@ public:
     huck::GameInput* input = nullptr;
     huck::GameUI* ui = nullptr;
     std::optional<engine::HeadlessRunner> runner;
+};
+
+// Tests of the screens that play videos, through the game scene: online, a local ad network with a
+// rewarded video whose length runs from `shortestVideo` to `longestVideo` seconds, and haptics that
+// are counted. `run` is the test's game scene, made when the test opens its screen.
+class VideoScreenTest : public TempDataFolder {
+protected:
+    VideoScreenTest(float shortestVideo, float longestVideo) : shortest_(shortestVideo), longest_(longestVideo) {}
+    void SetUp() override {
+        TempDataFolder::SetUp();
+        services->reachability().SetOnlineOverride(true);
+        auto network = std::make_unique<engine::LocalAdNetwork>(
+            services->reachability(),
+            engine::LocalAdNetwork::Settings{engine::AdFill::Available, shortest_, longest_, false, "Reward", 1});
+        ads = network.get();
+        services->SetAdNetwork(std::move(network));
+        auto local = std::make_unique<engine::LocalHaptics>();
+        haptics = local.get();
+        services->SetHaptics(std::move(local));
+    }
+    void TearDown() override {
+        run.reset();
+        services->reachability().SetOnlineOverride(false);
+        TempDataFolder::TearDown();
+    }
+
+    std::optional<GameSceneRun> run;
+    engine::LocalAdNetwork* ads = nullptr;
+    engine::LocalHaptics* haptics = nullptr;
+
+private:
+    float shortest_;
+    float longest_;
 };
 
 }  // namespace huck_test

@@ -31,24 +31,12 @@ namespace {
 
 constexpr int MATCH_LEVEL = 12;
 
-class ShopScreenTest : public huck_test::TempDataFolder {
+class ShopScreenTest : public huck_test::VideoScreenTest {
 protected:
+    ShopScreenTest() : VideoScreenTest(1.0f, 3.0f) {}
     void SetUp() override {
-        TempDataFolder::SetUp();
-        services->reachability().SetOnlineOverride(true);
-        auto network = std::make_unique<engine::LocalAdNetwork>(
-            services->reachability(),
-            engine::LocalAdNetwork::Settings{engine::AdFill::Available, 1.0f, 3.0f, false, "Reward", 1});
-        ads = network.get();
-        services->SetAdNetwork(std::move(network));
-        auto haptics = std::make_unique<engine::LocalHaptics>();
-        feel = haptics.get();
-        services->SetHaptics(std::move(haptics));
+        VideoScreenTest::SetUp();
         if (!services->socialNetwork().IsInitialized()) services->socialNetwork().Init();
-    }
-    void TearDown() override {
-        run.reset();
-        TempDataFolder::TearDown();
     }
 
     // A match level's start screen with `money`; `unlocked` items of the body section are unlocked.
@@ -97,10 +85,7 @@ protected:
         return static_cast<int>(std::count(events.begin(), events.end(), name));
     }
 
-    std::optional<GameSceneRun> run;
     UI_ShopScreen* shop = nullptr;
-    engine::LocalAdNetwork* ads = nullptr;
-    engine::LocalHaptics* feel = nullptr;
 };
 
 }  // namespace
@@ -114,7 +99,7 @@ TEST_F(ShopScreenTest, TheRouletteRunsOverLockedItemsOnlyAndUnlocksAndSavesTheOn
         Open(1000, {1, 3}, seed);
         const int price = shop->currentPrice;
         EXPECT_EQ(price, shop->prices[3]);  // three items already unlocked
-        feel->ResetCounts();
+        haptics->ResetCounts();
         run->Tap(UnlockButton());
         ASSERT_TRUE(shop->RouletteRunning());
         EXPECT_TRUE(run->data->LockShop);
@@ -139,9 +124,9 @@ TEST_F(ShopScreenTest, TheRouletteRunsOverLockedItemsOnlyAndUnlocksAndSavesTheOn
         EXPECT_EQ(landed, shop->RouletteLandingIndex());
         EXPECT_TRUE(locked.count(landed));
         landings.insert(landed);
-        EXPECT_EQ(feel->PlayedCount(engine::HapticPattern::LightImpact), static_cast<int>(highlights.size()) - 1)
+        EXPECT_EQ(haptics->PlayedCount(engine::HapticPattern::LightImpact), static_cast<int>(highlights.size()) - 1)
             << "a tick at each step";
-        EXPECT_EQ(feel->PlayedCount(engine::HapticPattern::Success), 1);
+        EXPECT_EQ(haptics->PlayedCount(engine::HapticPattern::Success), 1);
 
         // Exactly that one is unlocked and worn, in memory and on disk; the price was taken once.
         std::vector<int> expected{0, 1, 3, landed};

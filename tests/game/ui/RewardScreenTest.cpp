@@ -23,25 +23,9 @@ using huck_test::GameSceneRun;
 
 constexpr int MATCH_LEVEL = 12;
 
-class RewardScreenTest : public huck_test::TempDataFolder {
+class RewardScreenTest : public huck_test::VideoScreenTest {
 protected:
-    void SetUp() override {
-        TempDataFolder::SetUp();
-        services->reachability().SetOnlineOverride(true);
-        auto network = std::make_unique<engine::LocalAdNetwork>(
-            services->reachability(),
-            engine::LocalAdNetwork::Settings{engine::AdFill::Available, 0.5f, 2.0f, false, "Reward", 1});
-        ads = network.get();
-        (*services).SetAdNetwork(std::move(network));
-        auto local = std::make_unique<engine::LocalHaptics>();
-        haptics = local.get();
-        (*services).SetHaptics(std::move(local));
-    }
-    void TearDown() override {
-        run.reset();
-        services->reachability().SetOnlineOverride(false);
-        TempDataFolder::TearDown();
-    }
+    RewardScreenTest() : VideoScreenTest(0.5f, 2.0f) {}
 
     // A won match at `progress`, its reward screen open.
     void OpenAt(float progress) {
@@ -64,9 +48,6 @@ protected:
         return stored ? stored->sectionUnlockProgress : -1.0f;
     }
 
-    std::optional<GameSceneRun> run;
-    engine::LocalAdNetwork* ads = nullptr;
-    engine::LocalHaptics* haptics = nullptr;
     RewardScreenUI* screen = nullptr;
     UnlockShopSectionsManager* sections = nullptr;
 };

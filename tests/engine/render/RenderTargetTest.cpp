@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/HeadlessRunner.hpp"
 #include "engine/core/Scene.hpp"
@@ -77,31 +78,37 @@ float MaxDifference(const Picture& a, const Picture& b) {
 
 }  // namespace
 
+// A multisampled target is drawn in the lower-left corner of buffers whose sides are rounded up to
+// powers of two, and resolved from there: sides that are powers of two, one that is not, neither.
 TEST(RenderTarget, AStageDrawnIntoATargetMatchesTheOffscreenRenderersOwnFrame) {
-    std::string error;
-    auto offscreen = OffscreenRenderer::Create(W, H, 4, &error);
-    ASSERT_TRUE(offscreen) << error;
-    Scene stage;
-    BuildStage(stage, false);
-    offscreen->Render(stage);
-    const Picture own{W, H, offscreen->ReadPixels()};
+    for (const glm::ivec2 size : {glm::ivec2(W, H), glm::ivec2(100, 60), glm::ivec2(128, 64)}) {
+        const int w = size.x, h = size.y;
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        std::string error;
+        auto offscreen = OffscreenRenderer::Create(w, h, 4, &error);
+        ASSERT_TRUE(offscreen) << error;
+        Scene stage;
+        BuildStage(stage, false);
+        offscreen->Render(stage);
+        const Picture own{w, h, offscreen->ReadPixels()};
 
-    // Another scene's renderer draws the stage, with its own camera and light, into a target.
-    Scene host;
-    host.GetSystem<RenderSystem>().SetDevice(&offscreen->renderer());
-    const auto target = Texture::Target(W, H, 4);
-    EXPECT_FALSE(host.GetSystem<RenderSystem>().Holds(*target));
-    ASSERT_TRUE(host.GetSystem<RenderSystem>().DrawSceneInto(stage, target));
-    EXPECT_TRUE(host.GetSystem<RenderSystem>().Holds(*target));
-    const Picture drawn{W, H, offscreen->renderer().ReadTarget(*target)};
-    ASSERT_EQ(drawn.rgba.size(), own.rgba.size());
-    EXPECT_LE(MaxDifference(own, drawn), 1.0f / 255.0f) << "the same shaders, the same samples, the same resolve";
-    EXPECT_GT(drawn.At(W / 2, H / 2).r, 0.5f);
-    EXPECT_LT(drawn.At(W / 2, H / 2).g, 0.15f);
-    // Drawing the target leaves the renderer's own frame and its figures alone.
-    EXPECT_EQ(offscreen->renderer().LastTargetStats().drawCalls > 0, true);
-    EXPECT_EQ(MaxDifference(own, Picture{W, H, offscreen->ReadPixels()}), 0.0f);
-    host.GetSystem<RenderSystem>().SetDevice(nullptr);
+        // Another scene's renderer draws the stage, with its own camera and light, into a target.
+        Scene host;
+        host.GetSystem<RenderSystem>().SetDevice(&offscreen->renderer());
+        const auto target = Texture::Target(w, h, 4);
+        EXPECT_FALSE(host.GetSystem<RenderSystem>().Holds(*target));
+        ASSERT_TRUE(host.GetSystem<RenderSystem>().DrawSceneInto(stage, target));
+        EXPECT_TRUE(host.GetSystem<RenderSystem>().Holds(*target));
+        const Picture drawn{w, h, offscreen->renderer().ReadTarget(*target)};
+        ASSERT_EQ(drawn.rgba.size(), own.rgba.size());
+        EXPECT_LE(MaxDifference(own, drawn), 1.0f / 255.0f) << "the same shaders, the same samples, the same resolve";
+        EXPECT_GT(drawn.At(w / 2, h / 2).r, 0.5f);
+        EXPECT_LT(drawn.At(w / 2, h / 2).g, 0.15f);
+        // Drawing the target leaves the renderer's own frame and its figures alone.
+        EXPECT_EQ(offscreen->renderer().LastTargetStats().drawCalls > 0, true);
+        EXPECT_EQ(MaxDifference(own, Picture{w, h, offscreen->ReadPixels()}), 0.0f);
+        host.GetSystem<RenderSystem>().SetDevice(nullptr);
+    }
 }
 
 TEST(RenderTarget, TheUiShowsADrawnTargetOverWhatIsBehindItAndNothingBeforeItIsDrawn) {

@@ -129,6 +129,13 @@ void VertexAttrib(GLuint index, GLint components, GLsizei stride, std::size_t of
 
 bool IsPowerOfTwo(int v) { return v > 0 && (v & (v - 1)) == 0; }
 
+// The least power of two at or above v, for v from 1 to 2^30.
+int PowerOfTwoAtLeast(int v) {
+    int p = 1;
+    while (p < v && p < (1 << 30)) p *= 2;
+    return p;
+}
+
 // The sprite pass's fragment shader with the library's pictures built in.
 std::string SpriteSourceWith(const PictureLibrary& library) {
     std::string functions;
@@ -371,20 +378,32 @@ GpuTarget* GlRenderer::Impl::TargetFor(const std::shared_ptr<const Texture>& tar
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.texture, 0);
     bool complete = true;
+    // The multisampled buffers are drawn into (the viewport at the target's size, in their lower-left
+    // corner) and resolved into the texture. A software driver makes the resolve's code once for each
+    // kind of source, and a side that is a power of two or not makes another kind (some 30 ms of a
+    // frame on llvmpipe, the first time): with both sides rounded up to powers of two every target
+    // shares the one the first target made. The picture is the same, pixel for pixel.
+    int bufferW = w, bufferH = h;
     if (t.samples > 0) {
+        GLint maxSide = 0;
+        glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &maxSide);
+        if (PowerOfTwoAtLeast(std::max(w, h)) <= maxSide) {
+            bufferW = PowerOfTwoAtLeast(w);
+            bufferH = PowerOfTwoAtLeast(h);
+        }
         complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
         glGenFramebuffers(1, &t.drawFbo);
         glBindFramebuffer(GL_FRAMEBUFFER, t.drawFbo);
         glGenRenderbuffers(1, &t.colorRb);
         glBindRenderbuffer(GL_RENDERBUFFER, t.colorRb);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, w, h);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_RGBA8, bufferW, bufferH);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, t.colorRb);
     } else {
         t.drawFbo = t.fbo;
     }
     glGenRenderbuffers(1, &t.depthRb);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depthRb);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_DEPTH_COMPONENT24, w, h);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, t.samples, GL_DEPTH_COMPONENT24, bufferW, bufferH);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depthRb);
     complete = complete && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindRenderbuffer(GL_RENDERBUFFER, 0);

@@ -8,7 +8,8 @@ namespace {
 // Where `uv` falls across the quad, 0..1 from its bottom-left corner to its top-right.
 glm::vec2 Across(const SpriteQuad& q, glm::vec2 uv) {
     const glm::vec2 span = q.uvMax - q.uvMin;
-    return {span.x != 0.0f ? (uv.x - q.uvMin.x) / span.x : 0.0f, span.y != 0.0f ? (uv.y - q.uvMin.y) / span.y : 0.0f};
+    return {span.x != 0.0f ? (uv.x - q.uvMin.x) / span.x : 0.0f,
+            span.y != 0.0f ? (uv.y - q.uvMin.y) / span.y : 0.0f};
 }
 
 // The shape's own coordinates (0..1) of a quad whose corners lie on the shape.

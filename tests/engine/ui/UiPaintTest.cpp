@@ -126,18 +126,22 @@ TEST(UiPaint, PanelLayersDrawnInOneLookAsDrawnOneOverAnother) {
     const Picture oneOverAnother{W, H, offscreen->ReadPixels()};
     EXPECT_LE(inOneStats.drawCalls, offscreen->renderer().LastFrameStats().drawCalls);
 
-    int apart = 0, worst = 0;
-    for (std::size_t i = 0; i < inOne.rgba.size(); ++i) {
-        const int d = std::abs(static_cast<int>(inOne.rgba[i]) - static_cast<int>(oneOverAnother.rgba[i]));
+    int apart = 0, worst = 0;  // pixels more than 3 levels apart in a colour; the largest difference
+    for (std::size_t i = 0; i < inOne.rgba.size(); i += 4) {
+        int d = 0;
+        for (std::size_t c = i; c < i + 3; ++c)
+            d = std::max(d, std::abs(static_cast<int>(inOne.rgba[c]) - static_cast<int>(oneOverAnother.rgba[c])));
         worst = std::max(worst, d);
         if (d > 3) ++apart;
     }
-    // The panels' edges run about 1 600 pixels; their shadows and outlines cover some 60 000.
+    // Only the antialiasing of edges differs: the panels' edges run some 1 300 pixels, their layers
+    // cover some 40 000.
     EXPECT_LT(apart, 400) << "worst " << worst;
-    EXPECT_LT(worst, 64);
+    EXPECT_LE(worst, 24);
     // The plain circle and the backdrop are the same quads as before.
     for (const glm::ivec2 at : {glm::ivec2(W / 2, 45), glm::ivec2(10, 470), glm::ivec2(10, 300)})
-        EXPECT_TRUE(Near(inOne.At(at.x, at.y), oneOverAnother.At(at.x, at.y), 1.0f / 255.0f)) << at.x << " " << at.y;
+        EXPECT_TRUE(Near(inOne.At(at.x, at.y), oneOverAnother.At(at.x, at.y), 1.0f / 255.0f))
+            << at.x << " " << at.y;
     EXPECT_TRUE(Near(inOne.At(W / 2, 45), {0.1f, 0.7f, 0.3f, 1.0f}, 0.02f));
 }
 

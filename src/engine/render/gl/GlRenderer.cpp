@@ -157,7 +157,13 @@ std::string SpriteSourceWith(const PictureLibrary& library) {
 
 // The builds of the sprite fragment shader (see GlShaderSources.hpp). A run of basic quads takes the
 // build with layers when one of them has layers.
-enum SpriteProgram { SPRITE_FULL = 0, SPRITE_BASIC = 1, SPRITE_GLYPH = 2, SPRITE_LAYERS = 3, SPRITE_PROGRAMS = 4 };
+enum SpriteProgram {
+    SPRITE_FULL = 0,
+    SPRITE_BASIC = 1,
+    SPRITE_GLYPH = 2,
+    SPRITE_LAYERS = 3,
+    SPRITE_PROGRAMS = 4,
+};
 
 SpriteProgram ProgramFor(const SpriteQuad& q) {
     const bool simpleFill = q.fill != FillMethod::Radial360;
@@ -727,7 +733,8 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         const bool layered = q.HasLayers();
         const glm::vec4 outline = layered ? q.outlineColor : glm::vec4(0.0f);
         const glm::vec4 shadow = layered ? q.shadowColor : glm::vec4(0.0f);
-        const glm::vec4 layers = layered ? glm::vec4(q.outlineWidth, q.shadowOffset, q.shadowSoftness) : glm::vec4(0.0f);
+        const glm::vec4 layers =
+            layered ? glm::vec4(q.outlineWidth, q.shadowOffset, q.shadowSoftness) : glm::vec4(0.0f);
         for (int c = 0; c < 4; ++c) {
             SpriteVertex v;
             v.position = q.corners[c];

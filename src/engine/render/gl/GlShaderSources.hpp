@@ -441,12 +441,14 @@ void main() {
         // another makes, premultiplied, each layer left out where it would not have been drawn.
         float outlineD = cutAlong(shapeD - v_layers.x, v_uv);
         vec2 shadowAt = v_layers.yz;
-        float shadowD = cutAlong(basicShape(shape, p - shadowAt, param, m) - v_layers.x, v_uv - shadowAt / v_size);
+        float shadowD =
+            cutAlong(basicShape(shape, p - shadowAt, param, m) - v_layers.x, v_uv - shadowAt / v_size);
         float outlineA = coverageOf(outlineD, 0.0) * v_outline.a;
         float shadowA = coverageOf(shadowD, v_layers.w) * v_shadow.a;
         if (outlineA < 0.002) outlineA = 0.0;
         if (shadowA < 0.002) shadowA = 0.0;
-        vec4 under = vec4(v_outline.rgb * outlineA, outlineA) + vec4(v_shadow.rgb * shadowA, shadowA) * (1.0 - outlineA);
+        vec4 under = vec4(v_outline.rgb * outlineA, outlineA) +
+                     vec4(v_shadow.rgb * shadowA, shadowA) * (1.0 - outlineA);
         // Drawn by itself, the shape's quad ends at its box, so the pixels on that edge are only partly
         // covered; so they are here, in the quad grown past it.
         float boxD = sdBox(p, v_size * 0.5);

@@ -286,18 +286,16 @@ float sdEllipse(vec2 p, vec2 r) {
     return (k - 1.0) * k / max(length(p / (r * r)), 1e-5);
 }
 
-// Rectangle, rounded rectangle, circle and ring (shapes 0 to 3) in the quad's box.
+// Rectangle, rounded rectangle, circle and ring (shapes 0 to 3) in the quad's box, all as one rounded
+// box: a circle is a box of the shorter side rounded all through, a ring the band around one. One
+// distance for the four rather than four worked out and three thrown away.
 float basicShape(int shape, vec2 p, float param, float m) {
-    if (shape == 1) {
-        float r = clamp(param, 0.0, m * 0.5);
-        return sdBox(p, v_size * 0.5 - r) - r;
-    }
-    if (shape == 2) return length(p) - m * 0.5;
-    if (shape == 3) {
-        float t = clamp(param, 0.0, m * 0.5);
-        return abs(length(p) - (m * 0.5 - t * 0.5)) - t * 0.5;
-    }
-    return sdBox(p, v_size * 0.5);
+    bool round = shape >= 2;
+    float t = shape == 3 ? clamp(param, 0.0, m * 0.5) : 0.0;
+    float r = shape == 1 ? clamp(param, 0.0, m * 0.5) : round ? m * 0.5 - t * 0.5 : 0.0;
+    vec2 extent = round ? vec2(r) : v_size * 0.5;
+    float d = sdBox(p, extent - r) - r;
+    return shape == 3 ? abs(d) - t * 0.5 : d;
 }
 
 // Coverage of a distance: antialiased over a pixel, or faded over `soft` units (shadows, glows).

@@ -54,6 +54,17 @@ struct SpriteQuad {
     bool fillClockwise = true;
     bool additive = false;
     std::shared_ptr<const Texture> picture;  // Picture: what it shows, straight alpha, clamped
+    // Layers under the shape, drawn by the same quad (see SpriteLayers.hpp): an outline band
+    // `outlineWidth` wide around it and a soft drop shadow of the outlined shape. Only the basic
+    // shapes (rectangles, circles and rings, filled along x or y or whole) carry them, in quads grown
+    // to hold them.
+    glm::vec4 outlineColor{0.0f};
+    float outlineWidth = 0.0f;
+    glm::vec4 shadowColor{0.0f};
+    glm::vec2 shadowOffset{0.0f};
+    float shadowSoftness = 0.0f;
+
+    bool HasLayers() const { return shadowColor.a > 0.0f || (outlineWidth > 0.0f && outlineColor.a > 0.0f); }
 };
 
 enum class BlendMode : std::int32_t { Opaque = 0, Alpha, Additive };

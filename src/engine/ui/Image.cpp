@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/SpriteLayers.hpp"
 #include "engine/ui/RectTransform.hpp"
 
 namespace engine {
@@ -28,43 +29,35 @@ void Image::Paint(UiPaint& paint) const {
     const glm::vec4 base = color * paint.tint;
     const glm::vec4 top = useGradient ? gradientTopColor * glm::vec4(glm::vec3(paint.tint), base.a) : base;
 
-    auto emit = [&](glm::vec2 offset, float pad, float grow, float softness, glm::vec4 bottomColor,
-                    glm::vec4 topColor) {
-        if (bottomColor.a <= 0.0f && topColor.a <= 0.0f) return;
-        SpriteQuad q;
-        const glm::vec2 lo = r.min + offset - pad;
-        const glm::vec2 hi = r.max + offset + pad;
-        q.corners[0] = paint.ToPixels({lo.x, lo.y});
-        q.corners[1] = paint.ToPixels({hi.x, lo.y});
-        q.corners[2] = paint.ToPixels({hi.x, hi.y});
-        q.corners[3] = paint.ToPixels({lo.x, hi.y});
-        q.colors[0] = q.colors[1] = bottomColor;
-        q.colors[2] = q.colors[3] = topColor;
-        // Padding grows the quad, not the shape: the coordinates reach past 0..1 by as much.
-        q.uvMin = glm::vec2(-pad) / size;
-        q.uvMax = glm::vec2(1.0f) + glm::vec2(pad) / size;
-        q.size = size;
-        q.shape = shape;
-        q.param = shape == SpriteShape::Ring ? ringThickness : cornerRadius;
-        q.grow = grow;
-        q.softness = softness;
-        q.fill = fillMethod;
-        q.fillAmount = amount;
-        q.fillOrigin = fillOrigin;
-        q.fillClockwise = fillClockwise;
-        q.additive = additive;
-        if (shape == SpriteShape::Picture) q.picture = picture;
-        paint.out.push_back(q);
-    };
+    SpriteQuad q;
+    q.corners[0] = paint.ToPixels({r.min.x, r.min.y});
+    q.corners[1] = paint.ToPixels({r.max.x, r.min.y});
+    q.corners[2] = paint.ToPixels({r.max.x, r.max.y});
+    q.corners[3] = paint.ToPixels({r.min.x, r.max.y});
+    q.colors[0] = q.colors[1] = base;
+    q.colors[2] = q.colors[3] = top;
+    q.size = size;
+    q.shape = shape;
+    q.param = shape == SpriteShape::Ring ? ringThickness : cornerRadius;
+    q.fill = fillMethod;
+    q.fillAmount = amount;
+    q.fillOrigin = fillOrigin;
+    q.fillClockwise = fillClockwise;
+    q.additive = additive;
+    if (shape == SpriteShape::Picture) q.picture = picture;
+    q.outlineWidth = outlineWidth;
+    if (outlineWidth > 0.0f) q.outlineColor = outlineColor * glm::vec4(glm::vec3(paint.tint), base.a);
     if (shadowColor.a > 0.0f) {
-        const glm::vec4 c = shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, base.a);
-        emit(shadowOffset, outlineWidth + shadowSoftness * 2.0f, outlineWidth, shadowSoftness, c, c);
+        q.shadowColor = shadowColor * glm::vec4(1.0f, 1.0f, 1.0f, base.a);
+        q.shadowOffset = shadowOffset;
+        q.shadowSoftness = shadowSoftness;
     }
-    if (outlineWidth > 0.0f && outlineColor.a > 0.0f) {
-        const glm::vec4 c = outlineColor * glm::vec4(glm::vec3(paint.tint), base.a);
-        emit({0.0f, 0.0f}, outlineWidth + 1.0f, outlineWidth, 0.0f, c, c);
+    if (!q.HasLayers()) {
+        if (base.a > 0.0f || top.a > 0.0f) paint.out.push_back(q);
+        return;
     }
-    emit({0.0f, 0.0f}, 0.0f, 0.0f, 0.0f, base, top);
+    const float pixelsPerUnit = glm::length(glm::vec2(paint.toPixels[0]));
+    AppendSpriteWithLayers(q, pixelsPerUnit > 0.0f ? 1.0f / pixelsPerUnit : 1.0f, paint.out);
 }
 
 }  // namespace engine

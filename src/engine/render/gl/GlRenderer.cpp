@@ -30,6 +30,9 @@ struct SpriteVertex {
     glm::vec4 shape;
     glm::vec4 fill;
     float additive;
+    glm::vec4 outline;  // the layers under the shape (SpriteQuad): outline colour,
+    glm::vec4 shadow;   // shadow colour,
+    glm::vec4 layers;   // outline width, shadow offset, shadow softness
 };
 
 // One instance of the lit pass: the rows of its affine placement, its colour, its texture scale and offset.
@@ -159,8 +162,15 @@ std::string SpriteSourceWith(const PictureLibrary& library) {
     return source;
 }
 
-// The three builds of the sprite fragment shader (see GlShaderSources.hpp).
-enum SpriteProgram { SPRITE_FULL = 0, SPRITE_BASIC = 1, SPRITE_GLYPH = 2 };
+// The builds of the sprite fragment shader (see GlShaderSources.hpp). A run of basic quads takes the
+// build with layers when one of them has layers.
+enum SpriteProgram {
+    SPRITE_FULL = 0,
+    SPRITE_BASIC = 1,
+    SPRITE_GLYPH = 2,
+    SPRITE_LAYERS = 3,
+    SPRITE_PROGRAMS = 4,
+};
 
 SpriteProgram ProgramFor(const SpriteQuad& q) {
     const bool simpleFill = q.fill != FillMethod::Radial360;
@@ -181,7 +191,7 @@ struct GlRenderer::Impl {
     // The lit pass's builds by LitVariant, made when a frame first needs one (the plain one up front).
     std::unique_ptr<GlProgram> lit[LIT_VARIANTS];
     bool litFailed[LIT_VARIANTS] = {};
-    GlProgram sprites[3];  // by SpriteProgram
+    GlProgram sprites[SPRITE_PROGRAMS];
     // The full build with the frame's registered pictures, rebuilt when the library changes.
     std::unique_ptr<GlProgram> pictureSprite;
     std::uint64_t pictureLibraryId = 0;
@@ -289,7 +299,9 @@ void GlRenderer::Impl::Init() {
          sprites[SPRITE_BASIC].Build("sprite basic", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
                                      "#define SPRITE_BASIC\n") &&
          sprites[SPRITE_GLYPH].Build("sprite glyph", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
-                                     "#define SPRITE_GLYPH\n");
+                                     "#define SPRITE_GLYPH\n") &&
+         sprites[SPRITE_LAYERS].Build("sprite layers", shaders::SPRITE_VS, shaders::SPRITE_FS, desktop, &err,
+                                      "#define SPRITE_BASIC\n#define SPRITE_LAYERS\n");
     if (!ok) {
         error = err;
         Log::Error("render", "shader build failed: " + err);
@@ -331,6 +343,9 @@ void GlRenderer::Impl::Init() {
     VertexAttrib(4, 4, SPRITE_STRIDE, offsetof(SpriteVertex, shape));
     VertexAttrib(5, 4, SPRITE_STRIDE, offsetof(SpriteVertex, fill));
     VertexAttrib(6, 1, SPRITE_STRIDE, offsetof(SpriteVertex, additive));
+    VertexAttrib(7, 4, SPRITE_STRIDE, offsetof(SpriteVertex, outline));
+    VertexAttrib(8, 4, SPRITE_STRIDE, offsetof(SpriteVertex, shadow));
+    VertexAttrib(9, 4, SPRITE_STRIDE, offsetof(SpriteVertex, layers));
     glBindVertexArray(0);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -734,6 +749,11 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
         const glm::vec4 shape(static_cast<float>(q.shape), q.param, q.grow, q.softness);
         const glm::vec4 fill(static_cast<float>(q.fill), q.fillAmount, static_cast<float>(q.fillOrigin),
                              q.fillClockwise ? 1.0f : 0.0f);
+        const bool layered = q.HasLayers();
+        const glm::vec4 outline = layered ? q.outlineColor : glm::vec4(0.0f);
+        const glm::vec4 shadow = layered ? q.shadowColor : glm::vec4(0.0f);
+        const glm::vec4 layers =
+            layered ? glm::vec4(q.outlineWidth, q.shadowOffset, q.shadowSoftness) : glm::vec4(0.0f);
         for (int c = 0; c < 4; ++c) {
             SpriteVertex v;
             v.position = q.corners[c];
@@ -743,6 +763,9 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
             v.shape = shape;
             v.fill = fill;
             v.additive = q.additive ? 1.0f : 0.0f;
+            v.outline = outline;
+            v.shadow = shadow;
+            v.layers = layers;
             spriteScratch.push_back(v);
         }
     }
@@ -772,11 +795,15 @@ void GlRenderer::Impl::DrawSprites(const std::vector<SpriteQuad>& quads, const g
     };
     const Texture* bound = nullptr;
     for (std::size_t begin = 0; begin < quads.size();) {
-        const SpriteProgram program = ProgramFor(quads[begin]);
+        SpriteProgram program = ProgramFor(quads[begin]);
         const Texture* picture = pictureOf(quads[begin]);
+        bool layered = quads[begin].HasLayers();
         std::size_t end = begin + 1;
-        while (end < quads.size() && ProgramFor(quads[end]) == program && pictureOf(quads[end]) == picture)
+        while (end < quads.size() && ProgramFor(quads[end]) == program && pictureOf(quads[end]) == picture) {
+            layered = layered || quads[end].HasLayers();
             ++end;
+        }
+        if (program == SPRITE_BASIC && layered) program = SPRITE_LAYERS;
         if (picture != bound) {
             if (picture)
                 glBindTexture(GL_TEXTURE_2D, TextureFor(quads[begin].picture));

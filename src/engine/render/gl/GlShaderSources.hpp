@@ -175,9 +175,11 @@ void main() {
 // The sprite pass: UI images and text, particles, world text and blob shadows. Shapes are signed
 // distances in the quad's own units, antialiased by their screen-space derivative. Output is
 // premultiplied, so additive quads (alpha 0) mix freely with blended ones in one draw. The fragment
-// shader is built three ways: SPRITE_BASIC (rectangles, circles, rings and glows, filled along x or y),
-// SPRITE_GLYPH (text, filled along x or y) and in full (every shape and fill). A software rasterizer
-// runs every branch of a shader for every pixel, so most quads take one of the two small ones.
+// shader is built four ways: SPRITE_BASIC (rectangles, circles, rings and glows, filled along x or y),
+// SPRITE_BASIC with SPRITE_LAYERS (the same, with the outline and the soft shadow under the shape
+// worked out in the same pixel, so a panel is shaded once rather than once per layer), SPRITE_GLYPH
+// (text, filled along x or y) and in full (every shape and fill). A software rasterizer runs every
+// branch of a shader for every pixel, so most quads take one of the small ones.
 inline constexpr const char* SPRITE_VS = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec2 a_uv;
@@ -186,6 +188,14 @@ layout(location = 3) in vec2 a_size;
 layout(location = 4) in vec4 a_shape;
 layout(location = 5) in vec4 a_fill;
 layout(location = 6) in float a_additive;
+#if defined(SPRITE_LAYERS)
+layout(location = 7) in vec4 a_outline;
+layout(location = 8) in vec4 a_shadow;
+layout(location = 9) in vec4 a_layers;
+flat out vec4 v_outline;
+flat out vec4 v_shadow;
+flat out vec4 v_layers;
+#endif
 uniform mat4 u_matrix;
 out vec2 v_uv;
 out vec4 v_color;
@@ -200,6 +210,11 @@ void main() {
     v_shape = a_shape;
     v_fill = a_fill;
     v_additive = a_additive;
+#if defined(SPRITE_LAYERS)
+    v_outline = a_outline;
+    v_shadow = a_shadow;
+    v_layers = a_layers;
+#endif
     gl_Position = u_matrix * vec4(a_position, 1.0);
 }
 )";
@@ -211,6 +226,11 @@ flat in vec2 v_size;
 flat in vec4 v_shape;
 flat in vec4 v_fill;
 flat in float v_additive;
+#if defined(SPRITE_LAYERS)
+flat in vec4 v_outline;  // colour of the band `v_layers.x` wide around the shape
+flat in vec4 v_shadow;   // colour of the outlined shape's shadow, moved by v_layers.yz, v_layers.w soft
+flat in vec4 v_layers;
+#endif
 uniform sampler2D u_atlas;
 uniform float u_sdfUnit;   // atlas value units per atlas pixel of distance
 uniform float u_picturePremultiplied;  // 1: the picture holds colours premultiplied (a drawn target)
@@ -265,6 +285,38 @@ float sdEllipse(vec2 p, vec2 r) {
     float k = length(p / r);
     return (k - 1.0) * k / max(length(p / (r * r)), 1e-5);
 }
+
+// Rectangle, rounded rectangle, circle and ring (shapes 0 to 3) in the quad's box, all as one rounded
+// box: a circle is a box of the shorter side rounded all through, a ring the band around one. One
+// distance for the four rather than four worked out and three thrown away.
+float basicShape(int shape, vec2 p, float param, float m) {
+    bool round = shape >= 2;
+    float t = shape == 3 ? clamp(param, 0.0, m * 0.5) : 0.0;
+    float r = shape == 1 ? clamp(param, 0.0, m * 0.5) : round ? m * 0.5 - t * 0.5 : 0.0;
+    vec2 extent = round ? vec2(r) : v_size * 0.5;
+    float d = sdBox(p, extent - r) - r;
+    return shape == 3 ? abs(d) - t * 0.5 : d;
+}
+
+// Coverage of a distance: antialiased over a pixel, or faded over `soft` units (shadows, glows).
+float coverageOf(float d, float soft) {
+    float aa = max(fwidth(d), 1e-5);
+    float w = max(soft, 0.5 * aa);
+    float a = clamp(0.5 - d / (2.0 * w), 0.0, 1.0);
+    if (soft > 0.5 * aa) a = a * a * (3.0 - 2.0 * a);
+    return a;
+}
+
+#if defined(SPRITE_LAYERS)
+// A fill along x or y cuts the layers as it cuts the shape, each at its own place (uv).
+float cutAlong(float d, vec2 uv) {
+    int method = int(v_fill.x + 0.5);
+    bool fromEnd = int(v_fill.z + 0.5) == 1;
+    if (method == 1) return max(d, ((fromEnd ? 1.0 - uv.x : uv.x) - v_fill.y) * v_size.x);
+    if (method == 2) return max(d, ((fromEnd ? 1.0 - uv.y : uv.y) - v_fill.y) * v_size.y);
+    return d;
+}
+#endif
 
 // @PICTURE_FUNCTIONS (the registered pictures' helpers and bodies go here)
 
@@ -323,16 +375,8 @@ void main() {
 #if defined(SPRITE_GLYPH)
     d = -(texture(u_atlas, v_uv).r - 0.5) * u_sdfUnit * param;
 #else
-    if (shape == 0) {
-        d = sdBox(p, v_size * 0.5);
-    } else if (shape == 1) {
-        float r = clamp(param, 0.0, m * 0.5);
-        d = sdBox(p, v_size * 0.5 - r) - r;
-    } else if (shape == 2) {
-        d = length(p) - m * 0.5;
-    } else if (shape == 3) {
-        float t = clamp(param, 0.0, m * 0.5);
-        d = abs(length(p) - (m * 0.5 - t * 0.5)) - t * 0.5;
+    if (shape <= 3) {
+        d = basicShape(shape, p, param, m);
 #if !defined(SPRITE_BASIC)
     } else if (shape == 4) {
         float s = texture(u_atlas, v_uv).r;
@@ -355,6 +399,9 @@ void main() {
         d = picture(shape, p / m) * m;
 #endif
     }
+#endif
+#if defined(SPRITE_LAYERS)
+    float shapeD = d;
 #endif
     d -= grow;
 
@@ -381,18 +428,35 @@ void main() {
 #endif
     }
 
-    float a;
-    if (coverage >= 0.0) {
-        a = coverage;
-    } else {
-        float aa = max(fwidth(d), 1e-5);
-        float w = max(soft, 0.5 * aa);
-        a = clamp(0.5 - d / (2.0 * w), 0.0, 1.0);
-        if (soft > 0.5 * aa) a = a * a * (3.0 - 2.0 * a);
-    }
+    float a = coverageOf(d, soft);
+    if (coverage >= 0.0) a = coverage;
     a *= v_color.a * texel.a;
-    if (a < 0.002) discard;
-    o_color = vec4(v_color.rgb * texel.rgb * a, a * (1.0 - v_additive));
+    if (a < 0.002) a = 0.0;
+    vec4 c = vec4(v_color.rgb * texel.rgb * a, a);
+#if defined(SPRITE_LAYERS)
+    {
+        // The shadow, then the outline over it, then the shape over both: what drawing them one over
+        // another makes, premultiplied, each layer left out where it would not have been drawn.
+        float outlineD = cutAlong(shapeD - v_layers.x, v_uv);
+        vec2 shadowAt = v_layers.yz;
+        float shadowD =
+            cutAlong(basicShape(shape, p - shadowAt, param, m) - v_layers.x, v_uv - shadowAt / v_size);
+        float outlineA = coverageOf(outlineD, 0.0) * v_outline.a;
+        float shadowA = coverageOf(shadowD, v_layers.w) * v_shadow.a;
+        if (outlineA < 0.002) outlineA = 0.0;
+        if (shadowA < 0.002) shadowA = 0.0;
+        vec4 under = vec4(v_outline.rgb * outlineA, outlineA) +
+                     vec4(v_shadow.rgb * shadowA, shadowA) * (1.0 - outlineA);
+        // Drawn by itself, the shape's quad ends at its box, so the pixels on that edge are only partly
+        // covered; so they are here, in the quad grown past it.
+        float boxD = sdBox(p, v_size * 0.5);
+        float inBox = clamp(0.5 - boxD / max(fwidth(boxD), 1e-5), 0.0, 1.0);
+        if (v_outline.a + v_shadow.a > 0.0) c *= inBox;
+        c += under * (1.0 - c.a);
+    }
+#endif
+    if (c.a < 0.002) discard;
+    o_color = vec4(c.rgb, c.a * (1.0 - v_additive));
 }
 )";
 

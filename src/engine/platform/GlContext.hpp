@@ -10,8 +10,9 @@ namespace engine {
 
 // An offscreen OpenGL ES 3 context without any display (EGL surfaceless; Mesa's llvmpipe on machines
 // without a GPU) drawing into its own framebuffer: colour RGBA8 with depth and stencil, optionally
-// multisampled and resolved on read-back. Screenshots, render tests, benchmarks and the shop's item
-// pictures use it. In a browser it is a framebuffer of its own inside the page's WebGL 2 context
+// multisampled and resolved on read-back. Headless rendering, screenshots, render tests and benchmarks
+// use it (the shop's item pictures draw into texture targets of whichever renderer draws the frame).
+// In a browser it is a framebuffer of its own inside the page's WebGL 2 context
 // (platform/web/WebGlContext.cpp): `context_` then holds the page's context handle.
 class GlContext final : public GlSurface {
 public:

@@ -12,6 +12,13 @@ glm::vec2 Across(const SpriteQuad& q, glm::vec2 uv) {
             span.y != 0.0f ? (uv.y - q.uvMin.y) / span.y : 0.0f};
 }
 
+// The quad as one layer of the layered look: no outline or shadow of its own.
+void DropLayers(SpriteQuad& q) {
+    q.outlineColor = q.shadowColor = glm::vec4(0.0f);
+    q.outlineWidth = q.shadowSoftness = 0.0f;
+    q.shadowOffset = glm::vec2(0.0f);
+}
+
 // The shape's own coordinates (0..1) of a quad whose corners lie on the shape.
 bool OnShape(const SpriteQuad& q) { return q.uvMin == glm::vec2(0.0f) && q.uvMax == glm::vec2(1.0f); }
 
@@ -84,9 +91,7 @@ void AppendSpriteLayers(const SpriteQuad& q, std::vector<SpriteQuad>& out) {
         for (glm::vec4& c : l.colors) c = color;
         l.grow = grow;
         l.softness = softness;
-        l.outlineColor = l.shadowColor = glm::vec4(0.0f);
-        l.outlineWidth = l.shadowSoftness = 0.0f;
-        l.shadowOffset = glm::vec2(0.0f);
+        DropLayers(l);
         out.push_back(l);
     };
     const SpriteQuad shape = SpriteReaching(q, {0.0f, 0.0f}, {1.0f, 1.0f});
@@ -99,9 +104,7 @@ void AppendSpriteLayers(const SpriteQuad& q, std::vector<SpriteQuad>& out) {
     for (const glm::vec4& c : shape.colors) fillShows = fillShows || c.a > 0.0f;
     if (!fillShows) return;
     SpriteQuad fill = shape;
-    fill.outlineColor = fill.shadowColor = glm::vec4(0.0f);
-    fill.outlineWidth = fill.shadowSoftness = 0.0f;
-    fill.shadowOffset = glm::vec2(0.0f);
+    DropLayers(fill);
     out.push_back(fill);
 }
 

@@ -103,16 +103,16 @@ ItemPictures::~ItemPictures() = default;
 
 int ItemPictures::itemCount() const { return static_cast<int>(slots_.size()) / SHOP_SECTION_COUNT; }
 
-ItemPictures::Slot* ItemPictures::SlotAt(ShopSection section, int item) {
+int ItemPictures::IndexOf(ShopSection section, int item) const {
     const int s = static_cast<int>(section);
-    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount()) return nullptr;
-    return &slots_[static_cast<std::size_t>(s * itemCount() + item)];
+    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount()) return -1;
+    return s * itemCount() + item;
 }
 
 std::shared_ptr<const engine::Texture> ItemPictures::Picture(ShopSection section, int item) const {
-    const int s = static_cast<int>(section);
-    if (s < 0 || s >= SHOP_SECTION_COUNT || item < 0 || item >= itemCount()) return nullptr;
-    const Slot& slot = slots_[static_cast<std::size_t>(s * itemCount() + item)];
+    const int index = IndexOf(section, item);
+    if (index < 0) return nullptr;
+    const Slot& slot = slots_[static_cast<std::size_t>(index)];
     return slot.drawn ? slot.texture : nullptr;
 }
 
@@ -127,8 +127,9 @@ void ItemPictures::Want(Slot& slot) {
 }
 
 void ItemPictures::Request(ShopSection section, int item, Deliver deliver, bool now) {
-    Slot* slot = SlotAt(section, item);
-    if (!slot || failed_) return;
+    const int index = IndexOf(section, item);
+    if (index < 0 || failed_) return;
+    Slot* slot = &slots_[static_cast<std::size_t>(index)];
     if (slot->drawn) {
         if (deliver) deliver(slot->texture);
         return;

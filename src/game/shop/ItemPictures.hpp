@@ -86,7 +86,8 @@ private:
     };
     struct Stage;
 
-    Slot* SlotAt(ShopSection section, int item);
+    // Where item `item` of `section` is in slots_; -1 when out of range.
+    int IndexOf(ShopSection section, int item) const;
     void Want(Slot& slot);
     // Draws what is asked for: all of it with `everything`, else this frame's share.
     void DrawWaiting(engine::RenderDevice& device, bool everything);

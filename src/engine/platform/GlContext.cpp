@@ -87,7 +87,7 @@ void GlContext::BindForDrawing() {
     ReleaseWindowContext();
     eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
                    static_cast<EGLContext>(context_));
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_ ? resolveFbo_ : drawFbo_);
 }
 
 bool GlContext::Resize(int width, int height) {
@@ -96,6 +96,7 @@ bool GlContext::Resize(int width, int height) {
     eglMakeCurrent(static_cast<EGLDisplay>(display_), EGL_NO_SURFACE, EGL_NO_SURFACE,
                    static_cast<EGLContext>(context_));
     FreeFramebuffer();
+    resolved_ = false;
     width_ = width;
     height_ = height;
     return MakeFramebuffer();

@@ -26,9 +26,11 @@ public:
 
     glm::ivec2 DrawableSize() const override { return {width_, height_}; }
     void BindForDrawing() override;
+    void BeginFrame() override { resolved_ = false; }
     bool IsDesktopGl() const override { return false; }
     // Waits for the frame to be drawn: nothing else would (no swap), and each frame costs what it draws.
     void FrameDrawn() override;
+    bool ResolveForOverlay() override;
 
     // Reallocates the framebuffer; returns false if the size is not usable.
     bool Resize(int width, int height);
@@ -56,6 +58,7 @@ private:
     unsigned colorRb_ = 0;
     unsigned depthRb_ = 0;
     unsigned resolveRb_ = 0;
+    bool resolved_ = false;  // this frame's samples are already in the single-sampled copy
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Font.hpp"
+#include "engine/render/GroundCover.hpp"
 #include "engine/render/Mesh.hpp"
 #include "engine/render/Texture.hpp"
 
@@ -131,6 +132,7 @@ struct RenderFrame {
     SkyData sky;
     LightData light;
     FogData fog;
+    GroundCover ground;
     std::vector<MeshDraw> meshes;     // in any order: the backend sorts them
     std::vector<SpriteQuad> shadows;  // flat on the ground
     std::vector<StripDraw> strips;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Scene.hpp"
 #include "engine/render/Camera.hpp"
+#include "engine/render/Ground.hpp"
 #include "engine/render/Light.hpp"
 #include "engine/render/StaticBatch.hpp"
 
@@ -69,6 +70,12 @@ void RenderSystem::Add(Light& light) {
 }
 
 void RenderSystem::Remove(Light& light) { std::erase(lights_, &light); }
+
+void RenderSystem::Add(Ground& ground) {
+    if (std::find(grounds_.begin(), grounds_.end(), &ground) == grounds_.end()) grounds_.push_back(&ground);
+}
+
+void RenderSystem::Remove(Ground& ground) { std::erase(grounds_, &ground); }
 
 void RenderSystem::QueueBuild(StaticBatch& batch) {
     // Headless runs never build a frame: keep the queue from filling up with batches long gone.
@@ -146,6 +153,7 @@ void RenderSystem::BuildFrame(RenderFrame& frame, glm::ivec2 size) {
             frame.sky.bottom = settings.skybox->bottomColor;
         }
         frame.fog = settings.fog;
+        frame.ground = grounds_.empty() ? GroundCover{} : grounds_.front()->Cover();
         frame.light.ambientSky = settings.ambientSky;
         frame.light.ambientGround = settings.ambientGround;
         if (const Light* light = MainLight()) {

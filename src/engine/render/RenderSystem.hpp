@@ -11,6 +11,7 @@
 namespace engine {
 
 class Camera;
+class Ground;
 class Light;
 class RenderSystem;
 class StaticBatch;
@@ -88,6 +89,8 @@ public:
     void Remove(Camera& camera);
     void Add(Light& light);
     void Remove(Light& light);
+    void Add(Ground& ground);
+    void Remove(Ground& ground);
     // The batch merges before the next frame is collected.
     void QueueBuild(StaticBatch& batch);
 
@@ -102,6 +105,7 @@ private:
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;  // in the order they were enabled
     std::vector<Light*> lights_;
+    std::vector<Ground*> grounds_;
     std::vector<RenderContext::SortedSprite> spriteScratch_;
     std::vector<Ref<StaticBatch>> pendingBatches_;
 };

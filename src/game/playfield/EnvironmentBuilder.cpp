@@ -8,6 +8,7 @@
 #include "engine/core/Transform.hpp"
 #include "engine/device/Random.hpp"
 #include "engine/physics/Rigidbody.hpp"
+#include "engine/render/Ground.hpp"
 #include "engine/render/MeshRenderer.hpp"
 #include "engine/render/ParticleSystem.hpp"
 #include "engine/render/StaticBatch.hpp"
@@ -98,6 +99,9 @@ void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
         plan.push_back({x0, x1, z0, z1, material});
     };
     piece(-400.0f, 400.0f, -300.0f, 600.0f, m.Environment("ground"));
+    auto& ground = field.AddComponent<engine::Ground>();
+    ground.min = {-400.0f, -300.0f};
+    ground.max = {400.0f, 600.0f};
     piece(-hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, m.Environment("field"));
     // Mowing stripes across the playing area.
     int band = 0;

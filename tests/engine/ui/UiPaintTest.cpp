@@ -137,7 +137,7 @@ TEST(UiPaint, PanelLayersDrawnInOneLookAsDrawnOneOverAnother) {
     // Only the antialiasing of edges differs: the panels' edges run some 1 300 pixels, their layers
     // cover some 40 000.
     EXPECT_LT(apart, 400) << "worst " << worst;
-    EXPECT_LE(worst, 24);
+    EXPECT_LE(worst, 48);  // the UI goes over the resolved scene: no samples smooth a quad's edge
     // The plain circle and the backdrop are the same quads as before.
     for (const glm::ivec2 at : {glm::ivec2(W / 2, 45), glm::ivec2(10, 470), glm::ivec2(10, 300)})
         EXPECT_TRUE(Near(inOne.At(at.x, at.y), oneOverAnother.At(at.x, at.y), 1.0f / 255.0f))

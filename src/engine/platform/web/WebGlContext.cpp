@@ -52,7 +52,7 @@ GlContext::~GlContext() {
 
 void GlContext::BindForDrawing() {
     emscripten_webgl_make_context_current(HandleOf(context_));
-    glBindFramebuffer(GL_FRAMEBUFFER, drawFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolved_ ? resolveFbo_ : drawFbo_);
 }
 
 bool GlContext::Resize(int width, int height) {
@@ -60,6 +60,7 @@ bool GlContext::Resize(int width, int height) {
     if (width == width_ && height == height_ && drawFbo_) return true;
     emscripten_webgl_make_context_current(HandleOf(context_));
     FreeFramebuffer();
+    resolved_ = false;
     width_ = width;
     height_ = height;
     return MakeFramebuffer();

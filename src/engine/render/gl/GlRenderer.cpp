@@ -228,14 +228,14 @@ struct GlRenderer::Impl {
 
     void Init();
     void Destroy();
-    void DrawFrame(const RenderFrame& f);
+    void DrawFrame(const RenderFrame& f, bool onSurface);
     GpuTarget* TargetFor(const std::shared_ptr<const Texture>& target);
     static void FreeTarget(GpuTarget& t);
     void Sweep();
     GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh);
     GLuint TextureFor(const std::shared_ptr<const Texture>& texture);
     void BindAtlas(const std::shared_ptr<const Font>& font);
-    void DrawSky(const RenderFrame& f);
+    void DrawSky(const RenderFrame& f, const glm::mat4& viewProj);
     void UploadFrameBlock(const RenderFrame& f, const glm::mat4& viewProj);
     void OrderMeshes(const RenderFrame& f);
     void DrawMeshes(const RenderFrame& f, const std::vector<DrawOrder>& order, bool blended);
@@ -592,7 +592,27 @@ void GlRenderer::Impl::SetBlend(BlendMode mode) {
 
 // Drawn after the opaque meshes at the far end of the depth range: only the pixels nothing covers
 // are shaded.
-void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
+void GlRenderer::Impl::DrawSky(const RenderFrame& f, const glm::mat4& viewProj) {
+    // Rows the ground covers from side to side show no sky: the gradient is drawn only above them (or
+    // below), with two pixels to spare at the cut for the edge's rounding and its samples. The image
+    // is clipped to the screen, so a side it reaches ends there, give or take a rounding.
+    const CoveredRows covered = RowsCoveredByGround(f.ground, viewProj);
+    constexpr float EDGE = 1e-4f;
+    const bool fromBottom = covered.low <= -1.0f + EDGE, toTop = covered.high >= 1.0f - EDGE;
+    bool scissor = false;
+    if (!covered.Empty() && (fromBottom || toTop)) {
+        if (fromBottom && toTop) return;
+        const auto row = [&](float ndcY) { return (ndcY + 1.0f) * 0.5f * static_cast<float>(f.height); };
+        constexpr int SPARE = 2;
+        int y0 = 0, y1 = f.height;
+        if (fromBottom)
+            y0 = std::max(0, static_cast<int>(std::floor(row(covered.high))) - SPARE);
+        else
+            y1 = std::min(f.height, static_cast<int>(std::ceil(row(covered.low))) + SPARE);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, y0, f.width, y1 - y0);
+        scissor = true;
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
@@ -604,6 +624,7 @@ void GlRenderer::Impl::DrawSky(const RenderFrame& f) {
     glBindVertexArray(emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     Counted(1);
+    if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::Impl::UploadFrameBlock(const RenderFrame& f, const glm::mat4& viewProj) {
@@ -846,9 +867,10 @@ bool GlRenderer::instancing() const { return impl_->instancing; }
 
 void GlRenderer::Render(const RenderFrame& f) {
     Impl& m = *impl_;
+    m.surface.BeginFrame();
     m.surface.BindForDrawing();
     m.stats = RenderStats{};
-    m.DrawFrame(f);
+    m.DrawFrame(f, true);
     m.surface.FrameDrawn();
     m.Sweep();
 }
@@ -865,7 +887,7 @@ bool GlRenderer::RenderInto(const RenderFrame& f, const std::shared_ptr<const Te
     const RenderStats frameStats = m.stats;
     m.stats = RenderStats{};
     glBindFramebuffer(GL_FRAMEBUFFER, t->drawFbo);
-    m.DrawFrame(f);
+    m.DrawFrame(f, false);
     const int w = target->width(), h = target->height();
     if (t->samples > 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, t->drawFbo);
@@ -907,8 +929,8 @@ std::vector<std::uint8_t> GlRenderer::ReadTarget(const Texture& target) {
 
 const RenderStats& GlRenderer::LastTargetStats() const { return impl_->targetStats; }
 
-// One frame into whatever framebuffer is bound.
-void GlRenderer::Impl::DrawFrame(const RenderFrame& f) {
+// One frame into whatever framebuffer is bound; on the surface, the UI goes over the resolved scene.
+void GlRenderer::Impl::DrawFrame(const RenderFrame& f, bool onSurface) {
     Impl& m = *this;
     glViewport(0, 0, f.width, f.height);
     glDisable(GL_SCISSOR_TEST);
@@ -930,7 +952,7 @@ void GlRenderer::Impl::DrawFrame(const RenderFrame& f) {
         m.UploadFrameBlock(f, viewProj);
         m.OrderMeshes(f);
         m.DrawMeshes(f, m.opaqueOrder, false);
-        if (f.clearToSky) m.DrawSky(f);
+        if (f.clearToSky) m.DrawSky(f, viewProj);
         if (!f.shadows.empty()) {
             glEnable(GL_DEPTH_TEST);
             glDepthMask(GL_FALSE);
@@ -947,6 +969,7 @@ void GlRenderer::Impl::DrawFrame(const RenderFrame& f) {
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    if (onSurface && !f.ui.empty()) surface.ResolveForOverlay();
     const glm::mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(f.width), 0.0f, static_cast<float>(f.height), -1.0f, 1.0f);
     m.DrawSprites(f.ui, ortho, f);

@@ -98,7 +98,9 @@ Mesh MakeBox() {
 Mesh MakeSphere(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, 0.0f, -PI / 2, PI / 2, segments / 2);
+    // Steps of the half circle as long as the segments around at most, and an even number of them,
+    // so that the equator is a ring and the sphere keeps its width.
+    AddArc(profile, 0.5f, 0.0f, -PI / 2, PI / 2, 2 * ((segments + 3) / 4));
     Lathe(m, profile, segments);
     return m;
 }
@@ -106,8 +108,11 @@ Mesh MakeSphere(int segments) {
 Mesh MakeCapsule(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile;
-    AddArc(profile, 0.5f, -0.5f, -PI / 2, 0.0f, segments / 4);
-    AddArc(profile, 0.5f, 0.5f, 0.0f, PI / 2, segments / 4);
+    // Each end a quarter circle in steps no longer than the segments around (a cut of six still
+    // rounds its ends in two).
+    const int capSteps = (segments + 3) / 4;
+    AddArc(profile, 0.5f, -0.5f, -PI / 2, 0.0f, capSteps);
+    AddArc(profile, 0.5f, 0.5f, 0.0f, PI / 2, capSteps);
     Lathe(m, profile, segments);
     return m;
 }
@@ -194,7 +199,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
 }
 
 int Mesh::Segments(MeshDetail detail) {
-    static constexpr std::array<int, MESH_DETAIL_COUNT> SEGMENTS{8, 12, 20, 32};
+    static constexpr std::array<int, MESH_DETAIL_COUNT> SEGMENTS{4, 6, 8, 12, 20, 32};
     return SEGMENTS[static_cast<std::size_t>(detail)];
 }
 

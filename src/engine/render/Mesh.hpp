@@ -12,11 +12,12 @@ namespace engine {
 // with a base 1 across, disc 1 across and 0.1 thick (a frisbee profile). All are centred on the origin.
 enum class PrimitiveType { Box, Sphere, Capsule, Cylinder, Disc, Plane, Cone, Quad };
 
-// How finely the round primitives are cut: segments around the axis (8, 12, 20 and 32). Renderers
-// pick the coarsest cut whose outline stays within about a pixel of the true round shape at the size
-// the object is drawn; boxes, planes and quads have one cut.
-enum class MeshDetail { Coarse, Low, Medium, Full };
-inline constexpr int MESH_DETAIL_COUNT = 4;
+// How finely the round primitives are cut: segments around the axis (4, 6, 8, 12, 20 and 32).
+// Renderers pick the coarsest cut whose outline stays within about a pixel of the true round shape at
+// the size the object is drawn: the limbs of far figures and the crowd, a few pixels across, take the
+// four- and six-sided ones. Boxes, planes and quads have one cut.
+enum class MeshDetail { Least, Lesser, Coarse, Low, Medium, Full };
+inline constexpr int MESH_DETAIL_COUNT = 6;
 
 struct MeshVertex {
     glm::vec3 position{0.0f};

@@ -26,10 +26,13 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
         const int d = detail;
         const auto mesh = Mesh::Primitive(c.type, static_cast<MeshDetail>(d));
         const glm::vec3 size = mesh->boundsMax() - mesh->boundsMin();
-        // The coarse cuts of a round shape lie inside it: the depth across shrinks a little.
+        // The coarse cuts of a round shape lie inside it: the depth across shrinks by up to the
+        // cosine of half a segment.
+        const float shrink =
+            1.0f - std::cos(3.14159265f / static_cast<float>(Mesh::Segments(static_cast<MeshDetail>(d))));
         EXPECT_NEAR(size.x, c.size.x, 0.01f) << static_cast<int>(c.type) << " detail " << d;
         EXPECT_NEAR(size.y, c.size.y, 0.01f) << static_cast<int>(c.type) << " detail " << d;
-        EXPECT_NEAR(size.z, c.size.z, c.size.z * 0.08f) << static_cast<int>(c.type) << " detail " << d;
+        EXPECT_NEAR(size.z, c.size.z, c.size.z * shrink + 0.01f) << static_cast<int>(c.type) << " detail " << d;
         EXPECT_NEAR(glm::length(mesh->boundsMax() + mesh->boundsMin()), 0.0f, 0.01f) << "centred";
         // Closed shapes: every face points away from the centre.
         if (c.type == PrimitiveType::Plane || c.type == PrimitiveType::Quad) continue;
@@ -64,7 +67,9 @@ TEST(Mesh, DetailFollowsTheSizeOnScreen) {
         float radiusPixels;
         MeshDetail detail;
     };
-    const Case cases[] = {{0.0f, MeshDetail::Coarse},   {10.0f, MeshDetail::Coarse}, {25.0f, MeshDetail::Low},
+    const Case cases[] = {{0.0f, MeshDetail::Least},    {4.0f, MeshDetail::Least},   {5.0f, MeshDetail::Lesser},
+                          {9.0f, MeshDetail::Lesser},   {10.0f, MeshDetail::Coarse},
+                          {25.0f, MeshDetail::Low},
                           {60.0f, MeshDetail::Medium}, {150.0f, MeshDetail::Full},  {4000.0f, MeshDetail::Full}};
     for (const Case& c : cases)
         EXPECT_EQ(Mesh::DetailForPixelRadius(c.radiusPixels), c.detail) << c.radiusPixels;

@@ -240,6 +240,10 @@ bool PrepareWindowedScene(engine::Services& services, const Options& options, in
     // Each glyph's distance field takes most of a millisecond: baked here, a few at once, the first
     // frame lays its text out without baking any.
     engine::Font::Of(scene)->Prebake(engine::Font::PrintableAscii(), PREBAKE_THREADS);
+    // The first frame's logic (every component's start, the first layout) with nothing to draw on yet:
+    // the window's first frame then only draws. An autoplay pilot starts in the window's first frame,
+    // where its taps can go through the window.
+    if (!pilot) scene.RunFrame(HEADLESS_FRAME_SECONDS);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.hpp"
 
 #include <algorithm>
+#include <limits>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -203,13 +204,21 @@ int Mesh::Segments(MeshDetail detail) {
     return SEGMENTS[static_cast<std::size_t>(detail)];
 }
 
-MeshDetail Mesh::DetailForPixelRadius(float radiusPixels) {
+namespace {
+// How far the outline of a cut may stray from the true circle.
+constexpr float TOLERANCE_PIXELS = 1.25f;
+}  // namespace
+
+float Mesh::MaxPixelRadius(MeshDetail detail) {
+    if (detail == MeshDetail::Full) return std::numeric_limits<float>::infinity();
     // A polygon of n sides inside a circle of radius r strays r (1 - cos(pi / n)) from it.
-    constexpr float TOLERANCE_PIXELS = 1.25f;
+    return TOLERANCE_PIXELS / (1.0f - std::cos(PI / static_cast<float>(Segments(detail))));
+}
+
+MeshDetail Mesh::DetailForPixelRadius(float radiusPixels) {
     for (int d = 0; d + 1 < MESH_DETAIL_COUNT; ++d) {
         const auto detail = static_cast<MeshDetail>(d);
-        const float n = static_cast<float>(Segments(detail));
-        if (radiusPixels * (1.0f - std::cos(PI / n)) <= TOLERANCE_PIXELS) return detail;
+        if (radiusPixels <= MaxPixelRadius(detail)) return detail;
     }
     return MeshDetail::Full;
 }

@@ -55,6 +55,8 @@ public:
     // The coarsest detail whose outline strays at most about a pixel from a circle of this radius
     // in pixels.
     static MeshDetail DetailForPixelRadius(float radiusPixels);
+    // The largest radius in pixels a detail is chosen for (infinite for the full cut).
+    static float MaxPixelRadius(MeshDetail detail);
 
 private:
     std::uint64_t id_;

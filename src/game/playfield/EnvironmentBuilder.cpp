@@ -265,11 +265,37 @@ struct BodyPiece {
 };
 
 // A spectator's pieces merged into one mesh per material, at every detail: a fan costs one object and
-// a renderer or three, whatever it wears.
+// a renderer or three, whatever it wears. The renderer picks a detail for the whole merged mesh by its
+// width; within it each piece takes the cut its own width needs at that size, so a thin arm or pole
+// is not cut as finely as the torso around it.
 struct MergedBody {
     MaterialPtr material;
     std::shared_ptr<const engine::MeshDetails> meshes;
 };
+
+// The radius of a piece's round outline in the body (none for a box).
+float RoundRadius(const BodyPiece& p) {
+    if (p.shape == PrimitiveType::Sphere) return 0.5f * std::max({p.scale.x, p.scale.y, p.scale.z});
+    return 0.5f * std::max(p.scale.x, p.scale.z);
+}
+
+std::shared_ptr<engine::Mesh> MergePieces(const std::vector<BodyPiece>& pieces, const MaterialPtr& material,
+                                          engine::MeshDetail detail, float across) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const BodyPiece& p : pieces) {
+        if (p.material != material) continue;
+        engine::MeshDetail own = detail;
+        if (detail != engine::MeshDetail::Full && across > 0.0f)
+            own = std::min(detail, engine::Mesh::DetailForPixelRadius(engine::Mesh::MaxPixelRadius(detail) *
+                                                                      RoundRadius(p) / across));
+        const glm::mat4 placement = glm::translate(glm::mat4(1.0f), p.position) *
+                                    glm::mat4_cast(engine::Transform::FromEuler(p.euler)) *
+                                    glm::scale(glm::mat4(1.0f), p.scale);
+        mesh->AppendPlaced(*engine::Mesh::Primitive(p.shape, own), placement);
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
 
 std::vector<MergedBody> MergeBody(const std::vector<BodyPiece>& pieces) {
     std::vector<MergedBody> out;
@@ -277,18 +303,15 @@ std::vector<MergedBody> MergeBody(const std::vector<BodyPiece>& pieces) {
         if (std::any_of(out.begin(), out.end(), [&](const MergedBody& b) { return b.material == piece.material; }))
             continue;
         auto details = std::make_shared<engine::MeshDetails>();
-        for (int d = 0; d < engine::MESH_DETAIL_COUNT; ++d) {
-            auto mesh = std::make_shared<engine::Mesh>();
-            for (const BodyPiece& p : pieces) {
-                if (p.material != piece.material) continue;
-                const glm::mat4 placement = glm::translate(glm::mat4(1.0f), p.position) *
-                                            glm::mat4_cast(engine::Transform::FromEuler(p.euler)) *
-                                            glm::scale(glm::mat4(1.0f), p.scale);
-                mesh->AppendPlaced(*engine::Mesh::Primitive(p.shape, static_cast<engine::MeshDetail>(d)), placement);
-            }
-            mesh->MarkChanged();
-            (*details)[static_cast<std::size_t>(d)] = std::move(mesh);
-        }
+        // The width the renderer measures the merged mesh by (MeshRenderer: the larger half-extent
+        // across, from the full cut).
+        auto full = MergePieces(pieces, piece.material, engine::MeshDetail::Full, 0.0f);
+        const glm::vec3 half = (full->boundsMax() - full->boundsMin()) * 0.5f;
+        const float across = std::max(half.x, half.z);
+        for (int d = 0; d + 1 < engine::MESH_DETAIL_COUNT; ++d)
+            (*details)[static_cast<std::size_t>(d)] =
+                MergePieces(pieces, piece.material, static_cast<engine::MeshDetail>(d), across);
+        details->back() = std::move(full);
         out.push_back({piece.material, std::move(details)});
     }
     return out;

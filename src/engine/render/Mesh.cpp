@@ -23,10 +23,13 @@ struct ProfilePoint {
     bool startsPart = false;
 };
 
-// Revolves a profile around the y axis.
+// Revolves a profile around the y axis. A ring of a few sides set on the circle would lie inside it
+// and make a thin limb look thinner still: the rings of the cuts coarser than eight sides are widened
+// until their outline strays as far outside the circle as inside, keeping the width seen on average.
 void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
     const auto ring = static_cast<std::uint32_t>(segments + 1);
+    const float widen = segments < 8 ? 2.0f / (1.0f + std::cos(PI / static_cast<float>(segments))) : 1.0f;
     for (std::size_t p = 0; p < profile.size(); ++p) {
         const ProfilePoint& pt = profile[p];
         const glm::vec2 n = glm::normalize(glm::vec2(pt.nr, pt.ny));
@@ -35,7 +38,7 @@ void Lathe(Mesh& mesh, const std::vector<ProfilePoint>& profile, int segments) {
             const float c = std::cos(a);
             const float sn = std::sin(a);
             MeshVertex v;
-            v.position = {pt.r * c, pt.y, pt.r * sn};
+            v.position = {pt.r * widen * c, pt.y, pt.r * widen * sn};
             v.normal = glm::normalize(glm::vec3(n.x * c, n.y, n.x * sn));
             v.uv = {static_cast<float>(s) / static_cast<float>(segments),
                     static_cast<float>(p) / static_cast<float>(profile.size() - 1)};
@@ -109,9 +112,9 @@ Mesh MakeSphere(int segments) {
 Mesh MakeCapsule(int segments) {
     Mesh m;
     std::vector<ProfilePoint> profile;
-    // Each end a quarter circle in steps no longer than the segments around (a cut of six still
-    // rounds its ends in two).
-    const int capSteps = (segments + 3) / 4;
+    // Each end a quarter circle in steps no longer than the segments around, and at least two: an
+    // end of one step is a cone, and where a figure's limbs meet, cones leave notches.
+    const int capSteps = std::max(2, (segments + 3) / 4);
     AddArc(profile, 0.5f, -0.5f, -PI / 2, 0.0f, capSteps);
     AddArc(profile, 0.5f, 0.5f, 0.0f, PI / 2, capSteps);
     Lathe(m, profile, segments);

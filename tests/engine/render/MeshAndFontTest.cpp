@@ -30,9 +30,16 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
         // cosine of half a segment.
         const float shrink =
             1.0f - std::cos(3.14159265f / static_cast<float>(Mesh::Segments(static_cast<MeshDetail>(d))));
-        EXPECT_NEAR(size.x, c.size.x, 0.01f) << static_cast<int>(c.type) << " detail " << d;
+        // Cuts of fewer than eight sides are widened to keep their width on average (Lathe).
+        int sides = Mesh::Segments(static_cast<MeshDetail>(d));
+        if (c.type == PrimitiveType::Disc) sides = (sides * 5 / 4 + 1) / 2 * 2;  // the disc is cut finer
+        const float widen = sides < 8 && c.type != PrimitiveType::Box && c.type != PrimitiveType::Plane &&
+                                    c.type != PrimitiveType::Quad
+                                ? 2.0f / (1.0f + std::cos(3.14159265f / static_cast<float>(sides)))
+                                : 1.0f;
+        EXPECT_NEAR(size.x, c.size.x * widen, 0.01f) << static_cast<int>(c.type) << " detail " << d;
         EXPECT_NEAR(size.y, c.size.y, 0.01f) << static_cast<int>(c.type) << " detail " << d;
-        EXPECT_NEAR(size.z, c.size.z, c.size.z * shrink + 0.01f) << static_cast<int>(c.type) << " detail " << d;
+        EXPECT_NEAR(size.z, c.size.z * widen, c.size.z * widen * shrink + 0.01f) << static_cast<int>(c.type) << " detail " << d;
         EXPECT_NEAR(glm::length(mesh->boundsMax() + mesh->boundsMin()), 0.0f, 0.01f) << "centred";
         // Closed shapes: every face points away from the centre.
         if (c.type == PrimitiveType::Plane || c.type == PrimitiveType::Quad) continue;

@@ -45,6 +45,8 @@ private:
     GlContext() = default;
     bool MakeFramebuffer();
     void FreeFramebuffer();
+    // Copies the multisampled buffer into the single-sampled one.
+    void Resolve();
     // Binds the framebuffer that stays bound between draws (this platform's choice).
     void BindResting();
 

@@ -48,11 +48,15 @@ void GlContext::FreeFramebuffer() {
     drawFbo_ = resolveFbo_ = colorRb_ = depthRb_ = resolveRb_ = 0;
 }
 
-bool GlContext::ResolveForOverlay() {
-    if (samples_ == 0) return false;
+void GlContext::Resolve() {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+bool GlContext::ResolveForOverlay() {
+    if (samples_ == 0) return false;
+    Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, resolveFbo_);
     resolved_ = true;
     return true;
@@ -64,11 +68,7 @@ std::vector<std::uint8_t> GlContext::ReadPixels() {
                                      4);
     GLuint source = drawFbo_;
     if (samples_ > 0) {
-        if (!resolved_) {
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, drawFbo_);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFbo_);
-            glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        }
+        if (!resolved_) Resolve();
         source = resolveFbo_;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, source);

@@ -99,9 +99,10 @@ void BuildField(GameObject& env, const EnvironmentContent& c, const PlayfieldMat
         plan.push_back({x0, x1, z0, z1, material});
     };
     piece(-400.0f, 400.0f, -300.0f, 600.0f, m.Environment("ground"));
+    // Every other piece lies within the ground's, so the plan covers that rectangle whole.
     auto& ground = field.AddComponent<engine::Ground>();
-    ground.min = {-400.0f, -300.0f};
-    ground.max = {400.0f, 600.0f};
+    ground.min = {plan.front().x0, plan.front().z0};
+    ground.max = {plan.front().x1, plan.front().z1};
     piece(-hw - 2.5f, hw + 2.5f, c.fieldStartZ - 2.5f, c.fieldEndZ + 2.5f, m.Environment("field"));
     // Mowing stripes across the playing area.
     int band = 0;

@@ -34,7 +34,8 @@ TEST(GroundCover, RowsCoveredFollowTheGroundsImageOnTheScreen) {
         GroundCover ground;
         glm::mat4 viewProj;
         bool covered;
-        float low, high;  // when covered; a negative `high` stands for "below the screen's middle"
+        // When covered: the lowest row, and the highest (1: the top row; else a bound it stays under).
+        float low, high;
     };
     const Case cases[] = {
         {"looking down: the whole screen", wide, ViewProj(80.0f), true, -1.0f, 1.0f},

@@ -26,13 +26,12 @@ TEST(Mesh, PrimitivesHaveTheirUnitSizesAndOutwardFaces) {
         const int d = detail;
         const auto mesh = Mesh::Primitive(c.type, static_cast<MeshDetail>(d));
         const glm::vec3 size = mesh->boundsMax() - mesh->boundsMin();
-        // The coarse cuts of a round shape lie inside it: the depth across shrinks by up to the
-        // cosine of half a segment.
-        const float shrink =
-            1.0f - std::cos(3.14159265f / static_cast<float>(Mesh::Segments(static_cast<MeshDetail>(d))));
-        // Cuts of fewer than eight sides are widened to keep their width on average (Lathe).
         int sides = Mesh::Segments(static_cast<MeshDetail>(d));
         if (c.type == PrimitiveType::Disc) sides = (sides * 5 / 4 + 1) / 2 * 2;  // the disc is cut finer
+        // The coarse cuts of a round shape lie inside it: the depth across shrinks by up to the
+        // cosine of half a segment.
+        const float shrink = 1.0f - std::cos(3.14159265f / static_cast<float>(sides));
+        // Cuts of fewer than eight sides are widened to keep their width on average (Lathe).
         const float widen = sides < 8 && c.type != PrimitiveType::Box && c.type != PrimitiveType::Plane &&
                                     c.type != PrimitiveType::Quad
                                 ? 2.0f / (1.0f + std::cos(3.14159265f / static_cast<float>(sides)))
